@@ -1,0 +1,32 @@
+// The game's one random generator: the same seed gives the same game on every machine.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace vexor {
+
+class TRandom {
+ public:
+  TRandom();  // seeded from the clock
+  explicit TRandom(uint64_t seed) { Seed(seed); }
+  void Seed(uint64_t seed);
+  void SeedFromClock();
+  uint64_t SeedUsed() const { return SeedValue; }
+
+  // A uniform integer 0..n-1; 0 for n <= 0. Drawn by rejection, never by a library
+  // distribution, whose results differ between standard libraries.
+  int Random(int n);
+  // A uniform real in [0, 1) with 32 bits of resolution.
+  double RandomReal();
+
+ private:
+  std::mt19937 Engine;
+  uint64_t SeedValue = 0;
+};
+
+// Round halves to the even neighbour; Trunc cuts toward zero.
+int64_t Round(double x);
+int64_t Trunc(double x);
+
+}  // namespace vexor

@@ -1,0 +1,145 @@
+// The zones of the map: land zones and sea zones with their unit stacks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/ByteStream.h"
+#include "model/GameState.h"
+#include "model/Nations.h"
+
+namespace vexor {
+
+class TVexorTileBase;
+
+// Told when a zone's look changes (the map view repaints it) and when the move cursor
+// must go back to normal. Rules never draw; they only notify.
+class TTileListener {
+ public:
+  virtual ~TTileListener() = default;
+  virtual void TileChanged(const TVexorTileBase& tile) = 0;
+  virtual void MoveCursorChanged(bool /*moveCursor*/) {}
+};
+
+struct TRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const TRect&) const = default;
+};
+
+using TUnitArray = std::array<int16_t, UnitTypeCount>;
+using TUnitCounts = std::array<TUnitArray, NationRowCount>;
+
+// Raised by the Units text parser for a count that is not a decimal number.
+class EConvertError : public std::runtime_error {
+ public:
+  explicit EConvertError(const std::string& text)
+      : std::runtime_error("'" + text + "' is not a valid integer value") {}
+};
+
+class TVexorTile;
+class TVexorSeaTile;
+
+class TVexorTileBase {
+ public:
+  virtual ~TVexorTileBase() = default;
+
+  // World data: set once when the world is built.
+  std::string ComponentName;
+  std::string Code;
+  TRect Bounds;
+  int Index = NoZone;  // position in the canonical zone order
+
+  // Transient look.
+  bool Flashing = false;
+  bool Lowered = false;  // the selected zone's frame
+  TRect IconRect;
+
+  // Game data. Writing these fields directly does not notify; the setters below do.
+  std::string TileName;  // empty for sea zones
+  std::string Units;     // starting units as text
+  std::string Adjacent;  // codes of the zones reachable from here, ";"-separated
+  bool BombedThisTurn = false;
+  TUnitCounts UnitCounts{};
+  TUnitArray ActiveUnits{};
+  TUnitArray ReserveUnits{};
+  TUnitArray ActiveMovesUsed{};
+  TUnitArray ReserveMovesUsed{};
+  bool BombardedThisTurn = false;
+
+  bool IsLand() const { return !TileName.empty(); }
+  TVexorTile* AsLand();
+  const TVexorTile* AsLand() const;
+  TVexorSeaTile* AsSea();
+  const TVexorSeaTile* AsSea() const;
+
+  void SetTileName(const std::string& name);
+  // Stores the text and sets the counts it names; see the parser for the format.
+  void SetUnits(const std::string& text);
+  void SetAdjacent(const std::string& text);
+  const std::vector<std::string>& AdjacentCodes() const { return AdjacentList; }
+  bool IsAdjacent(const TVexorTileBase& target) const;
+
+  virtual void ResetForTurn(TNation current);
+  virtual void SaveState(TByteWriter& w) const;
+  virtual void LoadState(TByteReader& r);
+  // Field-by-field equality of everything a saved game holds.
+  virtual bool SameState(const TVexorTileBase& other) const;
+
+  void Changed() const;
+  TTileListener* Listener = nullptr;
+
+  // Unit queries that need no game state.
+  bool HasActive(int mask) const;
+  bool HasReserve(int mask) const;
+  bool HasOwn(int mask) const { return HasActive(mask) || HasReserve(mask); }
+  int16_t Count(TNation nation, TUnitType type) const { return UnitCounts[nation][type]; }
+
+ protected:
+  TVexorTileBase() = default;
+  std::vector<std::string> AdjacentList;
+};
+
+class TVexorTile : public TVexorTileBase {
+ public:
+  uint8_t Value = 0;
+  uint8_t OriginalValue = 0;
+  uint8_t Factories = 0;
+  uint8_t AAGuns = 0;
+  uint8_t AirStrips = 0;
+  TNation Nation = nCanada;
+  TNation NationOriginal = nCanada;
+  bool Capital = false;
+  uint8_t ExplosionRadius = 0;
+  bool Shaking = false;
+  std::string Port;
+  uint8_t FactoriesUsed = 0;
+  int16_t BombDamage = 0;
+
+  void SetValue(uint8_t v);
+  void SetFactories(uint8_t v);
+  void SetAAGuns(uint8_t v);
+  void SetAirStrips(uint8_t v);
+  void SetNation(TNation n);
+
+  void ResetForTurn(TNation current) override;
+  void SaveState(TByteWriter& w) const override;
+  void LoadState(TByteReader& r) override;
+  bool SameState(const TVexorTileBase& other) const override;
+
+  static constexpr size_t RecordSize = 228;
+};
+
+class TVexorSeaTile : public TVexorTileBase {
+ public:
+  uint8_t EdgeLeft = 0, EdgeTop = 0, EdgeRight = 100, EdgeBottom = 100;
+  bool IsPort = false;
+
+  void ResetForTurn(TNation current) override;
+
+  static constexpr size_t RecordSize = 218;
+};
+
+}  // namespace vexor

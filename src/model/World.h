@@ -1,0 +1,60 @@
+// The 114 zones of a game in canonical order, built from the world data.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+#include "model/VexorTile.h"
+
+namespace vexor {
+
+class TWorld {
+ public:
+  TWorld();  // every zone with the values it has when the main window has just been created
+  TWorld(const TWorld&) = delete;
+  TWorld& operator=(const TWorld&) = delete;
+
+  int Count() const { return static_cast<int>(Tiles.size()); }
+  TVexorTileBase& Tile(int index) { return *Tiles[index]; }
+  const TVexorTileBase& Tile(int index) const { return *Tiles[index]; }
+  TVexorTileBase* Find(const std::string& code);
+  const TVexorTileBase* Find(const std::string& code) const;
+  int IndexOf(const std::string& code) const;  // NoZone if no zone has that code
+
+  // Zones reachable from a zone: the indices its neighbour list names, in list order,
+  // repeats kept, codes that match no zone left out.
+  const std::vector<int>& Neighbours(int index) const { return NeighbourIndex[index]; }
+
+  void SetListener(TTileListener* listener);
+  TTileListener* Listener() const { return ListenerPtr; }
+
+  // Clears every zone's counts and sets them again from its unit text.
+  void ResetUnitsFromText();
+  // Restores the land zones' holders, values and installations from the world data, with
+  // the original value equal to the value.
+  void ResetLandFromWorldData();
+
+  // Copies everything a saved game holds from another world (same zones).
+  void CopyStateFrom(const TWorld& other);
+  bool SameState(const TWorld& other) const;
+
+  template <typename F>
+  void ForEachLand(F&& f) {
+    for (auto& t : Tiles)
+      if (auto* land = t->AsLand(); land && t->IsLand()) f(*land);
+  }
+  template <typename F>
+  void ForEachLand(F&& f) const {
+    for (const auto& t : Tiles)
+      if (const auto* land = t->AsLand(); land && t->IsLand()) f(*land);
+  }
+
+ private:
+  std::vector<std::unique_ptr<TVexorTileBase>> Tiles;
+  std::vector<std::vector<int>> NeighbourIndex;
+  TTileListener* ListenerPtr = nullptr;
+};
+
+}  // namespace vexor

@@ -1,0 +1,31 @@
+// The saved game (".VXG"): the whole game, zones and state, to resume at any point of a turn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+#include "model/GameView.h"
+#include "model/World.h"
+
+namespace vexor {
+
+constexpr size_t SavedGameFixedSize = 25731;  // with the standard world, before the history
+constexpr size_t SavedGameHistoryPairSize = 28;
+constexpr double SavedGameVersion = 3.0;
+
+// The bytes of a saved game of the state and zones.
+std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world);
+// Checks the whole file and only then applies it; on a refusal nothing changes and the
+// reason is put in error.
+bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world,
+                     std::string* error = nullptr);
+
+// Writes through a temporary file in the same folder renamed over the target once complete,
+// so a failed save never destroys the game it replaces. "Save data failed!" on failure.
+bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world, TGameView& view);
+// "Load data failed!" on failure; the game in memory then stays exactly as it was.
+bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view);
+
+}  // namespace vexor

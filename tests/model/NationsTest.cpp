@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "model/UnitTable.h"
+TEST(Placeholder, Builds) { SUCCEED(); }

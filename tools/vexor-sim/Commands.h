@@ -1,0 +1,17 @@
+// The sub-commands of vexor-sim; each returns the process exit code.
+#pragma once
+
+#include <string>
+
+namespace vexor {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;  // a failed load or bad input
+constexpr int ExitUsage = 2;
+
+int CmdWorld();
+int CmdDump(const std::string& path);
+int CmdEncode(const std::string& jsonPath, const std::string& outPath);
+int CmdDumpSetup(const std::string& path);
+
+}  // namespace vexor

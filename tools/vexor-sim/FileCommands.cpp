@@ -1,0 +1,70 @@
+// world, dump, encode and dump-setup: inspecting and writing the game's files.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "Commands.h"
+#include "GameJson.h"
+#include "flow/HeadlessView.h"
+#include "model/World.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+#include "persistence/SetupFile.h"
+
+namespace vexor {
+
+namespace {
+void PrintJson(const nlohmann::ordered_json& j) { std::cout << j.dump() << '\n'; }
+}  // namespace
+
+int CmdWorld() {
+  TWorld world;
+  PrintJson(WorldJson(world));
+  return ExitOk;
+}
+
+int CmdDump(const std::string& path) {
+  TWorld world;
+  TGameState gs;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes) || !DecodeSavedGame(bytes, gs, world)) {
+    std::fputs("Load data failed!\n", stderr);
+    return ExitFailed;
+  }
+  PrintJson(DumpJson(gs, world));
+  return ExitOk;
+}
+
+int CmdEncode(const std::string& jsonPath, const std::string& outPath) {
+  std::ifstream in(jsonPath);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", jsonPath.c_str());
+    return ExitFailed;
+  }
+  TWorld world;
+  TGameState gs;
+  try {
+    ReadDumpJson(nlohmann::json::parse(in), gs, world);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", jsonPath.c_str(), e.what());
+    return ExitFailed;
+  }
+  if (!WriteFileAtomically(outPath, EncodeSavedGame(gs, world))) {
+    std::fputs("Save data failed!\n", stderr);
+    return ExitFailed;
+  }
+  return ExitOk;
+}
+
+int CmdDumpSetup(const std::string& path) {
+  TWorld world;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path, bytes) || !ApplySetupFile(bytes, world)) {
+    std::fputs("Could not locate setup file.\n", stderr);
+    return ExitFailed;
+  }
+  PrintJson(SetupJson(world));
+  return ExitOk;
+}
+
+}  // namespace vexor

@@ -1,0 +1,32 @@
+// vexor-sim: the game's rules without a window, for scripts, simulations and tests.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Commands.h"
+
+namespace {
+
+int Usage() {
+  std::fputs(
+      "usage: vexor-sim world\n"
+      "       vexor-sim dump FILE.VXG\n"
+      "       vexor-sim encode FILE.json OUT.VXG\n"
+      "       vexor-sim dump-setup FILE.VXS\n",
+      stderr);
+  return vexor::ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const int rest = argc - 2;
+  char** args = argv + 2;
+  if (command == "world" && rest == 0) return vexor::CmdWorld();
+  if (command == "dump" && rest == 1) return vexor::CmdDump(args[0]);
+  if (command == "encode" && rest == 2) return vexor::CmdEncode(args[0], args[1]);
+  if (command == "dump-setup" && rest == 1) return vexor::CmdDumpSetup(args[0]);
+  return Usage();
+}
