@@ -1,14 +1,20 @@
-// The one way rules reach a person: message boxes, questions, sounds, effects and the
-// dialogs the turn sequence opens. The main window implements it with Qt; a headless
-// implementation answers from a script.
+// The one way rules reach a person: message boxes, questions, sounds, effects, the dialogs
+// the turn sequence opens and the notices that make the screen follow the game. The main
+// window implements it with Qt; THeadlessView records and answers from a script.
+//
+// Quiet mode is decided by the rules: while a computer nation plays they do not call what
+// stays silent then (flashes, animations, dialogs, most sounds).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/Nations.h"
 #include "model/VexorTile.h"
 
 namespace vexor {
+
+class TGame;
 
 enum class TMsgKind { Warning, Information, Confirmation };
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };
@@ -20,9 +26,35 @@ class TGameView : public TTileListener {
   virtual TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) = 0;
   // A text-input box; false when the person cancels. value holds the default on entry.
   virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value) = 0;
-  // A wave file by name, asynchronous; only called when sound is wanted.
+  // A wave file by name, asynchronous; the rules call it only when sound is wanted.
   virtual void PlaySound(const std::string& fileName) = 0;
+  // The system exclamation beep of a refused click.
   virtual void Beep() = 0;
+
+  // Effects; each returns when it has finished playing.
+  virtual void FlashZone(const TVexorTileBase& /*zone*/, TRgb /*color*/) {}
+  virtual void ShowBombingEffect(const TVexorTileBase& /*zone*/) {}
+  virtual void ShowBombardmentEffect(const TVexorTileBase& /*zone*/) {}
+  virtual void ShowAtomicBlast(const TVexorTileBase& /*zone*/) {}
+
+  // Modal dialogs of the turn sequence. They read what they show from the game.
+  virtual void ShowNewTurnEvents(TGame& /*game*/) {}
+  virtual void ShowProduction(TGame& /*game*/) {}
+  virtual void ShowHighScores(TGame& /*game*/) {}
+  virtual void ShowSystemFunctions(TGame& /*game*/) {}
+  // The computer player's window: shows itself and runs playTurn inside, returning when
+  // the computer's turn is over. Headless: just runs it.
+  virtual void RunComputerTurn(TGame& /*game*/, const std::function<void()>& playTurn) { playTurn(); }
+
+  // Notices: the screen follows the game.
+  virtual void SelectionChanged(TGame& /*game*/) {}   // selected zone, status bar, unit list
+  virtual void CommandsChanged(TGame& /*game*/) {}    // enabled commands (UpdateCommands)
+  virtual void ResourcesChanged(TGame& /*game*/) {}   // RefreshResources
+  virtual void TurnStarted(TGame& /*game*/) {}        // player label and flag
+  virtual void ScrollToZone(const TVexorTileBase& /*zone*/) {}
+  // The next nation's turn start waits to be run by whoever pumps events
+  // (TGame::RunPendingTurnStart), so a chain of computer turns never nests.
+  virtual void TurnStartPending(TGame& /*game*/) {}
 
   void TileChanged(const TVexorTileBase&) override {}
 };

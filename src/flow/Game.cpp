@@ -1,0 +1,44 @@
+#include "flow/Game.h"
+
+#include <algorithm>
+
+#include "model/ProgramDirectory.h"
+#include "persistence/SetupFile.h"
+
+namespace vexor {
+
+TGame::TGame(TGameView& view) : View(view) {
+  World.SetListener(&View);
+  InitOriginalValues(FindDataFile("BASIC.VXS"), World);
+}
+
+TGame::TGame(TGameView& view, uint64_t seed) : TGame(view) { Rng.Seed(seed); }
+
+TVexorTileBase* TGame::SelectedTile() {
+  return State.SelectedZone == NoZone ? nullptr : &World.Tile(State.SelectedZone);
+}
+
+void TGame::PlayWave(const std::string& fileName) {
+  if (State.SoundOn) View.PlaySound(fileName);
+}
+
+void TGame::Flash(TVexorTileBase& zone, TRgb color) {
+  PlayWave("BLAST.WAV");
+  zone.Flashing = true;
+  View.FlashZone(zone, color);
+  zone.Flashing = false;
+}
+
+void TGame::ChargeResources(double cost) {
+  TNationState& n = Current();
+  n.Resources = std::max(0.0, n.Resources - cost);
+}
+
+void TGame::RefreshResources() { View.ResourcesChanged(*this); }
+
+void TGame::CancelPendingMove() {
+  State.MovePending = false;
+  View.MoveCursorChanged(false);
+}
+
+}  // namespace vexor
