@@ -11,6 +11,7 @@
 #include "model/GameView.h"
 #include "model/Random.h"
 #include "model/World.h"
+#include "scoring/HighScores.h"
 
 namespace vexor {
 
@@ -58,6 +59,7 @@ class TGame {
   TGameView& View;
   TGamePaths Paths;
   TComputerPlayer* ComputerPlayer = nullptr;
+  THighScores HighScores;
 
   // --- helpers shared by the rules -------------------------------------------------
   // Quiet mode: the current nation is played by the computer.
