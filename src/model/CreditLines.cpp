@@ -1,0 +1,43 @@
+// The lines the start-up dialog's credits box scrolls. Kept short: each line is centred
+// in a narrow box and is not wrapped.
+#include "model/TextHolders.h"
+
+namespace vexor {
+
+const TStringHolder& CreditLines() {
+  static const TStringHolder holder{{
+      "Vexor Version 3.05",
+      "Credits:",
+      "",
+      "Design and Programming",
+      "The Vexor team",
+      "",
+      "Support",
+      "The Vexor team",
+      "",
+      "Beta Testers",
+      "The players of the test releases",
+      "",
+      "Music",
+      "\"DODIVO.MID\", the Vexor soundtrack",
+      "",
+      "Atomic Blast Photo",
+      "A U.S. government test photograph",
+      "",
+      "Thanks to everyone who played",
+      "the earlier versions of Vexor",
+      "and sent us their ideas.",
+      "",
+      "Revision History",
+      "",
+      "Version 3.05 - December 2026",
+      "Network play through a shared",
+      "saved-game file; Free-For-All mode.",
+      "",
+      "Version 3.0 - December 2026",
+      "First release for the Linux desktop.",
+  }};
+  return holder;
+}
+
+}  // namespace vexor

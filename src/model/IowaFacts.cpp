@@ -1,0 +1,21 @@
+// What the Fact Box tells about the battleships of the start-up picture.
+#include "model/TextHolders.h"
+
+namespace vexor {
+
+const TStringHolder& IowaFacts() {
+  static const TStringHolder holder{{
+      "The Iowa-class battleships were the last battleships built for the United States Navy.",
+      "Four were completed: Iowa, New Jersey, Missouri and Wisconsin, all commissioned between "
+      "1943 and 1944.",
+      "Each ship was 887 feet long and displaced about 45,000 tons.",
+      "Nine 16-inch guns in three turrets could strike targets more than 20 miles away.",
+      "A top speed of about 33 knots let them keep pace with the fast carriers they escorted.",
+      "On September 2, 1945, Japan signed its surrender on the deck of the USS Missouri in "
+      "Tokyo Bay.",
+      "The class was called back to service in Korea, Vietnam and the Gulf War of 1991.",
+  }};
+  return holder;
+}
+
+}  // namespace vexor
