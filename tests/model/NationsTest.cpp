@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "model/UnitTable.h"
-TEST(Placeholder, Builds) { SUCCEED(); }
