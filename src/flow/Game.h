@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "flow/Events.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
 #include "model/Random.h"
@@ -127,6 +129,8 @@ class TGame {
 
  private:
   bool PendingTurnStart = false;
+  TNewTurnEvent NewTurn;            // what the New Turn Events dialog shows
+  std::vector<bool> StrandedMarks;  // by zone: air units of the current nation that cannot land
   friend class TTurnSequence;
 };
 

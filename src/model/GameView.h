@@ -33,8 +33,11 @@ class TGameView : public TTileListener {
 
   // Effects; each returns when it has finished playing.
   virtual void FlashZone(const TVexorTileBase& /*zone*/, TRgb /*color*/) {}
-  virtual void ShowBombingEffect(const TVexorTileBase& /*zone*/) {}
-  virtual void ShowBombardmentEffect(const TVexorTileBase& /*zone*/) {}
+  // One frame of a shaking zone: drawn moved by (dx, dy) pixels from its place (with the
+  // explosion circle of its ExplosionRadius, or its icons hidden while Shaking), then held
+  // holdMs milliseconds. The rules draw the offsets; the last frame (0, 0, 0) puts it back.
+  virtual void ShowBombingEffect(const TVexorTileBase& /*zone*/, int /*dx*/, int /*dy*/, int /*holdMs*/) {}
+  virtual void ShowBombardmentEffect(const TVexorTileBase& /*zone*/, int /*dx*/, int /*dy*/, int /*holdMs*/) {}
   virtual void ShowAtomicBlast(const TVexorTileBase& /*zone*/) {}
 
   // Modal dialogs of the turn sequence. They read what they show from the game.
@@ -42,6 +45,15 @@ class TGameView : public TTileListener {
   virtual void ShowProduction(TGame& /*game*/) {}
   virtual void ShowHighScores(TGame& /*game*/) {}
   virtual void ShowSystemFunctions(TGame& /*game*/) {}
+  // Dialogs of the System Functions commands. New Game Options answers true when it closed
+  // with OK, its choices handed over (ApplyNewGameOptions); the file dialogs answer false
+  // when cancelled, else path holds the chosen file.
+  virtual bool ShowNewGameOptions(TGame& /*game*/) { return false; }
+  virtual bool ChooseSaveGameFile(std::string& /*path*/) { return false; }
+  virtual bool ChooseOpenGameFile(std::string& /*path*/) { return false; }
+  virtual void ShowAbout() {}
+  // Sound or music switched: the status-bar pictures follow, the music starts or stops.
+  virtual void SoundMusicChanged(TGame& /*game*/) {}
   // The computer player's window: shows itself and runs playTurn inside, returning when
   // the computer's turn is over. Headless: just runs it.
   virtual void RunComputerTurn(TGame& /*game*/, const std::function<void()>& playTurn) { playTurn(); }
