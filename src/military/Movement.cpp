@@ -1,15 +1,182 @@
-// Placeholder definitions; the movement rules replace them.
+// Moving the active stack of a zone into a neighbour: legality, the move itself, capture.
 #include "military/Movement.h"
+
+#include <algorithm>
+
+#include "military/AntiAircraft.h"
+#include "model/Messages.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
 
 namespace vexor {
 
-bool MoveAllowed(TGame&, TVexorTileBase&, TVexorTileBase&) { return false; }
-bool WouldFight(TGame&, TVexorTileBase&, TVexorTileBase&) { return false; }
-bool WouldFightWithAir(TGame&, TVexorTileBase&, TVexorTileBase&) { return false; }
-double MoveStack(TGame&, TVexorTileBase&, TVexorTileBase&) { return 0; }
-void CommitDefender(TGame&, TVexorTileBase&) {}
-void TGame::ClickZone(int) {}
-void TGame::GoToZone(int) {}
-TCommandState TGame::UpdateCommands() { return {}; }
+namespace {
+
+TVexorTile* LandOf(TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand() : nullptr; }
+
+// Transport load of a stack: 1 per infantry, 2 per armor.
+int LandLoad(const TUnitArray& units) { return units[utInfantry] + 2 * units[utArmor]; }
+
+// Everything a battle round can destroy, to tell whether a round changed anything.
+struct TBattleCensus {
+  TUnitCounts SourceCounts;
+  TUnitArray SourceActive;
+  TUnitCounts TargetCounts;
+  bool operator==(const TBattleCensus&) const = default;
+};
+
+TBattleCensus Census(const TVexorTileBase& source, const TVexorTileBase& target) {
+  return {source.UnitCounts, source.ActiveUnits, target.UnitCounts};
+}
+
+// Moves units of one type of the current nation from the source's active stack into one
+// of the target's stacks, merging the moves-used.
+void Transfer(TGame& game, TVexorTileBase& source, TVexorTileBase& target, int type, int count,
+              bool intoReserve) {
+  if (count <= 0) return;
+  const TNation current = game.State.CurrentNation;
+  TUnitArray& units = intoReserve ? target.ReserveUnits : target.ActiveUnits;
+  TUnitArray& used = intoReserve ? target.ReserveMovesUsed : target.ActiveMovesUsed;
+  MergeMovesUsed(used[type], units[type], source.ActiveMovesUsed[type]);
+  units[type] = static_cast<int16_t>(units[type] + count);
+  source.ActiveUnits[type] = static_cast<int16_t>(source.ActiveUnits[type] - count);
+  source.UnitCounts[current][type] = static_cast<int16_t>(source.UnitCounts[current][type] - count);
+  target.UnitCounts[current][type] = static_cast<int16_t>(target.UnitCounts[current][type] + count);
+}
+
+// How many land units of one type find room aboard the current nation's transports in the
+// target, boarding one at a time.
+int Boarders(const TGameState& gs, const TVexorTileBase& target, int type, int count) {
+  const int space = TransportSpace(gs, target);
+  const int size = UnitSize(type);
+  int boarded = 0;
+  while (boarded < count && space - size * boarded >= size) ++boarded;
+  return boarded;
+}
+
+// Turn flags travel with the units that carry them.
+void CarryTurnFlag(bool& sourceFlag, bool& targetFlag, bool sourceMoves, bool targetKeeps) {
+  if (!sourceMoves) sourceFlag = false;
+  targetFlag = sourceFlag || (targetFlag && targetKeeps);
+}
+
+void Capture(TGame& game, TVexorTileBase& target) {
+  TVexorTile* land = LandOf(target);
+  if (!land || !target.HasOwn(cmLand)) return;
+  const TGameState& gs = game.State;
+  if (SameSide(gs, land->Nation, gs.CurrentNation)) return;
+  // A zone taken by a nation on its starting owner's side goes back to that owner.
+  land->SetNation(SameSide(gs, land->NationOriginal, gs.CurrentNation) ? land->NationOriginal
+                                                                       : gs.CurrentNation);
+  land->FactoriesUsed = land->Factories;
+  game.PlayWave("CONQUER.WAV");
+}
+
+}  // namespace
+
+void MergeMovesUsed(int16_t& receiverUsed, int16_t receiverCount, int16_t incomingUsed) {
+  receiverUsed = receiverCount == 0 ? incomingUsed : std::max(receiverUsed, incomingUsed);
+}
+
+void ReserveAllIn(TVexorTileBase& zone) {
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    if (zone.ActiveUnits[t] == 0) continue;
+    MergeMovesUsed(zone.ReserveMovesUsed[t], zone.ReserveUnits[t], zone.ActiveMovesUsed[t]);
+    zone.ReserveUnits[t] = static_cast<int16_t>(zone.ReserveUnits[t] + zone.ActiveUnits[t]);
+    zone.ActiveUnits[t] = 0;
+  }
+  zone.Changed();
+}
+
+bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TGameState& gs = game.State;
+  const bool targetLand = target.IsLand();
+  const bool hasLand = source.HasActive(cmLand);
+  const bool hasSea = source.HasActive(cmSea);
+  bool allowed = true;
+  // Ships never go ashore.
+  if (hasSea && targetLand) allowed = false;
+  // Troops put to sea only where the nation's transports have room.
+  if (hasLand && !targetLand && !hasSea && TransportSpace(gs, target) <= 0) allowed = false;
+  // Transports may not sail away from troops that stay aboard at sea.
+  if (!source.IsLand() && !targetLand && source.HasReserve(cmLand) &&
+      LandLoad(source.ReserveUnits) > 2 * source.ReserveUnits[utTransport])
+    allowed = false;
+  if (source.ActiveUnits[utTransport] > 0 &&
+      LandLoad(source.ActiveUnits) >
+          TransportSpace(gs, target) + 2 * source.ActiveUnits[utTransport])
+    allowed = false;
+  // Made even when an earlier test refused, so the person always learns why.
+  if (const TVexorTile* land = LandOf(target);
+      land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && hasLand) {
+    allowed = false;
+    if (!game.Quiet())
+      game.View.ShowMessage(Message(82), TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  return allowed;
+}
+
+bool WouldFight(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TGameState& gs = game.State;
+  return (source.HasActive(cmLand) && HasEnemy(gs, target, cmLand | cmAir)) ||
+         (source.HasActive(cmSea) && HasEnemy(gs, target, cmAir | cmSea));
+}
+
+bool WouldFightWithAir(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  return WouldFight(game, source, target) ||
+         (source.HasActive(cmAir) && HasEnemy(game.State, target, cmAll));
+}
+
+double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TGameState& gs = game.State;
+  AntiAircraftFire(game, source, target);
+
+  CarryTurnFlag(source.BombedThisTurn, target.BombedThisTurn, source.ActiveUnits[utBomber] > 0,
+                target.ActiveUnits[utBomber] + target.ReserveUnits[utBomber] > 0);
+  CarryTurnFlag(source.BombardedThisTurn, target.BombardedThisTurn,
+                source.ActiveUnits[utBattleship] > 0,
+                target.ActiveUnits[utBattleship] + target.ReserveUnits[utBattleship] > 0);
+
+  const bool shipsMove = source.HasActive(cmSea);
+  const bool boarding = target.HasOwn(cmSea) && !shipsMove;
+  double cost = 0;
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    const int n = source.ActiveUnits[t];
+    if (n == 0) continue;
+    const bool landType = ClassOfType(t) == ucLand;
+    // Troops carried by ships that move with them spend no moves of their own.
+    if (!landType || !shipsMove) ++source.ActiveMovesUsed[t];
+    cost += n * static_cast<double>(UnitCost(gs, t)) / 100.0;
+    if (landType && boarding) {
+      // Only as many as the transports hold go aboard; the rest stay behind with the
+      // moves-used they had.
+      Transfer(game, source, target, t, Boarders(gs, target, t, n), game.Quiet());
+      --source.ActiveMovesUsed[t];
+    } else {
+      Transfer(game, source, target, t, n, game.Quiet());
+    }
+  }
+
+  Capture(game, target);
+  source.Changed();
+  target.Changed();
+  return cost;
+}
+
+void CommitDefender(TGame& game, TVexorTileBase& zone) {
+  if (const TVexorTile* land = LandOf(zone); land && land->Nation < NationCount)
+    game.State.Nations[land->Nation].Commitment = 100;
+}
+
+double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target,
+                    const TRoundFunction& round) {
+  double cost = 0;
+  for (int rounds = 0; rounds < MaxAssaultRounds && WouldFight(game, source, target); ++rounds) {
+    const TBattleCensus before = Census(source, target);
+    cost += round(game, source, target);
+    if (Census(source, target) == before) break;
+  }
+  return cost;
+}
 
 }  // namespace vexor

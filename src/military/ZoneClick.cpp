@@ -1,0 +1,125 @@
+// The zone click that selects zones, arms moves and carries them out, and the map's go-to.
+#include "military/Battle.h"
+#include "military/Movement.h"
+#include "military/SpecialAttacks.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+namespace {
+
+// The sea zone that serves the clicked land zone as its port is marked on the map.
+void MarkPort(TGame& game, TVexorTileBase& clicked) {
+  TGameState& gs = game.State;
+  if (gs.PortZone != NoZone) {
+    if (TVexorSeaTile* old = game.Tile(gs.PortZone).AsSea()) old->IsPort = false;
+    game.Tile(gs.PortZone).Changed();
+    gs.PortZone = NoZone;
+  }
+  const TVexorTile* land = clicked.IsLand() ? clicked.AsLand() : nullptr;
+  if (!land || land->Port.empty()) return;
+  const int port = game.World.IndexOf(land->Port);
+  if (port == NoZone) return;
+  // Only a sea zone carries the mark.
+  TVexorSeaTile* sea = game.Tile(port).AsSea();
+  if (!sea) return;
+  gs.PortZone = port;
+  sea->IsPort = true;
+  sea->Changed();
+}
+
+// Battleships that may not go ashore shell an adjacent enemy coast once a turn.
+bool TryBombard(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TGameState& gs = game.State;
+  TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
+  if (source.ActiveUnits[utBattleship] <= 0 || source.BombardedThisTurn || !land ||
+      SameSide(gs, land->Nation, gs.CurrentNation))
+    return false;
+  Bombard(game, *land, source.ActiveUnits[utBattleship]);
+  source.BombardedThisTurn = true;
+  return true;
+}
+
+// Carries out an armed move from source into target; returns the zone to select and
+// whether the click is refused with a beep.
+int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, bool& beep) {
+  TVexorTileBase& source = game.Tile(sourceIndex);
+  TVexorTileBase& target = game.Tile(targetIndex);
+  TGameState& gs = game.State;
+  if (!MoveAllowed(game, source, target)) {
+    beep = !TryBombard(game, source, target);
+    return targetIndex;
+  }
+  int selected = targetIndex;
+  double cost = 0;
+  if (WouldFight(game, source, target)) {
+    if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
+        land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) &&
+        land->Nation == nUSSR)
+      gs.SovietsAttacked = true;
+    CommitDefender(game, target);
+    if (!source.IsLand() && source.HasActive(cmLand))
+      cost += FightAssault(game, source, target, FightRound);
+    else
+      cost += FightRound(game, source, target);
+    // Both sides still have fighting units: the attack stays where it is.
+    if (WouldFight(game, source, target))
+      selected = sourceIndex;
+    else
+      cost += MoveStack(game, source, target);
+  } else {
+    if (!game.Quiet()) game.PlayWave("GOODMOV.WAV");
+    // Troops boarding ships keep the ships there active.
+    const bool boardingFromLand = source.IsLand() && !target.IsLand() && source.HasActive(cmLand);
+    if (gs.AutoReserve && !boardingFromLand) ReserveAllIn(target);
+    cost += MoveStack(game, source, target);
+  }
+  game.ChargeResources(cost);
+  game.RefreshResources();
+  return selected;
+}
+
+}  // namespace
+
+void TGame::ClickZone(int zone) {
+  if (zone < 0 || zone >= World.Count()) return;
+  TVexorTileBase& clicked = Tile(zone);
+  const int before = State.SelectedZone;
+  MarkPort(*this, clicked);
+
+  int toSelect = zone;
+  bool beep = false;
+  if (State.MovePending) {
+    CancelPendingMove();
+    // A zone that is not a neighbour is only selected: no move and no bombardment.
+    if (before == NoZone || !Tile(before).IsAdjacent(clicked))
+      beep = true;
+    else
+      toSelect = CarryOutMove(*this, before, zone, beep);
+  } else if (clicked.HasActive(cmAll) && ActiveMovesLeft(State, clicked) > 0 &&
+             Current().Resources > 0) {
+    State.MovePending = true;
+    View.MoveCursorChanged(true);
+  }
+
+  if (before != NoZone) {
+    Tile(before).Lowered = false;
+    Tile(before).Changed();
+  }
+  Tile(toSelect).Lowered = true;
+  Tile(toSelect).Changed();
+  State.SelectedZone = toSelect;
+  View.SelectionChanged(*this);
+  UpdateCommands();
+  if (beep) View.Beep();
+}
+
+void TGame::GoToZone(int zone) {
+  if (zone < 0 || zone >= World.Count()) return;
+  View.ScrollToZone(Tile(zone));
+  ClickZone(zone);
+  CancelPendingMove();
+}
+
+}  // namespace vexor
