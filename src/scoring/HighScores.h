@@ -1,19 +1,68 @@
 // The high-score gallery: the ten best scores of each alliance and each nation's best.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/GameView.h"
 #include "model/Nations.h"
+#include "model/TextHolders.h"
 
 namespace vexor {
 
+constexpr int AllianceTopCount = 10;  // entries of each alliance's list
+
+// One gallery line "score;date;name" taken apart for drawing and comparing.
+struct THighScoreLine {
+  std::string ScoreField;  // the first field as written, shown in the alliance lists
+  int32_t Score = 0;       // its value; a field that is no decimal number counts as 0
+  std::string Date;
+  std::string Name;  // the rest of the line, ";" included; may be empty
+};
+THighScoreLine ParseHighScoreLine(const std::string& line);
+// The score of a line as the insertion rules compare it.
+int32_t HighScoreOf(const std::string& line);
+
+// Today as the gallery writes it: "mm/dd/yy" from the system clock, local time.
+std::string SystemToday();
+
+// Which of the gallery's two Close buttons shows: Default is the one that Enter presses
+// (the end of a game), Plain the other (the gallery opened on demand).
+enum class TGalleryClose { Default, Plain };
+
 class THighScores {
  public:
+  // Lists start from the initial lines, so recording works even before a load.
+  THighScores();
+
   // The three lists as the gallery shows them: 10 Allied lines, 10 Axis lines, 7 national
-  // bests, each "score;date;name".
+  // bests in nation order, each "score;date;name".
   std::vector<std::string> Allies, Axis, Nation;
+  // The 27 lines while the file is read or written.
+  TStringHolder strScores;
+  TGalleryClose CloseButton = TGalleryClose::Plain;
+  // Today's date as written into a new entry; tests replace it.
+  std::function<std::string()> Today = SystemToday;
+
+  // Reads the file into the lists; a missing or unreadable file, or one of fewer than 27
+  // lines, gives the initial lines without a word.
+  void LoadHighScores(const std::string& path);
+  // Puts score into the alliance's top 10 (sideAllies or sideAxis) if it beats an entry,
+  // asking the team name; true when it was recorded.
+  bool RecordAllianceScore(TGameView& view, int32_t score, TSide alliance);
+  // Replaces the nation's best if value beats it, asking the player's name; true when it
+  // was recorded.
+  bool RecordNationalBest(TGameView& view, TNation nation, int32_t value);
+  // Writes the lists to the file if anything was recorded since they were loaded. A file
+  // that cannot be written gets one "Save data failed!" warning; the lists keep their
+  // entries. False only on that failure.
+  bool SaveHighScores(const std::string& path, TGameView& view);
+
+ private:
+  void FillLists();
+  bool Recorded = false;  // an entry waits to be written
 };
 
 }  // namespace vexor

@@ -1,0 +1,133 @@
+// The gallery's lists: reading and writing the high-score file, and who gets in.
+#include "scoring/HighScores.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "model/Messages.h"
+#include "model/TextRoutines.h"
+#include "persistence/FileIO.h"
+
+namespace vexor {
+
+namespace {
+constexpr int NationListStart = 2 * AllianceTopCount;
+
+std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const uint8_t byte : bytes) {
+    if (byte == '\n') {
+      // Files written on other systems end their lines with CR LF.
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(byte));
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A line break in a typed name would shift every later line of the file.
+std::string OneLine(std::string name) {
+  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return name;
+}
+
+std::string AskName(TGameView& view, const std::string& caption, const std::string& prompt) {
+  std::string name;
+  if (!view.InputText(caption, prompt, name)) return "";
+  return OneLine(name);
+}
+}  // namespace
+
+THighScoreLine ParseHighScoreLine(const std::string& line) {
+  THighScoreLine result;
+  std::string rest = line;
+  SplitFirst(result.ScoreField, rest, std::string::npos, ';');
+  SplitFirst(result.Date, rest, std::string::npos, ';');
+  result.Name = rest;
+  int value = 0;
+  result.Score = TryStrToInt(result.ScoreField, value) ? value : 0;
+  return result;
+}
+
+int32_t HighScoreOf(const std::string& line) { return ParseHighScoreLine(line).Score; }
+
+std::string SystemToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m/%d/%y", &local);
+  return text;
+}
+
+THighScores::THighScores() : strScores(InitialHighScores()) { FillLists(); }
+
+void THighScores::FillLists() {
+  const auto& lines = strScores.Strings;
+  Allies.assign(lines.begin(), lines.begin() + AllianceTopCount);
+  Axis.assign(lines.begin() + AllianceTopCount, lines.begin() + NationListStart);
+  Nation.assign(lines.begin() + NationListStart, lines.begin() + HighScoreLineCount);
+}
+
+void THighScores::LoadHighScores(const std::string& path) {
+  strScores.Strings.clear();
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(path, bytes)) strScores.Strings = SplitLines(bytes);
+  if (strScores.Strings.size() < static_cast<size_t>(HighScoreLineCount)) strScores = InitialHighScores();
+  FillLists();
+  Recorded = false;
+}
+
+bool THighScores::RecordAllianceScore(TGameView& view, int32_t score, TSide alliance) {
+  if (alliance != sideAllies && alliance != sideAxis) return false;
+  auto& list = alliance == sideAllies ? Allies : Axis;
+  const auto place = std::find_if(list.begin(), list.end(),
+                                  [score](const std::string& line) { return HighScoreOf(line) < score; });
+  if (place == list.end()) return false;
+  const auto p = place - list.begin();
+  list.insert(place, std::string());
+  if (list.size() > static_cast<size_t>(AllianceTopCount)) list.resize(AllianceTopCount);
+  const std::string label = alliance == sideAllies ? "Allies:" : "Axis:";
+  const std::string name =
+      AskName(view, Message(73) + ": " + std::to_string(score), Message(74) + label);
+  list[p] = std::to_string(score) + ";" + Today() + ";" + name;
+  Recorded = true;
+  return true;
+}
+
+bool THighScores::RecordNationalBest(TGameView& view, TNation nation, int32_t value) {
+  if (nation >= NationCount || nation >= Nation.size()) return false;
+  if (value <= HighScoreOf(Nation[nation])) return false;
+  const std::string& nationName = NationName(nation);
+  const std::string name = AskName(view, Message(75) + nationName + ": " + std::to_string(value),
+                                   Message(76) + nationName);
+  Nation[nation] = std::to_string(value) + ";" + Today() + ";" + name;
+  Recorded = true;
+  return true;
+}
+
+bool THighScores::SaveHighScores(const std::string& path, TGameView& view) {
+  if (!Recorded) return true;
+  auto& lines = strScores.Strings;
+  lines = Allies;
+  lines.insert(lines.end(), Axis.begin(), Axis.end());
+  lines.insert(lines.end(), Nation.begin(), Nation.end());
+  std::vector<uint8_t> bytes;
+  for (const auto& line : lines) {
+    bytes.insert(bytes.end(), line.begin(), line.end());
+    bytes.push_back('\n');
+  }
+  if (!WriteFileAtomically(path, bytes)) {
+    view.ShowMessage("Save data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
+  Recorded = false;
+  return true;
+}
+
+}  // namespace vexor
