@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/ProductionReport.h"
 #include "flow/Events.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
@@ -62,6 +63,7 @@ class TGame {
   TGamePaths Paths;
   TComputerPlayer* ComputerPlayer = nullptr;
   THighScores HighScores;
+  TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
 
   // --- helpers shared by the rules -------------------------------------------------
   // Quiet mode: the current nation is played by the computer.
