@@ -31,6 +31,7 @@ class TReal48 {
   TReal48& operator*=(double d) { return *this = V * d; }
   TReal48& operator/=(double d) { return *this = V / d; }
   bool operator==(const TReal48& o) const { return V == o.V; }
+  bool operator==(double d) const { return V == d; }
 
  private:
   double V = 0.0;

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "flow/HeadlessView.h"
+#include "model/World.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+#include "support/TempDir.h"
+
+namespace vexor {
+namespace {
+
+struct TRun {
+  int Exit;
+  std::string Out;
+};
+
+TRun Sim(const std::string& args) {
+  const std::string command = std::string(VEXOR_SIM_PATH) + " " + args + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string out;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(VexorSimFiles, WorldListsEveryZoneAsCreated) {
+  const TRun run = Sim("world");
+  ASSERT_EQ(run.Exit, 0);
+  const auto world = nlohmann::json::parse(run.Out);
+  ASSERT_EQ(world.size(), 114u);
+  EXPECT_EQ(world[0]["code"], "WCAN");
+  EXPECT_EQ(world[0]["name"], "Western Canada");
+  EXPECT_EQ(world[0]["rect"], nlohmann::json({336, 304, 177, 153}));
+  EXPECT_EQ(world[12]["capital"], true);
+  EXPECT_EQ(world[7]["code"], "sC");
+  EXPECT_EQ(world[7]["edges"], nlohmann::json({0, 0, 40, 100}));
+  EXPECT_FALSE(world[7].contains("name"));
+  EXPECT_EQ(world[10]["name"], "Québec");
+}
+
+TEST(VexorSimFiles, DumpThenEncodeReproducesTheFileByteForByte) {
+  const std::string dir = test::FreshTempDir();
+  TWorld world;
+  TGameState gs;
+  gs.CurrentNation = nUSA;
+  gs.TurnStep = 7;
+  gs.Turn = 2;
+  gs.ProductionHistory = {{1, -2, 3, 4, 5, 6, 7}, {0, 0, 0, 0, 0, 0, 32767}};
+  gs.ValueHistory = {{9, 9, 9, 9, 9, 9, 9}, {-1, 0, 0, 0, 0, 0, 0}};
+  gs.Nations[nUSA].Resources = 17.123456789;  // a value with a long Real48 fraction
+  gs.Nations[nUK].ProductionFactor = 0.01;
+  gs.Events = 0x80000005u;
+  gs.CurrentEvent = 31;
+  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ResetForTurn(gs.CurrentNation);
+  world.Find("EUSA")->ReserveUnits[utArmor] = 1;
+  world.Find("EUSA")->ActiveUnits[utArmor] = 0;
+  world.Find("EUSA")->AsLand()->BombDamage = 7;
+  THeadlessView view;
+  ASSERT_TRUE(SaveGame(dir + "in.VXG", gs, world, view));
+
+  const TRun dump = Sim("dump " + dir + "in.VXG");
+  ASSERT_EQ(dump.Exit, 0);
+  const auto j = nlohmann::json::parse(dump.Out);
+  EXPECT_EQ(j["currentNation"], 0);
+  EXPECT_EQ(j["version"], 3.0);
+  EXPECT_EQ(j["events"], nlohmann::json({0, 2, 31}));
+  EXPECT_EQ(j["productionHistory"][0][1], -2);
+  EXPECT_EQ(j["nations"][1]["productionFactor"].get<double>(), gs.Nations[nUK].ProductionFactor.Value());
+  EXPECT_FALSE(j["zones"][4].contains("value"));  // sea zones end with bombardedThisTurn
+  std::ofstream(dir + "in.json") << dump.Out;
+
+  ASSERT_EQ(Sim("encode " + dir + "in.json " + dir + "out.VXG").Exit, 0);
+  std::vector<uint8_t> in, out;
+  ASSERT_TRUE(ReadWholeFile(dir + "in.VXG", in));
+  ASSERT_TRUE(ReadWholeFile(dir + "out.VXG", out));
+  EXPECT_EQ(in, out);
+}
+
+TEST(VexorSimFiles, RefusedInputs) {
+  const std::string dir = test::FreshTempDir();
+  std::ofstream(dir + "short.VXG") << "not a game";
+  std::ofstream(dir + "bad.json") << "{\"currentNation\": 9}";
+  std::ofstream(dir + "garbage.json") << "{{{";
+  const struct {
+    std::string Args;
+    int Exit;
+  } cases[] = {
+      {"dump " + dir + "short.VXG", 1},
+      {"dump " + dir + "missing.VXG", 1},
+      {"encode " + dir + "bad.json " + dir + "x.VXG", 1},
+      {"encode " + dir + "garbage.json " + dir + "x.VXG", 1},
+      {"dump-setup " + dir + "short.VXG", 1},
+      {"", 2},
+      {"dump", 2},
+      {"fly", 2},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Sim(c.Args).Exit, c.Exit) << c.Args;
+  const std::string err = std::string(VEXOR_SIM_PATH) + " dump " + dir + "short.VXG 2>&1";
+  FILE* pipe = ::popen(err.c_str(), "r");
+  char line[128] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
+  ::pclose(pipe);
+  EXPECT_STREQ(line, "Load data failed!\n");
+}
+
+TEST(VexorSimFiles, DumpSetup) {
+  const TRun run = Sim(std::string("dump-setup ") + VEXOR_TEST_DATA_DIR + "BASIC.VXS");
+  ASSERT_EQ(run.Exit, 0);
+  const auto zones = nlohmann::json::parse(run.Out);
+  ASSERT_EQ(zones.size(), 114u);
+  EXPECT_EQ(zones[39]["code"], "GER");
+  EXPECT_EQ(zones[39]["unitCounts"][4][0], 20);
+  EXPECT_EQ(zones[39]["airStrips"], 20);
+  EXPECT_FALSE(zones[4].contains("nation"));
+}
+
+}  // namespace
+}  // namespace vexor
