@@ -2,10 +2,28 @@
 #pragma once
 
 #include "flow/Game.h"
+#include "model/GameState.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 
-// Shore bombardment of a coastal land zone by a number of battleships.
+// The bombing run of the active bombers standing over an enemy land zone: marks the zone as
+// bombed, adds production damage and destroys installations; returns the damage dealt.
+int Bomb(TGame& game, TVexorTile& zone, bool doubled);
+
+// Shore bombardment of a coastal land zone by a number of battleships. The caller marks the
+// zone the ships fire from as having bombarded.
 void Bombard(TGame& game, TVexorTile& target, int battleships);
+
+// The current nation's active fighters in the zone dive onto the enemy ships there, one
+// fighter per ship at most.
+void Kamikaze(TGame& game, TVexorTileBase& zone);
+
+// When the Kamikaze command may be used on a zone: Japan, after the kamikaze event, with
+// active fighters over enemy ships.
+bool CanKamikaze(const TGameState& gs, const TVexorTileBase& zone);
+// When the Atomic Bomb command may be used on a zone: the nation has the bomb, has not
+// dropped one this turn, and its bombers could bomb the zone.
+bool CanDropAtomicBomb(const TGameState& gs, const TVexorTileBase& zone);
 
 }  // namespace vexor

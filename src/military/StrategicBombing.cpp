@@ -1,0 +1,94 @@
+// Strategic bombing runs: production damage and lost installations in an enemy land zone.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "military/SpecialAttacks.h"
+#include "model/Messages.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int BombingRadius = 30;
+constexpr int BombingFrameMs = 15;
+
+// Adds to a 16-bit counter without wrapping it: a run by very many bombers could pass the
+// field's range.
+int16_t AddClamped(int16_t field, int amount) {
+  const int sum = int{field} + amount;
+  return static_cast<int16_t>(std::clamp(sum, int{std::numeric_limits<int16_t>::min()},
+                                         int{std::numeric_limits<int16_t>::max()}));
+}
+
+// The zone shakes around its place while the explosion circle shrinks.
+void PlayBombingEffect(TGame& game, TVexorTile& zone) {
+  game.PlayWave("BOMB.WAV");
+  zone.ExplosionRadius = BombingRadius;
+  while (zone.ExplosionRadius > 0) {
+    const int dx = game.Rng.Random(5) - 2;
+    const int dy = game.Rng.Random(5) - 2;
+    game.View.ShowBombingEffect(zone, dx, dy, BombingFrameMs);
+    --zone.ExplosionRadius;
+    zone.Changed();
+  }
+  game.View.ShowBombingEffect(zone, 0, 0, 0);
+  zone.Changed();
+}
+
+// Lowers an installation count by the hits (never more than present) and reports them.
+void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(uint8_t),
+                          TVexorTile& zone, int message, std::string& report) {
+  if (hits == 0) return;
+  (zone.*setter)(static_cast<uint8_t>(present - hits));
+  report += std::to_string(hits) + " " + Message(message) + "  ";
+}
+
+}  // namespace
+
+int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
+  zone.BombedThisTurn = true;
+  if (!game.Quiet()) PlayBombingEffect(game, zone);
+
+  // Wide counters: a run by more than 127 bombers must not wrap them.
+  int damage = 0, factoryHits = 0, aaHits = 0, airfieldHits = 0;
+  for (int i = 0; i < zone.ActiveUnits[utBomber]; ++i) {
+    damage += game.Rng.Random(3);
+    if (game.Rng.Random(100) < zone.Factories) ++factoryHits;
+    if (game.Rng.Random(50) < zone.AAGuns) ++aaHits;
+    if (game.Rng.Random(50) < zone.AirStrips) ++airfieldHits;
+  }
+  if (doubled) damage *= 2;
+  factoryHits = std::min(factoryHits, int{zone.Factories});
+  aaHits = std::min(aaHits, int{zone.AAGuns});
+  airfieldHits = std::min(airfieldHits, int{zone.AirStrips});
+  zone.BombDamage = AddClamped(zone.BombDamage, damage);
+
+  std::string report = damage > 0 ? std::to_string(damage) + " " + Message(35) : Message(36);
+  report += "  ";
+  DestroyInstallations(factoryHits, zone.Factories, &TVexorTile::SetFactories, zone, 37, report);
+  DestroyInstallations(aaHits, zone.AAGuns, &TVexorTile::SetAAGuns, zone, 38, report);
+  DestroyInstallations(airfieldHits, zone.AirStrips, &TVexorTile::SetAirStrips, zone, 39, report);
+
+  if (!game.Quiet()) game.View.ShowMessage(report, TMsgKind::Information, TMsgButtons::Ok);
+  return damage;
+}
+
+void TGame::StrategicBombing() {
+  CancelPendingMove();
+  TVexorTileBase* selected = SelectedTile();
+  if (selected && CanBomb(State, *selected)) {
+    TVexorTile& zone = *selected->AsLand();
+    // The Allies' bombing doubles in the game turn of event 20, whatever Free-For-All says.
+    const bool doubled = NationSide(State, State.CurrentNation, true) == sideAllies &&
+                         State.CurrentEvent == 20;
+    const int damage = Bomb(*this, zone, doubled);
+    if (zone.TileName == "England") State.EnglandBombing = AddClamped(State.EnglandBombing, damage);
+  }
+  UpdateCommands();
+}
+
+}  // namespace vexor
