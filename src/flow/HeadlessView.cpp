@@ -35,6 +35,11 @@ bool THeadlessView::InputText(const std::string&, const std::string&, std::strin
   return true;
 }
 
+void THeadlessView::Beep() {
+  ++Beeps;
+  if (OnBeep) OnBeep();
+}
+
 const char* MsgKindName(TMsgKind kind) {
   switch (kind) {
     case TMsgKind::Warning: return "warning";

@@ -23,7 +23,7 @@ class THeadlessView : public TGameView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
   bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
   void PlaySound(const std::string& fileName) override { Sounds.push_back(fileName); }
-  void Beep() override { ++Beeps; }
+  void Beep() override;
 
   // Answers for the next questions, in order. A text answer serves InputText; "cancel" there
   // cancels. Without a queued answer a question gets Yes (OK for a plain message) and an
@@ -33,8 +33,10 @@ class THeadlessView : public TGameView {
   std::vector<TShownMessage> Messages;
   std::vector<std::string> Sounds;
   int Beeps = 0;
-  // Called for every message as it is shown (vexor-sim prints it).
+  // Called for every message as it is shown, and for every beep (vexor-sim prints them in
+  // the order they happen).
   std::function<void(const TShownMessage&)> OnMessage;
+  std::function<void()> OnBeep;
 };
 
 const char* MsgKindName(TMsgKind kind);

@@ -13,5 +13,6 @@ int CmdWorld();
 int CmdDump(const std::string& path);
 int CmdEncode(const std::string& jsonPath, const std::string& outPath);
 int CmdDumpSetup(const std::string& path);
+int CmdRun(const std::string& scriptPath);
 
 }  // namespace vexor

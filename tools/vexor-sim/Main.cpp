@@ -12,7 +12,8 @@ int Usage() {
       "usage: vexor-sim world\n"
       "       vexor-sim dump FILE.VXG\n"
       "       vexor-sim encode FILE.json OUT.VXG\n"
-      "       vexor-sim dump-setup FILE.VXS\n",
+      "       vexor-sim dump-setup FILE.VXS\n"
+      "       vexor-sim run SCRIPT\n",
       stderr);
   return vexor::ExitUsage;
 }
@@ -28,5 +29,6 @@ int main(int argc, char* argv[]) {
   if (command == "dump" && rest == 1) return vexor::CmdDump(args[0]);
   if (command == "encode" && rest == 2) return vexor::CmdEncode(args[0], args[1]);
   if (command == "dump-setup" && rest == 1) return vexor::CmdDumpSetup(args[0]);
+  if (command == "run" && rest == 1) return vexor::CmdRun(args[0]);
   return Usage();
 }

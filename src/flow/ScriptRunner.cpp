@@ -1,0 +1,247 @@
+// The script loop: each parsed line becomes a call of the game's command, followed by the
+// turn starts it left pending; what the game shows is printed as it happens.
+#include "flow/ScriptRunner.h"
+
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/Game.h"
+#include "flow/HeadlessView.h"
+#include "flow/NewGame.h"
+#include "flow/ScriptParser.h"
+#include "model/Messages.h"
+#include "model/UnitTable.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int MsgNoSetupFile = 83;
+
+std::string JsonLine(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Quoted(const std::string& text) { return JsonLine(text); }
+
+// The saved game at path has computer nations (false when it cannot be read at all: the
+// load then fails with the game's own message).
+bool HasComputerNations(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  TGameState gs;
+  TWorld world;
+  if (!ReadWholeFile(path, bytes) || !DecodeSavedGame(bytes, gs, world)) return false;
+  for (const TNationState& n : gs.Nations)
+    if (n.Computer) return true;
+  return false;
+}
+
+class TScriptRun {
+ public:
+  TScriptRun(std::ostream& out, const TScriptRunOptions& options)
+      : Out(out), Options(options), Game(View) {
+    Game.ComputerPlayer = options.ComputerPlayer;
+    View.OnMessage = [this](const TShownMessage& m) {
+      Out << JsonLine({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
+    };
+    View.OnBeep = [this] { Out << JsonLine({{"beep", true}}) << '\n'; };
+  }
+
+  const TWorld& World() const { return Game.World; }
+
+  // Runs one command and the turn starts it leaves pending; "" when the script may go on,
+  // else the reason it stops.
+  std::string Run(const TScriptCommand& cmd) {
+    FirstMessage = View.Messages.size();
+    try {
+      std::string error = Command(cmd);
+      if (error.empty()) error = PumpTurnStarts();
+      return error;
+    } catch (const std::exception& e) {
+      return cmd.Word + " failed: " + e.what();
+    }
+  }
+
+ private:
+  std::string Command(const TScriptCommand& cmd) {
+    switch (cmd.Op) {
+      case TScriptOp::Answer: View.Answers.push_back(cmd.Answer); return "";
+      case TScriptOp::New: return New(cmd);
+      case TScriptOp::Load: return Load(cmd);
+      default: break;
+    }
+    if (!Started) return "no game in progress (start one with new or load)";
+    const TCommandState commands = Game.UpdateCommands();
+    switch (cmd.Op) {
+      case TScriptOp::Save: return Save(cmd);
+      case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";
+      case TScriptOp::GoTo: Game.GoToZone(cmd.Zone); return "";
+      case TScriptOp::ActivateAll: return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
+      case TScriptOp::ReserveAll: return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
+      case TScriptOp::Activate:
+        return Enabled(cmd, commands.Manage, [&] { Game.ActivateClass(cmd.Class); });
+      case TScriptOp::Reserve:
+        return Enabled(cmd, commands.Manage, [&] { Game.ReserveClass(cmd.Class); });
+      case TScriptOp::Swap: return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
+      case TScriptOp::Assign: return commands.Manage ? Assign(cmd) : Disabled(cmd);
+      case TScriptOp::Build: return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
+      case TScriptOp::BuildFactory: return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
+      case TScriptOp::BuildAA: return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
+      case TScriptOp::BuildAirfield:
+        return Enabled(cmd, commands.BuildAirfield, [&] { Game.BuildAirfield(); });
+      case TScriptOp::AirStrike: return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
+      case TScriptOp::Bomb: return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
+      case TScriptOp::Kamikaze: return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
+      case TScriptOp::ABomb: return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
+      case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
+      case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
+      case TScriptOp::EndTurn: Game.EndTurn(); return "";
+      case TScriptOp::Dump:
+        if (!Options.Dump) return "dump is not available here";
+        Out << Options.Dump(Game) << '\n';
+        return "";
+      default: return "";
+    }
+  }
+
+  // A button the main window shows disabled cannot be pressed.
+  static std::string Disabled(const TScriptCommand& cmd) {
+    return Quoted(cmd.Word) + " is not available now: its button is disabled";
+  }
+
+  template <typename F>
+  static std::string Enabled(const TScriptCommand& cmd, bool enabled, F&& run) {
+    if (!enabled) return Disabled(cmd);
+    run();
+    return "";
+  }
+
+  // The text of the last message shown by the running command, else fallback.
+  std::string LastMessage(const std::string& fallback) const {
+    return View.Messages.size() > FirstMessage ? View.Messages.back().Text : fallback;
+  }
+
+  bool Shown(const std::string& text) const {
+    for (size_t i = FirstMessage; i < View.Messages.size(); ++i)
+      if (View.Messages[i].Text == text) return true;
+    return false;
+  }
+
+  std::string New(const TScriptCommand& cmd) {
+    if (cmd.AnyComputer && !Game.ComputerPlayer) return "computer players are not available in this build";
+    TNewGameOptions options;
+    options.Computer = cmd.Computer;
+    options.FreeForAll = cmd.FreeForAll;
+    // The path as given: the game looks for it as it is, then in its data folder.
+    options.SetupFile = cmd.SetupFile;
+    if (!ApplyNewGameOptions(Game, options)) return LastMessage("the new game was refused");
+    if (cmd.Seed)
+      Game.Rng.Seed(*cmd.Seed);
+    else
+      Game.Rng.SeedFromClock();
+    Game.StartGame(true, false);
+    Started = true;
+    // The game starts anyway, from the world data, but the script asked for that file.
+    if (Shown(Message(MsgNoSetupFile))) return Message(MsgNoSetupFile);
+    return "";
+  }
+
+  std::string Load(const TScriptCommand& cmd) {
+    if (!Game.ComputerPlayer && HasComputerNations(cmd.Path))
+      return Quoted(cmd.Path) + " has computer nations, and computer players are not available in this build";
+    if (!Game.OpenGameFrom(cmd.Path)) return LastMessage("Load data failed!");
+    Started = true;
+    return "";
+  }
+
+  std::string Save(const TScriptCommand& cmd) {
+    // The System Functions dialog offers no save once the game is over.
+    if (Game.State.GameOver) return "a finished game cannot be saved";
+    if (!Game.SaveGameTo(cmd.Path)) return LastMessage("Save data failed!");
+    return "";
+  }
+
+  std::string Assign(const TScriptCommand& cmd) {
+    if (Game.Assign(cmd.Type, cmd.Active, cmd.Reserve)) return "";
+    const TVexorTileBase* zone = Game.SelectedTile();
+    const int total = zone ? zone->ActiveUnits[cmd.Type] + zone->ReserveUnits[cmd.Type] : 0;
+    return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " +
+           UnitCode(cmd.Type) + " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
+  }
+
+  std::string Build(const TScriptCommand& cmd) {
+    std::array<int, UnitTypeCount> counts{};
+    counts[cmd.Type] = cmd.Count;
+    if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
+    return std::string("build refused: the Build Forces dialog does not offer ") +
+           std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
+  }
+
+  std::string Grant(const TScriptCommand& cmd) {
+    // The dialog lists the current nation's allies only.
+    const TNation giver = Game.State.CurrentNation;
+    if (cmd.Nation == giver || NationSide(Game.State, cmd.Nation, true) != NationSide(Game.State, giver, true))
+      return std::string(NationCode(cmd.Nation)) + " is not in the Grant Resources list: only the allies of " +
+             NationCode(giver) + " are";
+    // An amount above the treasury grants nothing and says nothing, as in the dialog.
+    Game.Grant(cmd.Nation, cmd.Amount);
+    return "";
+  }
+
+  bool AllComputer() const {
+    for (const TNationState& n : Game.State.Nations)
+      if (!n.Computer) return false;
+    return true;
+  }
+
+  // The event pump: the turn starts that ending a turn left pending, computer turns
+  // included, until a person's turn waits for the next command.
+  std::string PumpTurnStarts() {
+    while (Game.TurnStartPending()) {
+      // No person would ever get a turn: the pump would never stop.
+      if (AllComputer()) return "every nation is played by the computer, so no command can follow";
+      Game.RunPendingTurnStart();
+    }
+    return "";
+  }
+
+  std::ostream& Out;
+  const TScriptRunOptions& Options;
+  THeadlessView View;
+  TGame Game;
+  bool Started = false;
+  size_t FirstMessage = 0;
+};
+
+}  // namespace
+
+bool RunScript(std::istream& script, std::ostream& out, std::ostream& err,
+               const TScriptRunOptions& options) {
+  TScriptRun run(out, options);
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    const TScriptParse parsed = ParseScriptLine(line, run.World());
+    std::string error = parsed.Error;
+    if (error.empty() && parsed.Command) error = run.Run(*parsed.Command);
+    if (!error.empty()) {
+      out.flush();
+      err << "line " << number << ": " << error << '\n';
+      return false;
+    }
+  }
+  out.flush();
+  if (script.bad()) {
+    err << "the script could not be read to its end\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vexor
