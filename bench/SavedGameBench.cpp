@@ -1,7 +1,10 @@
 // Saving and loading a game of 50 game turns, in memory and through the file system.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "flow/HeadlessView.h"
@@ -36,7 +39,12 @@ void BM_DecodeSavedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSavedGame);
 
-std::string TempPath() { return "/tmp/vexor-bench-" + std::to_string(::getpid()) + ".VXG"; }
+// The folder of TMPDIR (default /tmp). On ext4, replacing a file by rename makes the kernel
+// flush the new data first; on tmpfs (TMPDIR=/dev/shm) the figure shows the game's own cost.
+std::string TempPath() {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir && *dir ? dir : "/tmp") + "/vexor-bench-" + std::to_string(::getpid()) + ".VXG";
+}
 
 void BM_SaveGame(benchmark::State& state) {
   TFixture f;

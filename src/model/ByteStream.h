@@ -1,7 +1,9 @@
 // Little-endian byte buffers for the game's binary files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -11,20 +13,42 @@ namespace vexor {
 
 class TByteWriter {
  public:
-  void U8(uint8_t v) { Bytes.push_back(v); }
+  void U8(uint8_t v) { *Grow(1) = v; }
   void Bool(bool v) { U8(v ? 1 : 0); }
   void I16(int16_t v) {
     const auto u = static_cast<uint16_t>(v);
-    U8(static_cast<uint8_t>(u & 0xFF));
-    U8(static_cast<uint8_t>(u >> 8));
+    uint8_t* p = Grow(2);
+    p[0] = static_cast<uint8_t>(u & 0xFF);
+    p[1] = static_cast<uint8_t>(u >> 8);
   }
   void U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
+    uint8_t* p = Grow(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
   }
   void Real(double v) {
-    for (uint8_t b : EncodeReal48(v)) U8(b);
+    const TReal48Bytes b = EncodeReal48(v);
+    std::memcpy(Grow(b.size()), b.data(), b.size());
+  }
+  void Reserve(size_t n) { Bytes.reserve(n); }
+  // The bytes written so far; the writer is spent afterwards.
+  std::vector<uint8_t> Take() {
+    Bytes.resize(Used);
+    return std::move(Bytes);
+  }
+  const uint8_t* Data() const { return Bytes.data(); }
+  size_t Size() const { return Used; }
+
+ private:
+  // Saves write tens of thousands of small fields: grow in large steps and write through
+  // a pointer instead of one vector insertion per byte.
+  uint8_t* Grow(size_t n) {
+    if (Used + n > Bytes.size()) Bytes.resize(std::max<size_t>(2 * Bytes.size(), Used + n + 4096));
+    uint8_t* p = Bytes.data() + Used;
+    Used += n;
+    return p;
   }
   std::vector<uint8_t> Bytes;
+  size_t Used = 0;
 };
 
 // Reading past the end throws EShortRead; files are checked for length before any reading

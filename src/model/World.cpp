@@ -89,7 +89,7 @@ void TWorld::CopyStateFrom(const TWorld& other) {
   for (size_t i = 0; i < Tiles.size(); ++i) {
     TByteWriter w;
     other.Tiles[i]->SaveState(w);
-    TByteReader r(w.Bytes);
+    TByteReader r(w.Data(), w.Size());
     Tiles[i]->LoadState(r);
     if (auto* land = Tiles[i]->AsLand()) {
       land->OriginalValue = other.Tiles[i]->AsLand()->OriginalValue;

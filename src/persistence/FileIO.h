@@ -8,8 +8,10 @@
 namespace vexor {
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-// Writes a temporary file beside the target, flushes it to disk and renames it over the
-// target: a reader sees the old file or the new one, never a part.
+// Writes a temporary file beside the target and renames it over the target once complete:
+// a reader, or a program that crashes while saving, sees the old file or the new one,
+// never a part. It does not wait for the disk (no fsync): saves stay fast, and the
+// kernel keeps the rename atomic for every process.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace vexor

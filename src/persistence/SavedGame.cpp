@@ -99,7 +99,7 @@ bool CheckSavedGame(const std::vector<uint8_t>& bytes, const TWorld& world, std:
 
 std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world) {
   TByteWriter w;
-  w.Bytes.reserve(SavedGameFixedSize + SavedGameHistoryPairSize * gs.ProductionHistory.size());
+  w.Reserve(SavedGameFixedSize + SavedGameHistoryPairSize * gs.ProductionHistory.size());
   w.U8(gs.CurrentNation);
   w.Real(SavedGameVersion);
   for (int i = 0; i < world.Count(); ++i) world.Tile(i).SaveState(w);
@@ -123,7 +123,7 @@ std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world) 
   w.U32(gs.Events);
   w.I16(gs.EnglandBombing);
   w.Bool(gs.SovietsAttacked);
-  return std::move(w.Bytes);
+  return w.Take();
 }
 
 bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world,

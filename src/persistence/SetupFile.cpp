@@ -45,7 +45,7 @@ std::vector<uint8_t> EncodeSetupFile(const TWorld& world) {
       w.U8(land->AAGuns);
     }
   }
-  return std::move(w.Bytes);
+  return w.Take();
 }
 
 bool ApplySetupFile(const std::vector<uint8_t>& bytes, TWorld& world) {
