@@ -176,7 +176,8 @@ void ApplyEventEffect(TGame& game, int event) {
   switch (event) {
     case EventFallOfFrance: AskVichyGovernment(game); break;
     case EventBalkans:
-      HandNamedZoneTo(game, CodeBalkans, NewTurnEvent(game).BalkansToGermany ? nNaziGermany : nUSSR);
+      HandNamedZoneTo(game, CodeBalkans,
+                      NewTurnEvent(game).BalkansToGermany ? nNaziGermany : nUSSR);
       break;
     case 19: AddResources(game, nItaly, 25); break;
     case 21: AddResources(game, nNaziGermany, 30); break;
@@ -197,9 +198,11 @@ void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
   zone.SetNation(nation);
   zone.NationOriginal = nation;
   // Added, not overwritten: units of the receiver already standing there stay.
+  TUnitArray& receiver = zone.UnitCounts[nation];
+  TUnitArray& neutral = zone.UnitCounts[nCanada];
   for (int t = 0; t < UnitTypeCount; ++t) {
-    zone.UnitCounts[nation][t] = static_cast<int16_t>(zone.UnitCounts[nation][t] + zone.UnitCounts[nCanada][t]);
-    zone.UnitCounts[nCanada][t] = 0;
+    receiver[t] = static_cast<int16_t>(receiver[t] + neutral[t]);
+    neutral[t] = 0;
   }
   zone.Changed();
 }
@@ -207,15 +210,18 @@ void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
 void RestoreEventHomes(TGame& game) {
   game.World.ForEachLand([](TVexorTile& z) { z.NationOriginal = WorldZones[z.Index].Nation; });
   const TGameState& gs = game.State;
-  for (int event = 3; event <= 7; ++event)
-    if (gs.HasEvent(event))
-      if (TVexorTile* zone = Zone(game, HandOverOf(event)->Code)) zone->NationOriginal = HandOverOf(event)->Receiver;
-  if (gs.HasEvent(EventBalkans))
-    if (TVexorTile* zone = Zone(game, CodeBalkans))
-      zone->NationOriginal = zone->Nation < NationCount && NationSide(gs, zone->Nation, true) ==
-                                                              NationSide(gs, nUSSR, true)
-                                 ? nUSSR
-                                 : nNaziGermany;
+  for (int event = 3; event <= 7; ++event) {
+    const THandOver* h = HandOverOf(event);
+    TVexorTile* zone = Zone(game, h->Code);
+    if (zone && gs.HasEvent(event)) zone->NationOriginal = h->Receiver;
+  }
+  // The Balkans went to Germany or to the USSR; the side now holding them tells which.
+  TVexorTile* balkans = Zone(game, CodeBalkans);
+  if (balkans && gs.HasEvent(EventBalkans)) {
+    const bool sovietSide = balkans->Nation < NationCount &&
+                            NationSide(gs, balkans->Nation, true) == NationSide(gs, nUSSR, true);
+    balkans->NationOriginal = sovietSide ? nUSSR : nNaziGermany;
+  }
 }
 
 std::string EventPicture(int event) {

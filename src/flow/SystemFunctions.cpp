@@ -34,7 +34,8 @@ bool TGame::MayLeaveGame() {
     return false;
   }
   if (State.GameOver) return true;
-  switch (View.ShowMessage(Message(MsgSaveFirst), TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
+  switch (View.ShowMessage(Message(MsgSaveFirst), TMsgKind::Confirmation,
+                           TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes: return SaveGameAs(*this);
     case TMsgResult::No: return true;
     default: return false;

@@ -6,6 +6,7 @@
 #include "flow/Events.h"
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
+#include "model/Messages.h"
 #include "model/TileQueries.h"
 
 namespace vexor {
@@ -171,7 +172,7 @@ TEST_F(EventsTest, VichyQuestionAskedOfAHumanGermany) {
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Confirmation);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::YesNo);
-  EXPECT_EQ(View.Messages[0].Text.rfind("Germany:  Do you want to impose a Vichy government", 0), 0u);
+  EXPECT_EQ(View.Messages[0].Text, Message(50));
   EXPECT_TRUE(Game.State.HasEvent(1));
   EXPECT_FALSE(Game.State.HasEvent(EventVichyGovernment));
 
@@ -317,7 +318,8 @@ TEST_F(EventsTest, PicturesAndDetailTexts) {
   Game.State.Turn = 1;
   DrawEvent(Game);
   ASSERT_EQ(EventDetailLines(Game).size(), 1u);
-  EXPECT_EQ(EventDetailLines(Game)[0], "German troops parade through Warsaw, Poland, September of 1939.");
+  EXPECT_EQ(EventDetailLines(Game)[0],
+            "German troops parade through Warsaw, Poland, September of 1939.");
 }
 
 }  // namespace

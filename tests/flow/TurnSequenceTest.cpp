@@ -319,7 +319,8 @@ TEST_F(TurnSequenceTest, AnOpenedGameWhoseStacksDoNotFitStartsTheTurnAfresh) {
   ASSERT_TRUE(loaded.OpenGameFrom(Scratch.File("odd.VXG")));
   TVexorTileBase& loadedParis = Zone(loaded, "FRA");
   EXPECT_EQ(loadedParis.ActiveUnits[utInfantry], loadedParis.UnitCounts[nFrance][utInfantry]);
-  EXPECT_EQ(loaded.State.StartResources, static_cast<int16_t>(loaded.State.Nations[nFrance].Resources));
+  EXPECT_EQ(loaded.State.StartResources,
+            static_cast<int16_t>(loaded.State.Nations[nFrance].Resources));
   EXPECT_EQ(loaded.State.Turn, 1);
 }
 
