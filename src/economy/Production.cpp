@@ -1,8 +1,116 @@
-// Placeholder definitions; the production rules replace them.
+// The production accounting at the start of a nation's turn.
 #include "economy/Production.h"
+
+#include <algorithm>
+
+#include "economy/Treasury.h"
+#include "flow/Events.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
 
 namespace vexor {
 
-void AccountProduction(TGame&) {}
+namespace {
+
+bool HasCommitment(TNation n) { return n == nUSA || n == nUSSR; }
+
+// Points that enemy submarines in the zone's port sea zone take: one draw per enemy
+// nation with any submarine there, however many it has.
+int BlockadedPoints(TGame& game, const TVexorTile& zone) {
+  if (zone.Port.empty()) return 0;
+  const TVexorTileBase* port = game.World.Find(zone.Port);
+  if (!port) return 0;
+  const TGameState& gs = game.State;
+  int k = 0;
+  for (int m = 0; m < NationCount; ++m) {
+    const auto enemy = static_cast<TNation>(m);
+    if (SameSide(gs, enemy, gs.CurrentNation)) continue;
+    if (port->UnitCounts[m][utSubmarine] > 0 && game.Rng.Random(100) > 50) ++k;
+  }
+  return std::min<int>(k, zone.Value);
+}
+
+// Moves the nation's net production to the Vichy government's masters: France keeps the
+// larger half, Germany gets the rest.
+void ShareWithVichy(TGameState& gs, int net) {
+  const int half = net / 2;
+  TNationState& france = gs.Nations[nFrance];
+  TNationState& germany = gs.Nations[nNaziGermany];
+  france.Received = ClampInt16(int64_t{france.Received} - half);
+  germany.Received = ClampInt16(int64_t{germany.Received} + (net - half));
+}
+
+}  // namespace
+
+void RaiseCommitment(TGame& game) {
+  TGameState& gs = game.State;
+  const TNation n = gs.CurrentNation;
+  if (!HasCommitment(n) || gs.ProductionHistory.empty()) return;
+  const THistoryRecord& first = gs.ProductionHistory.front();
+  // The history holds signed values: an Axis that lost production in game turn 1 has a
+  // base of 0 or less, and then there is nothing to measure the expansion against.
+  const int base = first[nNaziGermany] + first[nJapanOld] + first[nItaly];
+  if (base <= 0) return;
+  const int held = HeldValue(game.World, nItaly) + HeldValue(game.World, nJapanOld) +
+                   HeldValue(game.World, nNaziGermany);
+  if (held <= base) return;
+  const int offset = n == nUSSR ? 15 : 10;
+  const int64_t c =
+      Round(static_cast<double>(held) / base * 50.0) - offset + game.Rng.Random(5);
+  TNationState& nation = gs.Nations[n];
+  if (c > nation.Commitment) nation.Commitment = static_cast<int16_t>(std::min<int64_t>(c, 100));
+}
+
+void AccountProduction(TGame& game) {
+  TGameState& gs = game.State;
+  const TNation n = gs.CurrentNation;
+  if (n >= NationCount) return;
+  TNationState& nation = gs.Nations[n];
+  TProductionReport report;
+  report.Accounted = true;
+  report.Nation = n;
+
+  RaiseCommitment(game);
+
+  int gross = 0, repair = 0, blockaded = 0;
+  const bool colonies = gs.CurrentEvent == EventFrenchColonies && n == nFrance;
+  game.World.ForEachLand([&](TVexorTile& zone) {
+    if (zone.Nation != n) return;
+    gross += zone.Value;
+    if (colonies) gross += zone.Value;
+    const int k = BlockadedPoints(game, zone);
+    blockaded += k;
+    // Repairs come out of what the zone produced after the blockade.
+    const int repaired = std::clamp<int>(zone.BombDamage, 0, zone.Value - k);
+    zone.BombDamage = static_cast<int16_t>(zone.BombDamage - repaired);
+    repair += repaired;
+  });
+
+  gross = static_cast<int>(Round(nation.ProductionFactor * gross));
+  if (HasCommitment(n)) gross = gross * nation.Commitment / 100;
+  report.Gross = gross;
+  report.Repair = repair;
+
+  if (gs.CurrentEvent == EventAntiConvoy && NationSide(gs, n, true) == sideAllies) blockaded *= 2;
+  report.Blockaded = blockaded;
+  nation.BlockadeLoss = ClampInt16(blockaded);
+  nation.Reserved = 0;
+
+  const int net = gross - repair - blockaded;
+  report.Net = net;
+  if (n == nFrance && gs.HasEvent(EventVichyGovernment)) ShareWithVichy(gs, net);
+  report.Granted = nation.Received;
+
+  // The record of the current game turn exists whenever a game turn has begun; a nation
+  // accounted outside one has nothing to record.
+  if (gs.Turn >= 1 && static_cast<size_t>(gs.Turn) <= gs.ProductionHistory.size())
+    gs.ProductionHistory[gs.Turn - 1][n] = ClampInt16(net);
+
+  report.LeftOver = Trunc(nation.Resources);
+  report.Total = nation.Received + net + report.LeftOver;
+  nation.Received = 0;
+  nation.Resources = static_cast<double>(report.Total);
+  game.ProductionReport = report;
+}
 
 }  // namespace vexor
