@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "military/AntiAircraft.h"
+#include "military/Reserves.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -79,12 +80,7 @@ void MergeMovesUsed(int16_t& receiverUsed, int16_t receiverCount, int16_t incomi
 }
 
 void ReserveAllIn(TVexorTileBase& zone) {
-  for (int t = 0; t < UnitTypeCount; ++t) {
-    if (zone.ActiveUnits[t] == 0) continue;
-    MergeMovesUsed(zone.ReserveMovesUsed[t], zone.ReserveUnits[t], zone.ActiveMovesUsed[t]);
-    zone.ReserveUnits[t] = static_cast<int16_t>(zone.ReserveUnits[t] + zone.ActiveUnits[t]);
-    zone.ActiveUnits[t] = 0;
-  }
+  ShiftStacks(zone, cmAll, false);
   zone.Changed();
 }
 
