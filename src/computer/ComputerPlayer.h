@@ -1,0 +1,127 @@
+// The computer player: plays a computer nation's whole turn in phases of passes over the
+// zones, with one work record per zone.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "computer/StrategyRules.h"
+#include "flow/Game.h"
+
+namespace vexor {
+
+constexpr int PlanCount = 114;  // plans are numbered 1..114 in zone order; 0 names none
+
+struct TZonePlan {
+  TVexorTileBase* Zone = nullptr;
+  double Score = 0.0;
+  bool AwaitingTransport = false;
+  TVexorTileBase* Target = nullptr;
+  TVexorTileBase* Staging = nullptr;
+  bool Hold = false;
+  std::array<uint16_t, UnitTypeCount> Keep{};
+};
+
+// Where the action log goes: the computer window shows it; vexor-sim may print it.
+class TComputerLog {
+ public:
+  virtual ~TComputerLog() = default;
+  virtual void LogLine(const std::string& line) = 0;
+};
+
+class TComputer : public TComputerPlayer {
+ public:
+  // Reads the rules from rulesPath ("RULES.TXT"); the built-in list when it cannot be read.
+  TComputer(TGame& game, const std::string& rulesPath);
+
+  void PlayTurn(TGame& game) override;  // RunComputerTurn on this game
+
+  TComputerLog* Log = nullptr;
+  std::vector<std::string> LogLines;  // this turn's log, for the window and tests
+
+  // --- driver ----------------------------------------------------------------------
+  void RunComputerTurn();
+  void OperationsPhase(int mask);
+  void OperationsPass(int mask);
+  void LandingPhase();
+  void SelectClasses(int mask);
+  void ActivateType(int a, int type);
+  void ReserveType(int a, int type);
+  void PrepareStack(int a, int mask);
+  void MarkDone(TVexorTileBase& zone, int mask);
+  void AddLog(const std::string& text);
+  void SpendResources(double cost);
+
+  // --- position evaluation -----------------------------------------------------------
+  double Distance(const TVexorTileBase& a, const TVexorTileBase& b) const;
+  TVexorTileBase* FirstNeighbour(const TVexorTileBase& zone);
+  TVexorTileBase* NextNeighbour();
+  int ZoneByCode(const std::string& code) const;  // plan index or 0
+  TVexorTileBase* NearestLandZone(TVexorTileBase& zone);
+  TVexorTileBase* ServingSeaZone(TVexorTileBase& zone);
+  double EnemyStrength(const TVexorTileBase& zone, int mask) const;
+  double Threat(const TVexorTileBase& zone, int mask);
+  double FriendlyDefence(const TVexorTileBase& zone) const;
+  double FleetValue(const TVexorTileBase& zone) const;
+  void ClearScores();
+  void RandomizeScore(TZonePlan& plan);
+  int BestLandZone() const;
+  int BestZone() const;
+
+  // --- strategy rules ----------------------------------------------------------------
+  void ApplyRules(int a, int b);
+
+  // --- land operations ---------------------------------------------------------------
+  void PlanLandUnits(int a, bool again);
+  void ScoreLandTarget(int a, int b, bool again);
+  void HoldZone(int a);
+  void ActOn(TVexorTileBase& source, TVexorTileBase& target);
+  void StepToward(TVexorTileBase& source, TVexorTileBase& target);
+  void LandShippedTroops();
+
+  // --- naval operations --------------------------------------------------------------
+  void PlanSeaZone(int a);
+  void PlanAmphibious(int a);
+  void LandTroops(int a);
+  void UnloadTroops(int a, bool choose);
+  void PlanFleet(int a);
+  void ScoreNavalTarget(int a, int b);
+  void ApproachZone(TVexorTileBase& source, TVexorTileBase& target);
+  void NavalAttack(TVexorTileBase& source, TVexorTileBase& target);
+  bool FleetStep(TVexorTileBase& source, TVexorTileBase& target);
+  void PickUpTroops(TVexorTileBase& source, TVexorTileBase& land);
+  void RelocateCapeFleet();
+
+  // --- air operations ----------------------------------------------------------------
+  void PlanAirUnits(int a);
+  void FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool attack);
+  TVexorTileBase* NavalAirTarget(TVexorTileBase& source);
+  TVexorTileBase* BombingTarget(TVexorTileBase& source);
+  void LandAirUnits(TVexorTileBase& source);
+  void LandAirAt(TVexorTileBase& landing, TVexorTileBase& source);
+  void TransferAir(TVexorTileBase& source, TVexorTileBase& landing, int type, int count);
+
+  // --- purchases ---------------------------------------------------------------------
+  void BuyUnits();
+  void Purchase(TVexorTileBase& factoryZone, int type);
+
+  // --- state -------------------------------------------------------------------------
+  TGame& Game;
+  bool Progress = false;
+  bool Busy = false;
+  int16_t TransportShortfall = 0;
+  std::vector<TRule> Rules;
+  std::array<TZonePlan, PlanCount + 1> Plans{};  // [0] unused
+  // Per-zone general-purpose marks (plan index); the landing phase marks landing zones.
+  std::array<int, PlanCount + 1> Tag{};
+
+  TZonePlan& Plan(const TVexorTileBase& zone) { return Plans[zone.Index + 1]; }
+  int PlanIndex(const TVexorTileBase& zone) const { return zone.Index + 1; }
+
+ private:
+  std::string WalkList;  // codes still to walk in the open neighbour walk
+};
+
+}  // namespace vexor
