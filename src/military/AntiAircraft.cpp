@@ -1,9 +1,65 @@
-// Placeholder definitions; the air rules replace them.
+// Anti-aircraft fire at aircraft entering a foreign land zone, and the Air Strike command.
 #include "military/AntiAircraft.h"
+
+#include <array>
+#include <string>
+
+#include "military/Battle.h"
+#include "military/Movement.h"
+#include "model/Messages.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
 
 namespace vexor {
 
-void AntiAircraftFire(TGame&, TVexorTileBase&, TVexorTileBase&) {}
-void TGame::AirStrike() {}
+namespace {
+constexpr int MsgDestroyedByAA = 41;
+}  // namespace
+
+void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TGameState& gs = game.State;
+  const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
+  if (!land || land->AAGuns == 0 || SameSide(gs, land->Nation, gs.CurrentNation)) return;
+
+  constexpr std::array<TUnitType, 2> aircraft = {utFighter, utBomber};
+  std::array<int, 2> lost{};
+  auto& own = source.UnitCounts[gs.CurrentNation];
+  for (size_t k = 0; k < aircraft.size(); ++k) {
+    const TUnitType t = aircraft[k];
+    const int flying = source.ActiveUnits[t];
+    // Each gun adds one percent: one gun brings down 2 percent, 99 guns every aircraft.
+    for (int i = 0; i < flying; ++i) {
+      if (land->AAGuns >= game.Rng.Random(100)) {
+        --source.ActiveUnits[t];
+        --own[t];
+        ++lost[k];
+      }
+    }
+  }
+  if (lost[0] + lost[1] == 0 || game.Quiet()) return;
+
+  std::string text;
+  for (size_t k = 0; k < aircraft.size(); ++k) {
+    if (lost[k] == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(lost[k]) + " " + UnitName(aircraft[k]);
+  }
+  text += " " + Message(MsgDestroyedByAA);
+  game.PlayWave("AAFIRE.WAV");
+  game.View.ShowMessage(text, TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TGame::AirStrike() {
+  CancelPendingMove();
+  // The command is offered only with own aircraft facing enemies in the zone; a caller that
+  // skips the command bar must not get a free round of any other kind.
+  TVexorTileBase* zone = SelectedTile();
+  if (zone && zone->HasActive(cmAir) && HasEnemy(State, *zone, cmAll)) {
+    CommitDefender(*this, *zone);
+    FightRound(*this, *zone, *zone);  // an air strike costs nothing
+    zone->Changed();
+  }
+  UpdateCommands();
+}
 
 }  // namespace vexor

@@ -1,12 +1,28 @@
 // One battle round between a source's active stack and the enemies in a target.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "flow/Game.h"
+#include "military/CombatItem.h"
 
 namespace vexor {
 
 // Fights one round and writes the losses into both zones; returns the round's cost
-// (not charged here).
+// (not charged here). Source and target may be the same zone (an air strike).
 double FightRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
+
+// Whether a shooter of one class may hit a unit of another class.
+bool MayHit(TUnitClass shooter, TUnitClass target);
+
+// The strength in percent of one shot in a round fought in the target zone, after the
+// submarine, Russian winter and ground-against-air halvings.
+int ShotStrength(const TGameState& gs, const TVexorTileBase& target, int shooterType,
+                 int targetType, bool attacking);
+
+// Loads a transport item from a pool of infantry and armor (taken from the pool): two
+// infantry, or the last infantry, or else one armor; never a mix.
+void LoadTransport(TCombatItem& item, std::array<int16_t, 2>& pool);
 
 }  // namespace vexor
