@@ -1,0 +1,94 @@
+// Shared set-up of the special-attack and reserve tests: an empty board in one nation's
+// turn and a view that records the effects and notices the rules send.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "flow/Game.h"
+#include "flow/HeadlessView.h"
+
+namespace vexor::test {
+
+struct TShakeFrame {
+  int Dx, Dy, HoldMs;
+  int Radius;    // the zone's ExplosionRadius while the frame shows
+  bool Shaking;  // the zone's Shaking while the frame shows
+};
+
+class TAttackView : public THeadlessView {
+ public:
+  std::vector<TShakeFrame> BombingFrames, BombardmentFrames;
+  std::vector<TRgb> Flashes;
+  int AtomicBlasts = 0;
+  int Selections = 0;
+  int CommandNotices = 0;
+  int ResourceNotices = 0;
+
+  void ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override {
+    BombingFrames.push_back({dx, dy, holdMs, zone.AsLand()->ExplosionRadius, zone.AsLand()->Shaking});
+  }
+  void ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override {
+    BombardmentFrames.push_back({dx, dy, holdMs, zone.AsLand()->ExplosionRadius, zone.AsLand()->Shaking});
+  }
+  void FlashZone(const TVexorTileBase&, TRgb color) override { Flashes.push_back(color); }
+  void ShowAtomicBlast(const TVexorTileBase&) override { ++AtomicBlasts; }
+  void SelectionChanged(TGame&) override { ++Selections; }
+  void CommandsChanged(TGame&) override { ++CommandNotices; }
+  void ResourcesChanged(TGame&) override { ++ResourceNotices; }
+
+  int CountSound(const std::string& name) const {
+    int n = 0;
+    for (const auto& s : Sounds) n += s == name;
+    return n;
+  }
+  std::string LastMessage() const { return Messages.empty() ? "" : Messages.back().Text; }
+};
+
+class TAttackFixture : public ::testing::Test {
+ protected:
+  TAttackView View;
+  TGame Game{View, 4711};
+
+  void SetUp() override { StartTurn(nUSA); }
+
+  // An empty board in the nation's turn; a computer nation plays quietly.
+  void StartTurn(TNation nation, bool computer = false) {
+    Game.State.CurrentNation = nation;
+    Game.State.Nations[nation].Computer = computer;
+    for (int i = 0; i < Game.World.Count(); ++i) {
+      TVexorTileBase& zone = Game.World.Tile(i);
+      zone.UnitCounts = {};
+      zone.ResetForTurn(nation);
+    }
+  }
+
+  TVexorTileBase& Z(const std::string& code) {
+    TVexorTileBase* zone = Game.World.Find(code);
+    EXPECT_NE(zone, nullptr) << code;
+    return *zone;
+  }
+  TVexorTile& L(const std::string& code) { return *Z(code).AsLand(); }
+  void Select(const std::string& code) { Game.State.SelectedZone = Game.World.IndexOf(code); }
+
+  // Units of a nation; the current nation's join the active stack (or the reserve).
+  void Put(const std::string& code, TNation nation, TUnitType type, int count, bool reserve = false) {
+    TVexorTileBase& zone = Z(code);
+    zone.UnitCounts[nation][type] = static_cast<int16_t>(zone.UnitCounts[nation][type] + count);
+    if (nation != Game.State.CurrentNation) return;
+    auto& stack = reserve ? zone.ReserveUnits : zone.ActiveUnits;
+    stack[type] = static_cast<int16_t>(stack[type] + count);
+  }
+
+  // Active plus reserve equal the current nation's count for every type.
+  void ExpectStacksAddUp(const TVexorTileBase& zone) {
+    const TNation current = Game.State.CurrentNation;
+    for (int t = 0; t < UnitTypeCount; ++t)
+      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[current][t])
+          << zone.Code << " type " << t;
+  }
+};
+
+}  // namespace vexor::test
