@@ -139,6 +139,15 @@ TEST_F(ZoneClick, ResourcesNeverFallBelowZero) {
   EXPECT_FALSE(Game.State.MovePending);  // and nothing can be armed any more
 }
 
+TEST_F(ZoneClick, ComputerMoveIsSilentAndArrivesInReserve) {
+  Game.State.Nations[nUSA].Computer = true;
+  Put("EUSA", nUSA, utArmor, 1);
+  ClickMove("EUSA", "WUSA");
+  EXPECT_EQ(Z("WUSA").ReserveUnits[utArmor], 1);
+  EXPECT_EQ(Z("WUSA").ActiveUnits[utArmor], 0);
+  EXPECT_EQ(View.CountSound("GOODMOV.WAV"), 0);
+}
+
 TEST_F(ZoneClick, NoSoundWhenSoundIsOff) {
   Game.State.SoundOn = false;
   Put("EUSA", nUSA, utArmor, 1);
