@@ -1,11 +1,111 @@
-// Placeholder definitions; the building rules replace them.
-#include "flow/Game.h"
+// Building units and installations in the selected land zone.
+#include <limits>
+
+#include "economy/Availability.h"
+#include "economy/BuildForces.h"
+#include "model/UnitTable.h"
 
 namespace vexor {
 
-bool TGame::BuildUnits(const std::array<int, UnitTypeCount>&, bool) { return false; }
-void TGame::BuildFactory() {}
-void TGame::BuildAA() {}
-void TGame::BuildAirfield() {}
+namespace {
+
+constexpr int MsgBuildFactory = 30;
+constexpr int MsgBuildAAGun = 31;
+constexpr int MsgBuildAirfield = 32;
+
+// A person confirms an installation's price; the computer does not ask itself.
+bool ConfirmInstallation(TGame& game, int messageIndex, int price) {
+  if (game.Quiet()) return true;
+  return game.View.ShowMessage(InstallationQuestion(messageIndex, price), TMsgKind::Confirmation,
+                               TMsgButtons::YesNo) == TMsgResult::Yes;
+}
+
+// The setter has repainted the zone.
+void PayForInstallation(TGame& game, int price) {
+  game.Current().Resources -= price;
+  game.RefreshResources();
+  game.UpdateCommands();
+}
+
+// The quantities fit the zone's free factories, the treasury, the port and the counts.
+bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* port,
+              const TBuildCounts& counts) {
+  const TGameState& gs = game.State;
+  int64_t units = 0, price = 0;
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    const int q = counts[t];
+    if (q < 0) return false;
+    if (q == 0) continue;
+    const bool sea = UnitClass(t) == ucSea;
+    if (sea && !NavalBuildingAllowed(gs, port)) return false;
+    const TVexorTileBase& target = sea ? *port : zone;
+    const int16_t most = std::numeric_limits<int16_t>::max();
+    if (int64_t{target.UnitCounts[gs.CurrentNation][t]} + q > most ||
+        int64_t{target.ActiveUnits[t]} + q > most || int64_t{target.ReserveUnits[t]} + q > most)
+      return false;
+    units += q;
+    price += int64_t{q} * UnitCost(gs, t);
+  }
+  return units <= zone.Factories - zone.FactoriesUsed && price <= Trunc(game.Current().Resources);
+}
+
+}  // namespace
+
+bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoReserve) {
+  CancelPendingMove();
+  TVexorTile* zone = OwnSelectedLand(*this);
+  if (!zone) return false;
+  TVexorTileBase* port = PortSeaZone(World, *zone);
+  if (!CanBuild(*this, *zone, port, counts)) return false;
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    const int q = counts[t];
+    if (q == 0) continue;
+    // Ships take the land zone's factories too.
+    zone->FactoriesUsed = static_cast<uint8_t>(zone->FactoriesUsed + q);
+    Current().Resources -= static_cast<double>(q) * UnitCost(State, t);
+    TVexorTileBase& target = UnitClass(t) == ucSea ? *port : *zone;
+    target.UnitCounts[State.CurrentNation][t] =
+        static_cast<int16_t>(target.UnitCounts[State.CurrentNation][t] + q);
+    TUnitArray& stack = intoReserve ? target.ReserveUnits : target.ActiveUnits;
+    TUnitArray& used = intoReserve ? target.ReserveMovesUsed : target.ActiveMovesUsed;
+    stack[t] = static_cast<int16_t>(stack[t] + q);
+    // New units cannot move this turn, and the stack they join moves as one.
+    used[t] = UnitMovement(State, t);
+  }
+  RefreshResources();
+  zone->Changed();
+  if (port) port->Changed();
+  UpdateCommands();
+  return true;
+}
+
+void TGame::BuildFactory() {
+  CancelPendingMove();
+  if (!BuildFactoryAvailable(*this) || !ConfirmInstallation(*this, MsgBuildFactory, FactoryPrice))
+    return;
+  TVexorTile& zone = *OwnSelectedLand(*this);
+  // The new factory builds from the next turn on.
+  zone.FactoriesUsed = static_cast<uint8_t>(zone.FactoriesUsed + 1);
+  zone.SetFactories(static_cast<uint8_t>(zone.Factories + 1));
+  PayForInstallation(*this, FactoryPrice);
+}
+
+void TGame::BuildAA() {
+  CancelPendingMove();
+  if (!BuildAAAvailable(*this) || !ConfirmInstallation(*this, MsgBuildAAGun, AAGunPrice)) return;
+  TVexorTile& zone = *OwnSelectedLand(*this);
+  zone.SetAAGuns(static_cast<uint8_t>(zone.AAGuns + 1));
+  PayForInstallation(*this, AAGunPrice);
+}
+
+void TGame::BuildAirfield() {
+  CancelPendingMove();
+  if (!BuildAirfieldAvailable(*this) ||
+      !ConfirmInstallation(*this, MsgBuildAirfield, AirfieldPrice))
+    return;
+  TVexorTile& zone = *OwnSelectedLand(*this);
+  zone.SetAirStrips(static_cast<uint8_t>(zone.AirStrips + 1));
+  PayForInstallation(*this, AirfieldPrice);
+}
 
 }  // namespace vexor
