@@ -1,0 +1,277 @@
+// Scripts run in process: what they print, where they stop and why, and the game they leave.
+#include "flow/ScriptRunner.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "flow/Game.h"
+#include "model/Messages.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+#include "persistence/SetupFile.h"
+#include "support/TempDir.h"
+
+namespace vexor {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// Records which nations it was asked to play; plays nothing.
+class TFakeComputer : public TComputerPlayer {
+ public:
+  void PlayTurn(TGame& game) override { Played.push_back(game.State.CurrentNation); }
+  std::vector<TNation> Played;
+};
+
+// What the tests read of the game: a few fields, the current nation's units in the selected
+// zone, and the whole game as its saved bytes.
+std::string TestDump(const TGame& game) {
+  const std::vector<uint8_t> bytes = EncodeSavedGame(game.State, game.World);
+  nlohmann::json j{{"nation", NationCode(game.State.CurrentNation)},
+                   {"turn", game.State.Turn},
+                   {"step", game.State.TurnStep},
+                   {"selected", ""},
+                   {"units", nlohmann::json::array()},
+                   {"saved", std::string(bytes.begin(), bytes.end())}};
+  if (game.State.SelectedZone != NoZone) {
+    const TVexorTileBase& zone = game.World.Tile(game.State.SelectedZone);
+    j["selected"] = zone.Code;
+    j["units"] = zone.UnitCounts[game.State.CurrentNation];
+  }
+  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+struct TResult {
+  bool Ok = false;
+  std::vector<std::string> Out;  // lines
+  std::string Err;
+};
+
+TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  TScriptRunOptions options;
+  options.ComputerPlayer = computer;
+  options.Dump = TestDump;
+  TResult r;
+  r.Ok = RunScript(in, out, err, options);
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) r.Out.push_back(line);
+  r.Err = err.str();
+  return r;
+}
+
+nlohmann::json LastDump(const TResult& r) {
+  for (auto it = r.Out.rbegin(); it != r.Out.rend(); ++it) {
+    const auto j = nlohmann::json::parse(*it);
+    if (j.contains("saved")) return j;
+  }
+  ADD_FAILURE() << "no dump printed";
+  return {};
+}
+
+const std::string EndTurnQuestion = R"({"message":"End Your Turn Now?","kind":"confirmation"})";
+
+TEST(ScriptRunner, EmptyScriptsRunAndPrintNothing) {
+  for (const char* script : {"", "\n\n", "# nothing to do\n   \n"}) {
+    const TResult r = RunLines(script);
+    EXPECT_TRUE(r.Ok);
+    EXPECT_TRUE(r.Out.empty());
+    EXPECT_EQ(r.Err, "");
+  }
+}
+
+TEST(ScriptRunner, ABadLineStopsTheScriptAndNamesTheLine) {
+  struct TCase {
+    const char* Script;
+    const char* Error;
+  };
+  const TCase cases[] = {
+      {"new seed=1\n\n# a comment\nfly\nend-turn\n", "line 4: unknown command \"fly\"\n"},
+      {"new seed=1\r\nclick Atlantis\r\n", "line 2: unknown zone \"Atlantis\"\n"},
+      {"click GER\n", "line 1: no game in progress (start one with new or load)\n"},
+      {"answer yes\ndump\n", "line 2: no game in progress (start one with new or load)\n"},
+      {"end-turn", "line 1: no game in progress (start one with new or load)\n"},
+      {"new computer=GER\n", "line 1: computer players are not available in this build\n"},
+      {"new seed=1\nnew seed=2 computer=USA,IT\n", "line 2: computer players are not available in this build\n"},
+      // Germany's turn starts with its capital selected; Japan holds no German units.
+      {"new seed=1\nclick JAP\nclick JAP\nactivate-all\n",
+       "line 4: \"activate-all\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nswap\n", "line 3: \"swap\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nair-strike\n", "line 3: \"air-strike\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nassign INF 1 1\n",
+       "line 3: \"assign\" is not available now: its button is disabled\n"},
+  };
+  for (const TCase& c : cases) {
+    const TResult r = RunLines(c.Script);
+    EXPECT_FALSE(r.Ok) << c.Script;
+    EXPECT_EQ(r.Err, c.Error) << c.Script;
+    // Nothing after the bad line ran: no end-turn question was printed.
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), EndTurnQuestion), 0) << c.Script;
+  }
+}
+
+TEST(ScriptRunner, AssignThatDoesNotAddUpIsRefused) {
+  const TResult r = RunLines("new seed=1\ngoto GER\nassign INF 0 0\n");
+  EXPECT_FALSE(r.Ok);
+  EXPECT_THAT(r.Err, StartsWith("line 3: assign refused: the selected zone holds "));
+  EXPECT_THAT(r.Err, HasSubstr(" INF of yours, so ACTIVE + RESERVE must make "));
+}
+
+TEST(ScriptRunner, MessagesAndBeepsArePrintedAsTheyHappen) {
+  // Arm Germany's stack, click a zone that is no neighbour (a beep), then refuse to end the
+  // turn once and accept the second time.
+  const TResult r = RunLines("new seed=1\ngoto GER\nclick GER\nclick JAP\nanswer no\nend-turn\ndump\nend-turn\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  ASSERT_EQ(r.Out.size(), 5u);
+  EXPECT_EQ(r.Out[0], R"({"beep":true})");
+  EXPECT_EQ(r.Out[1], EndTurnQuestion);
+  EXPECT_EQ(nlohmann::json::parse(r.Out[2])["nation"], "GER");
+  EXPECT_EQ(nlohmann::json::parse(r.Out[2])["selected"], "JAP");
+  EXPECT_EQ(r.Out[3], EndTurnQuestion);
+  const auto after = nlohmann::json::parse(r.Out[4]);
+  EXPECT_EQ(after["nation"], "FRA");
+  EXPECT_EQ(after["step"], 2);
+}
+
+TEST(ScriptRunner, AQueuedAnswerServesTheNextQuestionOnly) {
+  // The "no" is taken by the first question; the plain message between does not eat it.
+  const TResult r = RunLines("new seed=1\nanswer No\nend-turn\nend-turn\nend-turn\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  const auto dump = LastDump(r);
+  EXPECT_EQ(dump["nation"], "IT");  // Germany refused once, then Germany and France ended
+  EXPECT_EQ(dump["step"], 3);
+}
+
+TEST(ScriptRunner, TheSameSeedAndScriptGiveTheSameOutput) {
+  std::string script = "new seed=12345\n";
+  for (int i = 0; i < 15; ++i) script += "end-turn\ndump\n";  // into the third game turn
+  const TResult first = RunLines(script);
+  const TResult second = RunLines(script);
+  ASSERT_TRUE(first.Ok) << first.Err;
+  EXPECT_EQ(first.Out, second.Out);
+  EXPECT_EQ(LastDump(first)["turn"], 3);
+}
+
+TEST(ScriptRunner, ComputerNationsArePlayedOnceAComputerPlayerIsPluggedIn) {
+  TFakeComputer computer;
+  const TResult r = RunLines("new seed=1 computer=FRA,IT\nend-turn\ndump\n", &computer);
+  ASSERT_TRUE(r.Ok) << r.Err;
+  EXPECT_EQ(computer.Played, (std::vector<TNation>{nFrance, nItaly}));
+  // The computer is never asked to end its turn; the person of the USSR is next.
+  EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), EndTurnQuestion), 1);
+  EXPECT_EQ(LastDump(r)["nation"], "RUS");
+}
+
+TEST(ScriptRunner, AGameWithoutAPersonIsRefused) {
+  TFakeComputer computer;
+  const TResult r = RunLines("new seed=1 computer=USA,UK,FRA,RUS,GER,JAP,IT\n", &computer);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Out, (std::vector<std::string>{
+                       R"({"message":"Please make at least one Player Human.","kind":"warning"})"}));
+  EXPECT_EQ(r.Err, "line 1: Please make at least one Player Human.\n");
+  EXPECT_TRUE(computer.Played.empty());
+}
+
+TEST(ScriptRunner, AMissingSetupFileStopsTheScriptWithTheGamesMessage) {
+  const std::string dir = test::FreshTempDir();
+  const TResult r = RunLines("new seed=1 setup=" + dir + "NONE.VXS\ndump\n");
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Out, (std::vector<std::string>{
+                       R"({"message":"Could not locate setup file.","kind":"information"})"}));
+  EXPECT_EQ(r.Err, "line 1: Could not locate setup file.\n");
+}
+
+TEST(ScriptRunner, AGivenSetupFileIsRead) {
+  // The standard setup with 7 German infantry at home instead of what it holds.
+  const std::string path = test::FreshTempDir() + "SEVEN.VXS";
+  TWorld world;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(std::string(VEXOR_TEST_DATA_DIR) + "BASIC.VXS", bytes));
+  ASSERT_TRUE(ApplySetupFile(bytes, world));
+  TVexorTileBase* germany = world.Find("GER");
+  ASSERT_NE(germany, nullptr);
+  ASSERT_NE(germany->UnitCounts[nNaziGermany][utInfantry], 7);
+  germany->UnitCounts[nNaziGermany][utInfantry] = 7;
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeSetupFile(world)));
+
+  const TResult r = RunLines("new seed=1 setup=" + path + "\ngoto GER\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  EXPECT_EQ(LastDump(r)["units"][utInfantry], 7);
+}
+
+TEST(ScriptRunner, SaveThenLoadResumesTheSameGame) {
+  const std::string path = test::FreshTempDir() + "game.VXG";
+  const TResult r = RunLines("new seed=3\ngoto GER\nreserve air\ndump\nsave " + path +
+                        "\nend-turn\nend-turn\nload " + path + "\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  ASSERT_EQ(r.Out.size(), 4u);  // two dumps and two end-turn questions
+  const auto before = nlohmann::json::parse(r.Out[0]);
+  const auto after = nlohmann::json::parse(r.Out[3]);
+  EXPECT_EQ(after["nation"], "GER");
+  EXPECT_EQ(after["saved"], before["saved"]);
+}
+
+TEST(ScriptRunner, AFailedLoadOrSaveStopsTheScriptWithTheGamesMessage) {
+  const std::string dir = test::FreshTempDir();
+  ASSERT_TRUE(WriteFileAtomically(dir + "junk.VXG", {1, 2, 3}));
+  const std::string loadFailed = R"({"message":"Load data failed!","kind":"warning"})";
+  struct TCase {
+    std::string Script;
+    std::string Error;
+  };
+  const TCase cases[] = {
+      {"load " + dir + "none.VXG\n", "line 1: Load data failed!\n"},
+      {"new seed=1\nload " + dir + "junk.VXG\n", "line 2: Load data failed!\n"},
+      {"new seed=1\nsave " + dir + "no/such/folder/x.VXG\n", "line 2: Save data failed!\n"},
+  };
+  for (const TCase& c : cases) {
+    const TResult r = RunLines(c.Script);
+    EXPECT_FALSE(r.Ok) << c.Script;
+    EXPECT_EQ(r.Err, c.Error) << c.Script;
+    ASSERT_EQ(r.Out.size(), 1u) << c.Script;
+    EXPECT_THAT(r.Out[0], HasSubstr("failed!")) << c.Script;
+  }
+}
+
+// A saved game of a fresh game in its first turn, with the given computer nations.
+std::string SavedGameWith(const std::string& dir, const std::array<bool, NationCount>& computer) {
+  TGameState gs;
+  TWorld world;
+  gs.Turn = 1;
+  for (int n = 0; n < NationCount; ++n) gs.Nations[n].Computer = computer[n];
+  const std::string path = dir + "computer.VXG";
+  EXPECT_TRUE(WriteFileAtomically(path, EncodeSavedGame(gs, world)));
+  return path;
+}
+
+TEST(ScriptRunner, LoadingComputerNationsNeedsAComputerPlayer) {
+  const std::string path = SavedGameWith(test::FreshTempDir(), {false, false, true, false, false, false, false});
+  const TResult refused = RunLines("load " + path + "\n");
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_EQ(refused.Err, "line 1: \"" + path +
+                             "\" has computer nations, and computer players are not available in this build\n");
+  EXPECT_TRUE(refused.Out.empty());
+
+  TFakeComputer computer;
+  const TResult loaded = RunLines("load " + path + "\nend-turn\ndump\n", &computer);
+  ASSERT_TRUE(loaded.Ok) << loaded.Err;
+  EXPECT_EQ(computer.Played, std::vector<TNation>{nFrance});
+}
+
+TEST(ScriptRunner, AGameOfComputersOnlyStopsInsteadOfRunningForever) {
+  const std::string path = SavedGameWith(test::FreshTempDir(), {true, true, true, true, true, true, true});
+  TFakeComputer computer;
+  const TResult r = RunLines("load " + path + "\ndump\n", &computer);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Err, "line 1: every nation is played by the computer, so no command can follow\n");
+  EXPECT_EQ(computer.Played, std::vector<TNation>{nNaziGermany});
+}
+
+}  // namespace
+}  // namespace vexor
