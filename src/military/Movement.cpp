@@ -55,10 +55,14 @@ int Boarders(const TGameState& gs, const TVexorTileBase& target, int type, int c
   return boarded;
 }
 
-// Turn flags travel with the units that carry them.
-void CarryTurnFlag(bool& sourceFlag, bool& targetFlag, bool sourceMoves, bool targetKeeps) {
-  if (!sourceMoves) sourceFlag = false;
-  targetFlag = sourceFlag || (targetFlag && targetKeeps);
+// Turn flags travel with the units that carry them. A zone keeps its own flag while units
+// of the type stay behind in reserve, so moving other units out never lets the ones that
+// stay bomb or bombard a second time.
+void CarryTurnFlag(bool& sourceFlag, bool& targetFlag, bool sourceMoves, bool sourceKeeps,
+                   bool targetKeeps) {
+  const bool carried = sourceFlag && sourceMoves;
+  if (!sourceMoves && !sourceKeeps) sourceFlag = false;
+  targetFlag = carried || (targetFlag && targetKeeps);
 }
 
 void Capture(TGame& game, TVexorTileBase& target) {
@@ -128,9 +132,10 @@ double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
   AntiAircraftFire(game, source, target);
 
   CarryTurnFlag(source.BombedThisTurn, target.BombedThisTurn, source.ActiveUnits[utBomber] > 0,
+                source.ReserveUnits[utBomber] > 0,
                 target.ActiveUnits[utBomber] + target.ReserveUnits[utBomber] > 0);
   CarryTurnFlag(source.BombardedThisTurn, target.BombardedThisTurn,
-                source.ActiveUnits[utBattleship] > 0,
+                source.ActiveUnits[utBattleship] > 0, source.ReserveUnits[utBattleship] > 0,
                 target.ActiveUnits[utBattleship] + target.ReserveUnits[utBattleship] > 0);
 
   const bool shipsMove = source.HasActive(cmSea);

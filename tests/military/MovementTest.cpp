@@ -327,14 +327,16 @@ TEST_F(Movement, AircraftAloneCaptureNothing) {
 
 TEST_F(Movement, TurnFlagsTravelWithTheirUnits) {
   struct TCase {
-    bool SourceFlag, SourceMoverHasOne, TargetFlag, TargetHasOne;
+    bool SourceFlag, OneMoves, OneStays, TargetFlag, TargetHasOne;
     bool SourceAfter, TargetAfter;
   };
   const TCase cases[] = {
-      {true, true, false, false, true, true},     // the units that used it carry it along
-      {true, false, false, false, false, false},  // nothing that used it moves
-      {false, true, true, true, false, true},     // the target's own keep theirs
-      {false, true, true, false, false, false},   // a flag without its units is gone
+      {true, true, false, false, false, true, true},     // the units that used it carry it
+      {true, false, false, false, false, false, false},  // nothing that used it is left
+      {true, false, true, false, false, true, false},    // those that stay keep it
+      {true, true, true, false, false, true, true},
+      {false, true, false, true, true, false, true},     // the target's own keep theirs
+      {false, true, false, true, false, false, false},   // a flag without its units is gone
   };
   for (const auto& c : cases) {
     for (const TUnitType type : {utBomber, utBattleship}) {
@@ -343,7 +345,8 @@ TEST_F(Movement, TurnFlagsTravelWithTheirUnits) {
       const std::string to = type == utBomber ? "WUSA" : "sC";
       // A mover of the same class that never carries the flag.
       const TUnitType other = type == utBomber ? utFighter : utDestroyer;
-      Put(from, nUSA, c.SourceMoverHasOne ? type : other, 1);
+      Put(from, nUSA, c.OneMoves ? type : other, 1);
+      if (c.OneStays) Put(from, nUSA, type, 1, true);
       if (c.TargetHasOne) Put(to, nUSA, type, 1, true);
       bool& sourceFlag = type == utBomber ? Z(from).BombedThisTurn : Z(from).BombardedThisTurn;
       bool& targetFlag = type == utBomber ? Z(to).BombedThisTurn : Z(to).BombardedThisTurn;
