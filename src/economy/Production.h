@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "economy/ProductionReport.h"
+#include "economy/Treasury.h"
 #include "flow/Game.h"
 
 namespace vexor {

@@ -131,7 +131,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
       State.ValueHistory.push_back(held);
     }
     AccountProduction(*this);
-    State.StartResources = static_cast<int16_t>(Trunc(Current().Resources));
+    State.StartResources = TreasuryInt16(Current().Resources);
   }
   if (!State.VictoryCheckOff) {
     const int status = VictoryStatus(State);

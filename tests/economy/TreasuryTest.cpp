@@ -38,5 +38,21 @@ TEST_F(TreasuryDisplay, GaugeShowsWhatIsLeftOfTheTurnsStart) {
   }
 }
 
+TEST_F(TreasuryDisplay, TurnStartKeepsALargeTreasuryAsTheFullMark) {
+  const struct {
+    double Resources;
+    int16_t Start;
+  } cases[] = {{40000.0, 32767}, {120.9, 120}};
+  for (const auto& c : cases) {
+    Clear();
+    Game.State.VictoryCheckOff = true;
+    Game.State.CurrentNation = nUK;
+    Game.Current().Resources = c.Resources;
+    Game.BeginNationTurn(true);
+    EXPECT_EQ(Game.State.StartResources, c.Start) << c.Resources;
+    EXPECT_EQ(ResourceDisplay(Game).GaugePercent, 100);
+  }
+}
+
 }  // namespace
 }  // namespace vexor::test
