@@ -85,10 +85,8 @@ void Kamikaze(TGame& game, TVexorTileBase& zone) {
 
 void TGame::Kamikaze() {
   CancelPendingMove();
-  if (TVexorTileBase* zone = SelectedTile(); zone && CanKamikaze(State, *zone)) {
-    vexor::Kamikaze(*this, *zone);
-    zone->Changed();
-  }
+  if (TVexorTileBase* zone = SelectedTile(); zone && CanKamikaze(State, *zone))
+    vexor::Kamikaze(*this, *zone);  // repaints the zone
   UpdateCommands();
 }
 

@@ -142,10 +142,11 @@ TEST_F(KamikazeAttack, ASunkTransportTakesItsTroopsDown) {
 TEST_F(KamikazeAttack, EveryDiveFlashesTheZoneWhiteOutsideQuietMode) {
   Put("sJAP", nJapanOld, utFighter, 5);
   Put("sJAP", nUSA, utBattleship, 1);
-  const TReplayedDives dives = ReplayDives(Game.Rng, {{nUSA, utBattleship}}, 5);
   Kamikaze(Game, Sea());
-  EXPECT_EQ(View.Flashes, std::vector<TRgb>(dives.Dives, TRgb{255, 255, 255}));
-  EXPECT_EQ(View.CountSound("BLAST.WAV"), dives.Dives);
+  const int dives = 5 - Count(nJapanOld, utFighter);
+  EXPECT_GE(dives, 1);
+  EXPECT_EQ(View.Flashes, std::vector<TRgb>(dives, TRgb{255, 255, 255}));
+  EXPECT_EQ(View.CountSound("BLAST.WAV"), dives);
 
   View.Flashes.clear();
   View.Sounds.clear();
