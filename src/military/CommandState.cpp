@@ -1,4 +1,5 @@
 // Which commands of the command bar the selected zone allows.
+#include "economy/Availability.h"
 #include "flow/Game.h"
 #include "model/TileQueries.h"
 
@@ -14,6 +15,12 @@ TCommandState TGame::UpdateCommands() {
                         State.CurrentNation == nJapanOld && State.HasEvent(8);
     commands.ABomb = Current().HasBomb && !State.BombDropped && commands.Bomb;
   }
+  commands.BuildUnit = BuildUnitsAvailable(*this);
+  commands.BuildFactory = BuildFactoryAvailable(*this);
+  commands.BuildAA = BuildAAAvailable(*this);
+  commands.BuildAirfield = BuildAirfieldAvailable(*this);
+  commands.Grant = GrantAvailable(*this);
+  commands.Research = ResearchAvailable(*this);
   View.CommandsChanged(*this);
   return commands;
 }

@@ -254,6 +254,26 @@ TEST_F(ZoneClickBombard, OnceATurnOnAnAdjacentEnemyCoast) {
   EXPECT_EQ(View.Beeps, 1);
 }
 
+TEST_F(ZoneClickBombard, MovingOtherShipsAwayGivesNoSecondBombardment) {
+  Put("sENG", nUK, utDestroyer, 1);
+  ClickMove("sENG", "FRA");
+  ASSERT_TRUE(Z("sENG").BombardedThisTurn);
+  // The battleships stay in reserve while the destroyer sails off, then come back active.
+  auto& zone = Z("sENG");
+  zone.ReserveUnits[utBattleship] = zone.ActiveUnits[utBattleship];
+  zone.ActiveUnits[utBattleship] = 0;
+  zone.ReserveUnits[utTransport] = zone.ActiveUnits[utTransport];
+  zone.ActiveUnits[utTransport] = 0;
+  ClickMove("sENG", "sC");
+  ASSERT_EQ(Z("sC").ActiveUnits[utDestroyer], 1);
+  zone.ActiveUnits[utBattleship] = zone.ReserveUnits[utBattleship];
+  zone.ReserveUnits[utBattleship] = 0;
+  const int beeps = View.Beeps;
+  ClickMove("sENG", "FRA");
+  EXPECT_EQ(View.Beeps, beeps + 1);
+  EXPECT_FALSE(Z("sC").BombardedThisTurn);  // the destroyer took no flag along
+}
+
 TEST_F(ZoneClickBombard, NeverOfAZoneThatIsNotAdjacent) {
   L("ITLY").Nation = nItaly;
   ClickMove("sENG", "ITLY");
@@ -405,10 +425,26 @@ TEST_F(ZoneClick, GoToZoneCarriesOutAnArmedMove) {
 
 class ZoneClickCommands : public TMoveFixture {};
 
-TEST_F(ZoneClickCommands, NothingWithoutASelectedZone) {
+TEST_F(ZoneClickCommands, NoZoneCommandsWithoutASelectedZone) {
   Game.State.SelectedZone = NoZone;
-  EXPECT_EQ(Game.UpdateCommands(), TCommandState{});
+  const TCommandState c = Game.UpdateCommands();
+  EXPECT_FALSE(c.Manage || c.AirStrike || c.Bomb || c.Kamikaze || c.ABomb || c.BuildUnit ||
+               c.BuildFactory || c.BuildAA || c.BuildAirfield);
+  EXPECT_TRUE(c.Grant);  // grants and research need no zone
+  EXPECT_TRUE(c.Research);
   EXPECT_EQ(View.CommandNotices, 1);
+}
+
+TEST_F(ZoneClickCommands, BuildingGrantsAndResearchFollowTheTreasury) {
+  Game.State.SelectedZone = I("EUSA");
+  L("EUSA").FactoriesUsed = 0;
+  TCommandState c = Game.UpdateCommands();
+  EXPECT_TRUE(c.BuildUnit && c.BuildFactory && c.BuildAA && c.BuildAirfield && c.Grant &&
+              c.Research);
+  Game.Current().Resources = 0;
+  c = Game.UpdateCommands();
+  EXPECT_FALSE(c.BuildUnit || c.BuildFactory || c.BuildAA || c.BuildAirfield || c.Grant ||
+               c.Research);
 }
 
 TEST_F(ZoneClickCommands, ManageNeedsOwnUnitsActiveOrReserve) {
