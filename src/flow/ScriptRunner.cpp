@@ -2,18 +2,20 @@
 // turn starts it left pending; what the game shows is printed as it happens.
 #include "flow/ScriptRunner.h"
 
+#include <algorithm>
 #include <exception>
 #include <istream>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "economy/Grants.h"
 #include "flow/Game.h"
 #include "flow/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "flow/ScriptParser.h"
 #include "model/Messages.h"
-#include "model/UnitTable.h"
+#include "model/Random.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 
@@ -178,16 +180,20 @@ class TScriptRun {
     std::array<int, UnitTypeCount> counts{};
     counts[cmd.Type] = cmd.Count;
     if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
-    return std::string("build refused: the Build Forces dialog does not offer ") +
-           std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
+    std::string why = std::string("build refused: the Build Forces dialog does not offer ") +
+                      std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
+    if (const TVexorTileBase* zone = Game.SelectedTile(); zone && zone->IsLand())
+      why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) +
+             " factories free, " + std::to_string(Trunc(Game.Current().Resources)) + " resources)";
+    return why;
   }
 
   std::string Grant(const TScriptCommand& cmd) {
     // The dialog lists the current nation's allies only.
-    const TNation giver = Game.State.CurrentNation;
-    if (cmd.Nation == giver || NationSide(Game.State, cmd.Nation, true) != NationSide(Game.State, giver, true))
+    const std::vector<TNation> receivers = GrantReceivers(Game);
+    if (std::find(receivers.begin(), receivers.end(), cmd.Nation) == receivers.end())
       return std::string(NationCode(cmd.Nation)) + " is not in the Grant Resources list: only the allies of " +
-             NationCode(giver) + " are";
+             NationCode(Game.State.CurrentNation) + " are";
     // An amount above the treasury grants nothing and says nothing, as in the dialog.
     Game.Grant(cmd.Nation, cmd.Amount);
     return "";

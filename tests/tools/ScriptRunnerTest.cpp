@@ -28,20 +28,28 @@ class TFakeComputer : public TComputerPlayer {
   std::vector<TNation> Played;
 };
 
-// What the tests read of the game: a few fields, the current nation's units in the selected
-// zone, and the whole game as its saved bytes.
+// What the tests read of the game: a few fields, the selected zone's stacks and
+// installations, the treasuries, and the whole game as its saved bytes.
 std::string TestDump(const TGame& game) {
-  const std::vector<uint8_t> bytes = EncodeSavedGame(game.State, game.World);
-  nlohmann::json j{{"nation", NationCode(game.State.CurrentNation)},
-                   {"turn", game.State.Turn},
-                   {"step", game.State.TurnStep},
+  const TGameState& gs = game.State;
+  const std::vector<uint8_t> bytes = EncodeSavedGame(gs, game.World);
+  nlohmann::json j{{"nation", NationCode(gs.CurrentNation)},
+                   {"turn", gs.Turn},
+                   {"step", gs.TurnStep},
                    {"selected", ""},
-                   {"units", nlohmann::json::array()},
                    {"saved", std::string(bytes.begin(), bytes.end())}};
-  if (game.State.SelectedZone != NoZone) {
-    const TVexorTileBase& zone = game.World.Tile(game.State.SelectedZone);
+  for (const TNationState& n : gs.Nations)
+    j["nations"].push_back({{"resources", double(n.Resources)},
+                            {"received", n.Received},
+                            {"research", double(n.Research)}});
+  if (gs.SelectedZone != NoZone) {
+    const TVexorTileBase& zone = game.World.Tile(gs.SelectedZone);
     j["selected"] = zone.Code;
-    j["units"] = zone.UnitCounts[game.State.CurrentNation];
+    j["units"] = zone.UnitCounts[gs.CurrentNation];
+    j["active"] = zone.ActiveUnits;
+    j["reserve"] = zone.ReserveUnits;
+    if (const TVexorTile* land = zone.AsLand())
+      j["installations"] = {land->Factories, land->FactoriesUsed, land->AAGuns, land->AirStrips};
   }
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -75,6 +83,13 @@ nlohmann::json LastDump(const TResult& r) {
   return {};
 }
 
+std::vector<nlohmann::json> Dumps(const TResult& r) {
+  std::vector<nlohmann::json> dumps;
+  for (const std::string& line : r.Out)
+    if (auto j = nlohmann::json::parse(line); j.contains("saved")) dumps.push_back(j);
+  return dumps;
+}
+
 const std::string EndTurnQuestion = R"({"message":"End Your Turn Now?","kind":"confirmation"})";
 
 TEST(ScriptRunner, EmptyScriptsRunAndPrintNothing) {
@@ -106,6 +121,12 @@ TEST(ScriptRunner, ABadLineStopsTheScriptAndNamesTheLine) {
       {"new seed=1\ngoto JAP\nair-strike\n", "line 3: \"air-strike\" is not available now: its button is disabled\n"},
       {"new seed=1\ngoto JAP\nassign INF 1 1\n",
        "line 3: \"assign\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nbuild INF 1 active\n",
+       "line 3: \"build\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nbuild-factory\n", "line 3: \"build-factory\" is not available now: its button is disabled\n"},
+      {"new seed=1 ffa\ngrant IT 1\n", "line 2: \"grant\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngrant USA 1\n", "line 2: USA is not in the Grant Resources list: only the allies of GER are\n"},
+      {"new seed=1\ngrant GER 1\n", "line 2: GER is not in the Grant Resources list: only the allies of GER are\n"},
   };
   for (const TCase& c : cases) {
     const TResult r = RunLines(c.Script);
@@ -121,6 +142,112 @@ TEST(ScriptRunner, AssignThatDoesNotAddUpIsRefused) {
   EXPECT_FALSE(r.Ok);
   EXPECT_THAT(r.Err, StartsWith("line 3: assign refused: the selected zone holds "));
   EXPECT_THAT(r.Err, HasSubstr(" INF of yours, so ACTIVE + RESERVE must make "));
+}
+
+TEST(ScriptRunner, BuildingMoreThanTheDialogOffersIsRefused) {
+  const TResult r = RunLines("new seed=1\ngoto GER\nbuild INF 32767 active\n");
+  EXPECT_FALSE(r.Ok);
+  EXPECT_THAT(r.Err, StartsWith("line 3: build refused: the Build Forces dialog does not offer 32767 INF here ("));
+  EXPECT_THAT(r.Err, HasSubstr(" factories free, "));
+}
+
+TEST(ScriptRunner, ReserveCommandsShapeTheSelectedZonesStacks) {
+  const TResult start = RunLines("new seed=3\ngoto GER\ndump\n");
+  ASSERT_TRUE(start.Ok) << start.Err;
+  using TStack = std::array<int, UnitTypeCount>;
+  const TStack all = LastDump(start)["units"];
+  ASSERT_GE(all[utInfantry], 2);
+  ASSERT_GT(all[utFighter], 0);
+
+  const TResult r = RunLines(
+      "new seed=3\ngoto GER\nreserve air\ndump\nactivate-all\ndump\nreserve-all\nactivate land\ndump\n"
+      "swap\ndump\nassign INF " + std::to_string(all[utInfantry] - 1) + " 1\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 5u);
+  TStack air{}, ground{};
+  air[utFighter] = all[utFighter];
+  air[utBomber] = all[utBomber];
+  for (int t = 0; t < UnitTypeCount; ++t) ground[t] = all[t] - air[t];
+  const TStack none{};
+  EXPECT_EQ(d[0]["active"], ground);  // reserve air
+  EXPECT_EQ(d[0]["reserve"], air);
+  EXPECT_EQ(d[1]["active"], all);  // activate-all
+  EXPECT_EQ(d[1]["reserve"], none);
+  EXPECT_EQ(d[2]["active"], ground);  // reserve-all, activate land (the zone holds no ships)
+  EXPECT_EQ(d[2]["reserve"], air);
+  EXPECT_EQ(d[3]["active"], air);  // swap
+  EXPECT_EQ(d[3]["reserve"], ground);
+  TStack active = air, reserve = ground;  // assign: all the infantry but one active
+  active[utInfantry] = all[utInfantry] - 1;
+  reserve[utInfantry] = 1;
+  EXPECT_EQ(d[4]["active"], active);
+  EXPECT_EQ(d[4]["reserve"], reserve);
+  EXPECT_EQ(d[4]["units"], all);
+}
+
+TEST(ScriptRunner, BuildingResearchAndGrantsSpendTheTreasury) {
+  struct TCase {
+    const char* Lines;
+    double Spent;
+    std::array<int, 4> Installations;  // factories, factories used, AA guns, airfields: added
+    int ReserveInfantry;  // added
+    double Research;  // Germany's, added
+    int ItalyReceives;
+    const char* Message;  // the confirmation shown, if any
+  };
+  const TCase cases[] = {
+      {"build INF 2 reserve", 4, {0, 2, 0, 0}, 2, 0, 0, nullptr},
+      {"build-factory", 8, {1, 1, 0, 0}, 0, 0, 0, "Build a Factory for 8 Resources"},
+      {"answer no\nbuild-factory", 0, {0, 0, 0, 0}, 0, 0, 0, "Build a Factory for 8 Resources"},
+      {"build-aa", 4, {0, 0, 1, 0}, 0, 0, 0, "Build an AA-Gun for 4 Resources"},
+      {"build-airfield", 4, {0, 0, 0, 1}, 0, 0, 0, "Build an Airfield for 4 Resources"},
+      {"research", 2, {0, 0, 0, 0}, 0, 1.0, 0, nullptr},
+      {"research\nresearch", 4, {0, 0, 0, 0}, 0, 1.5, 0, nullptr},
+      {"grant IT 3", 3, {0, 0, 0, 0}, 0, 0, 3, nullptr},
+      // More than the treasury: the dialog closes and grants nothing.
+      {"grant IT 30000", 0, {0, 0, 0, 0}, 0, 0, 0, nullptr},
+  };
+  for (const TCase& c : cases) {
+    const TResult r = RunLines(std::string("new seed=3\ngoto GER\ndump\n") + c.Lines + "\ndump\n");
+    ASSERT_TRUE(r.Ok) << c.Lines << ": " << r.Err;
+    const std::vector<nlohmann::json> d = Dumps(r);
+    ASSERT_EQ(d.size(), 2u) << c.Lines;
+    const auto& before = d[0];
+    const auto& after = d[1];
+    EXPECT_DOUBLE_EQ(double(before["nations"][nNaziGermany]["resources"]) - double(after["nations"][nNaziGermany]["resources"]),
+                     c.Spent)
+        << c.Lines;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(int(after["installations"][i]) - int(before["installations"][i]), c.Installations[i]) << c.Lines << " " << i;
+    EXPECT_EQ(int(after["reserve"][utInfantry]) - int(before["reserve"][utInfantry]), c.ReserveInfantry) << c.Lines;
+    EXPECT_EQ(int(after["units"][utInfantry]) - int(before["units"][utInfantry]), c.ReserveInfantry) << c.Lines;
+    EXPECT_DOUBLE_EQ(double(after["nations"][nNaziGermany]["research"]) - double(before["nations"][nNaziGermany]["research"]),
+                     c.Research)
+        << c.Lines;
+    EXPECT_EQ(int(after["nations"][nItaly]["received"]) - int(before["nations"][nItaly]["received"]), c.ItalyReceives)
+        << c.Lines;
+    const std::vector<std::string> expected =
+        c.Message ? std::vector<std::string>{nlohmann::ordered_json{{"message", c.Message}, {"kind", "confirmation"}}.dump()}
+                  : std::vector<std::string>{};
+    std::vector<std::string> messages;
+    for (const std::string& line : r.Out)
+      if (line.starts_with("{\"message\"")) messages.push_back(line);
+    EXPECT_EQ(messages, expected) << c.Lines;
+  }
+}
+
+TEST(ScriptRunner, TwoClicksMoveTheActiveStack) {
+  // Germany's land units walk into allied Italy: no battle, the units arrive active.
+  const TResult r = RunLines("new seed=3\ngoto GER\nreserve-all\nactivate land\ndump\nclick GER\nclick ITLY\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1]["selected"], "ITLY");
+  EXPECT_EQ(d[1]["active"][utInfantry], d[0]["units"][utInfantry]);
+  EXPECT_EQ(d[1]["active"][utArmor], d[0]["units"][utArmor]);
+  EXPECT_EQ(d[1]["active"][utFighter], 0);
+  EXPECT_LT(double(d[1]["nations"][nNaziGermany]["resources"]), double(d[0]["nations"][nNaziGermany]["resources"]));
 }
 
 TEST(ScriptRunner, MessagesAndBeepsArePrintedAsTheyHappen) {
@@ -149,8 +276,9 @@ TEST(ScriptRunner, AQueuedAnswerServesTheNextQuestionOnly) {
 }
 
 TEST(ScriptRunner, TheSameSeedAndScriptGiveTheSameOutput) {
-  std::string script = "new seed=12345\n";
-  for (int i = 0; i < 15; ++i) script += "end-turn\ndump\n";  // into the third game turn
+  // A battle round (Germany attacks France), then the turns into the third game turn.
+  std::string script = "new seed=12345\ngoto GER\nactivate-all\nclick GER\nclick FRA\ndump\n";
+  for (int i = 0; i < 15; ++i) script += "end-turn\ndump\n";
   const TResult first = RunLines(script);
   const TResult second = RunLines(script);
   ASSERT_TRUE(first.Ok) << first.Err;
