@@ -11,6 +11,13 @@
 
 namespace vexor {
 
+namespace {
+
+constexpr int MsgFor = 33;
+constexpr int MsgResources = 34;
+
+}  // namespace
+
 TVexorTileBase* PortSeaZone(TWorld& world, const TVexorTile& zone) {
   return const_cast<TVexorTileBase*>(PortSeaZone(static_cast<const TWorld&>(world), zone));
 }
@@ -87,8 +94,8 @@ TBuildUnitDetails BuildUnitDetails(const TGameState& gs, TUnitType type) {
 }
 
 std::string InstallationQuestion(int messageIndex, int price) {
-  return Message(messageIndex) + " " + Message(33) + " " + std::to_string(price) + " " +
-         Message(34);
+  return Message(messageIndex) + " " + Message(MsgFor) + " " + std::to_string(price) + " " +
+         Message(MsgResources);
 }
 
 }  // namespace vexor
