@@ -18,7 +18,10 @@ void SplitFirst(std::string& head, std::string& rest, size_t maxLength, char del
 bool TryStrToInt(const std::string& text, int& value) {
   const char* first = text.data();
   const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return false;
+  }
   if (first == last) return false;
   const auto [ptr, ec] = std::from_chars(first, last, value);
   return ec == std::errc() && ptr == last;

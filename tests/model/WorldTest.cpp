@@ -82,9 +82,10 @@ TEST_F(WorldTest, IrregularNeighbourListsStandAsPublished) {
   // No other link is one-way.
   for (int i = 0; i < World.Count(); ++i)
     for (int j : World.Neighbours(i))
-      if (!World.Tile(j).IsAdjacent(World.Tile(i)))
+      if (!World.Tile(j).IsAdjacent(World.Tile(i))) {
         EXPECT_TRUE(expected.count({World.Tile(i).Code, World.Tile(j).Code}))
             << World.Tile(i).Code << " -> " << World.Tile(j).Code;
+      }
   // Codes that name no zone never match and are left out of the neighbour index.
   const auto& sAL = Z("sAL");
   EXPECT_EQ(sAL.AdjacentCodes().front(), "2");

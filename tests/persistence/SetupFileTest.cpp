@@ -70,7 +70,9 @@ TEST_P(SetupFallback, ReportsAndRestoresTheStandardOpening) {
     case 2: bytes.push_back(0); break;
     case 3: bytes[144] = 9; break;
   }
-  if (GetParam() != 0) ASSERT_TRUE(WriteFileAtomically(path, bytes));
+  if (GetParam() != 0) {
+    ASSERT_TRUE(WriteFileAtomically(path, bytes));
+  }
 
   TWorld world;
   // Remains of an earlier game that the fallback must not keep.
