@@ -48,6 +48,7 @@ class TScriptRun {
   TScriptRun(std::ostream& out, const TScriptRunOptions& options)
       : Out(out), Options(options), Game(View) {
     Game.ComputerPlayer = options.ComputerPlayer;
+    Game.Paths = options.Paths;
     View.OnMessage = [this](const TShownMessage& m) {
       Out << JsonLine({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
     };

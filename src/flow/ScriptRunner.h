@@ -5,15 +5,16 @@
 #include <iosfwd>
 #include <string>
 
-namespace vexor {
+#include "flow/Game.h"
 
-class TComputerPlayer;
-class TGame;
+namespace vexor {
 
 struct TScriptRunOptions {
   // Plays the computer nations; without one, "new computer=..." and loading a game with
   // computer nations are refused.
   TComputerPlayer* ComputerPlayer = nullptr;
+  // Where the game keeps its files (the high scores a victory records).
+  TGamePaths Paths;
   // The "dump" command's JSON of the game in memory, on one line.
   std::function<std::string(const TGame&)> Dump;
 };

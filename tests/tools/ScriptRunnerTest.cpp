@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
@@ -54,17 +56,28 @@ std::string TestDump(const TGame& game) {
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A gallery file of the running test's own, beside its folder (which the test may empty).
+std::string OwnHighScoreFile() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "vexor-tests";
+  std::filesystem::create_directories(dir);
+  return (dir / (std::string(info->test_suite_name()) + "." + info->name() + ".HISCORE.TXT")).string();
+}
+
 struct TResult {
   bool Ok = false;
   std::vector<std::string> Out;  // lines
   std::string Err;
 };
 
-TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr) {
+TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr,
+                 const std::string& highScores = "") {
   std::istringstream in(script);
   std::ostringstream out, err;
   TScriptRunOptions options;
   options.ComputerPlayer = computer;
+  // Never the gallery of whoever runs the tests.
+  options.Paths.HighScoreFile = highScores.empty() ? OwnHighScoreFile() : highScores;
   options.Dump = TestDump;
   TResult r;
   r.Ok = RunScript(in, out, err, options);
@@ -399,6 +412,44 @@ TEST(ScriptRunner, AGameOfComputersOnlyStopsInsteadOfRunningForever) {
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Err, "line 1: every nation is played by the computer, so no command can follow\n");
   EXPECT_EQ(computer.Played, std::vector<TNation>{nNaziGermany});
+}
+
+TEST(ScriptRunner, QueuedAnswersNameTheHighScoresAndEndTheGame) {
+  // A game saved at Germany's turn of game turn 5 whose record gives the Axis 130.
+  const std::string dir = test::FreshTempDir();
+  TGameState gs;
+  TWorld world;
+  gs.Turn = 5;
+  gs.ValueHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
+  gs.ValueHistory.back() = {0, 0, 0, 0, 100, 20, 10};
+  gs.ProductionHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
+  for (TNationState& n : gs.Nations) n.ProductionFactor = 1.0;
+  // Germany's stacks as its turn left them, so that loading resumes the turn.
+  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ActiveUnits = world.Tile(i).UnitCounts[nNaziGermany];
+  ASSERT_TRUE(WriteFileAtomically(dir + "won.VXG", EncodeSavedGame(gs, world)));
+
+  const std::string scores = dir + "HISCORE.TXT";
+  const TResult r = RunLines("answer Panzer Corps\nanswer Hans\nanswer cancel\nanswer Luigi\nanswer no\n"
+                             "load " + dir + "won.VXG\nsave " + dir + "after.VXG\n",
+                             nullptr, scores);
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Err, "line 7: a finished game cannot be saved\n");
+  EXPECT_EQ(r.Out, (std::vector<std::string>{
+                       R"({"message":"Axis has met their Victory Conditions!","kind":"information"})",
+                       R"({"message":"Do you want to continue playing this game even though a victor has been declared?","kind":"confirmation"})"}));
+
+  std::ifstream file(scores);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 27u);
+  // 130 x 10 x 10 - 25 x 5; then Germany's, Japan's and Italy's bests.
+  EXPECT_THAT(lines[10], StartsWith("12875;"));
+  EXPECT_THAT(lines[10], ::testing::EndsWith(";Panzer Corps"));
+  EXPECT_THAT(lines[24], StartsWith("100;"));
+  EXPECT_THAT(lines[24], ::testing::EndsWith(";Hans"));
+  EXPECT_THAT(lines[25], StartsWith("20;"));
+  EXPECT_THAT(lines[25], ::testing::EndsWith(";"));
+  EXPECT_THAT(lines[26], ::testing::EndsWith(";Luigi"));
 }
 
 }  // namespace
