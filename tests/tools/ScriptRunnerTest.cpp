@@ -50,8 +50,15 @@ std::string TestDump(const TGame& game) {
     j["units"] = zone.UnitCounts[gs.CurrentNation];
     j["active"] = zone.ActiveUnits;
     j["reserve"] = zone.ReserveUnits;
-    if (const TVexorTile* land = zone.AsLand())
+    int others = 0;
+    for (int n = 0; n < NationRowCount; ++n)
+      for (int t = 0; t < UnitTypeCount && n != gs.CurrentNation; ++t) others += zone.UnitCounts[n][t];
+    j["others"] = others;
+    if (const TVexorTile* land = zone.AsLand()) {
       j["installations"] = {land->Factories, land->FactoriesUsed, land->AAGuns, land->AirStrips};
+      j["value"] = land->Value;
+      j["bombDamage"] = land->BombDamage;
+    }
   }
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
@@ -261,6 +268,43 @@ TEST(ScriptRunner, TwoClicksMoveTheActiveStack) {
   EXPECT_EQ(d[1]["active"][utArmor], d[0]["units"][utArmor]);
   EXPECT_EQ(d[1]["active"][utFighter], 0);
   EXPECT_LT(double(d[1]["nations"][nNaziGermany]["resources"]), double(d[0]["nations"][nNaziGermany]["resources"]));
+}
+
+// Germany's bombers and fighters flown from home over France.
+const std::string FlyOverFrance = "goto GER\nreserve-all\nactivate air\nclick GER\nclick FRA\n";
+
+TEST(ScriptRunner, BombersOverAnEnemyZoneBombAndStrike) {
+  const TResult r = RunLines("new seed=3\n" + FlyOverFrance + "dump\nbomb\ndump\nair-strike\ndump\nbomb\n");
+  EXPECT_FALSE(r.Ok);
+  // Bombing once a turn: the second time the button is disabled.
+  EXPECT_EQ(r.Err, "line 12: \"bomb\" is not available now: its button is disabled\n");
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0]["selected"], "FRA");
+  EXPECT_GT(d[1]["bombDamage"], d[0]["bombDamage"]);
+  EXPECT_LT(d[2]["others"], d[1]["others"]);  // the air strike hit the French
+}
+
+TEST(ScriptRunner, AnAtomicBombLowersTheZonesValueOnceATurn) {
+  // A game saved in Germany's first turn, given the bomb.
+  const std::string path = test::FreshTempDir() + "bomb.VXG";
+  ASSERT_TRUE(RunLines("new seed=3\nsave " + path + "\n").Ok);
+  std::vector<uint8_t> bytes;
+  TGameState gs;
+  TWorld world;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
+  gs.Nations[nNaziGermany].HasBomb = true;
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeSavedGame(gs, world)));
+
+  const TResult r = RunLines("new seed=3\nload " + path + "\n" + FlyOverFrance + "dump\nabomb\ndump\nabomb\n");
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Err, "line 11: \"abomb\" is not available now: its button is disabled\n");
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  const int before = d[0]["value"], after = d[1]["value"];
+  EXPECT_GE(before - after, std::min(before, 2));
+  EXPECT_LE(before - after, 4);
 }
 
 TEST(ScriptRunner, MessagesAndBeepsArePrintedAsTheyHappen) {
