@@ -11,18 +11,30 @@ namespace vexor::neuro {
 
 namespace {
 
+// Neurons are held in groups of four (the last group padded with neurons that nothing
+// reads) so that one group's sums are computed side by side; the compiler turns the four
+// statements of a group into one vector operation.
+constexpr size_t Group = 4;
+size_t Padded(size_t n) { return (n + Group - 1) / Group * Group; }
+
 struct TSlabRecord {
   int16_t Id = 0;
   int16_t Kind = 0;
   std::vector<float> Activation;
+  std::vector<float> Sum;  // weighted sums while propagating, padded to whole groups
 };
 
+// The library keeps a link's weights transposed, one row per neuron of the from-slab and a
+// last row of biases, each row padded to whole groups of the to-slab; PutLink converts the
+// block from the file layout of NeuroLib.h.
 struct TLinkRecord {
   int16_t Id = 0;
   int16_t From = 0;
   int16_t To = 0;
   float WeightSetting = 0;
-  std::vector<float> Block;
+  size_t FromSize = 0;
+  size_t ToSize = 0;
+  std::vector<float> Columns;  // (FromSize + 1) x Padded(ToSize)
 };
 
 struct TNetRecord {
@@ -30,7 +42,6 @@ struct TNetRecord {
   // A net has a handful of slabs and links; a linear search beats any map here.
   std::vector<TSlabRecord> Slabs;
   std::vector<TLinkRecord> Links;
-  std::vector<float> Sum;  // scratch for Propagate, kept to avoid an allocation per pass
 
   TSlabRecord* FindSlab(int16_t id) {
     for (auto& s : Slabs)
@@ -90,7 +101,8 @@ int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind) {
   if (net->FindSlab(slabId)) return nsSlabExists;
   if (size < 1 || size > MaxSlabSize) return nsBadSize;
   if (kind < 0 || kind > 2) return nsBadKind;
-  net->Slabs.push_back({slabId, kind, std::vector<float>(size, 0.0f)});
+  net->Slabs.push_back({slabId, kind, std::vector<float>(size, 0.0f),
+                        std::vector<float>(Padded(size), 0.0f)});
   return nsOk;
 }
 
@@ -102,9 +114,10 @@ int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fro
   const TSlabRecord* from = net->FindSlab(fromSlab);
   const TSlabRecord* to = net->FindSlab(toSlab);
   if (!from || !to) return nsNoSlab;
-  const int n = BlockSize(static_cast<int>(from->Activation.size()),
-                          static_cast<int>(to->Activation.size()));
-  net->Links.push_back({linkId, fromSlab, toSlab, weightSetting, std::vector<float>(n, 0.0f)});
+  const size_t fromSize = from->Activation.size();
+  const size_t toSize = to->Activation.size();
+  net->Links.push_back({linkId, fromSlab, toSlab, weightSetting, fromSize, toSize,
+                        std::vector<float>((fromSize + 1) * Padded(toSize), 0.0f)});
   return nsOk;
 }
 
@@ -113,8 +126,13 @@ int16_t PutLink(int16_t netId, int16_t linkId, std::span<const float> block) {
   if (!net) return nsNoNet;
   TLinkRecord* link = net->FindLink(linkId);
   if (!link) return nsNoLink;
-  if (block.size() < link->Block.size()) return nsShortArray;
-  std::copy_n(block.begin(), link->Block.size(), link->Block.begin());
+  const int fromSize = static_cast<int>(link->FromSize);
+  const int toSize = static_cast<int>(link->ToSize);
+  if (block.size() < static_cast<size_t>(BlockSize(fromSize, toSize))) return nsShortArray;
+  const size_t stride = Padded(link->ToSize);
+  for (int j = 0; j < toSize; ++j)
+    for (int i = 0; i <= fromSize; ++i)  // i = fromSize: the bias
+      link->Columns[i * stride + j] = block[WeightIndex(fromSize, i, j)];
   return nsOk;
 }
 
@@ -123,8 +141,9 @@ int16_t PutSlab(int16_t netId, int16_t slabId, std::span<const float> values) {
   if (!net) return nsNoNet;
   TSlabRecord* slab = net->FindSlab(slabId);
   if (!slab) return nsNoSlab;
-  if (values.size() < slab->Activation.size()) return nsShortArray;
-  std::copy_n(values.begin(), slab->Activation.size(), slab->Activation.begin());
+  const size_t n = slab->Activation.size();
+  if (values.size() < n) return nsShortArray;
+  for (size_t i = 0; i < n; ++i) slab->Activation[i] = values[i];  // a few numbers: no memmove
   return nsOk;
 }
 
@@ -134,22 +153,60 @@ int16_t BpPropagate(int16_t netId, int16_t slabId) {
   TSlabRecord* slab = net->FindSlab(slabId);
   if (!slab) return nsNoSlab;
   const size_t toSize = slab->Activation.size();
-  std::vector<float>& sum = net->Sum;
-  sum.assign(toSize, 0.0f);
+  const size_t stride = slab->Sum.size();
+  float* sum = slab->Sum.data();
   bool fed = false;
   for (const TLinkRecord& link : net->Links) {
     if (link.To != slabId) continue;
     const TSlabRecord* from = net->FindSlab(link.From);
-    if (!from) return nsNoSlab;
-    fed = true;
+    // A slab made again under the same id with another size no longer fits the link.
+    if (!from || from == slab || from->Activation.size() != link.FromSize ||
+        toSize != link.ToSize)
+      return nsNoSlab;
     const float* x = from->Activation.data();
-    const size_t fromSize = from->Activation.size();
-    const float* row = link.Block.data();
-    for (size_t j = 0; j < toSize; ++j, row += fromSize + 1) {
-      float s = row[fromSize];  // the bias
-      for (size_t i = 0; i < fromSize; ++i) s += row[i] * x[i];
-      sum[j] += s;
+    const size_t fromSize = link.FromSize;
+    const float* bias = link.Columns.data() + fromSize * stride;
+    for (size_t g = 0; g < stride; g += Group) {
+      // Even and odd inputs in separate sums: each addition then waits on half as many.
+      float s0 = bias[g], s1 = bias[g + 1], s2 = bias[g + 2], s3 = bias[g + 3];
+      float t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+      const float* w = link.Columns.data() + g;
+      size_t i = 0;
+      for (; i + 2 <= fromSize; i += 2, w += 2 * stride) {
+        const float xi = x[i], xj = x[i + 1];
+        const float* v = w + stride;
+        s0 += w[0] * xi;
+        s1 += w[1] * xi;
+        s2 += w[2] * xi;
+        s3 += w[3] * xi;
+        t0 += v[0] * xj;
+        t1 += v[1] * xj;
+        t2 += v[2] * xj;
+        t3 += v[3] * xj;
+      }
+      if (i < fromSize) {
+        const float xi = x[i];
+        s0 += w[0] * xi;
+        s1 += w[1] * xi;
+        s2 += w[2] * xi;
+        s3 += w[3] * xi;
+      }
+      s0 += t0;
+      s1 += t1;
+      s2 += t2;
+      s3 += t3;
+      if (fed) {
+        s0 += sum[g];
+        s1 += sum[g + 1];
+        s2 += sum[g + 2];
+        s3 += sum[g + 3];
+      }
+      sum[g] = s0;
+      sum[g + 1] = s1;
+      sum[g + 2] = s2;
+      sum[g + 3] = s3;
     }
+    fed = true;
   }
   if (!fed) return nsNotFed;
   for (size_t j = 0; j < toSize; ++j) slab->Activation[j] = Logistic(sum[j]);
@@ -161,8 +218,9 @@ int16_t GetSlab(int16_t netId, int16_t slabId, std::span<float> values) {
   if (!net) return nsNoNet;
   const TSlabRecord* slab = net->FindSlab(slabId);
   if (!slab) return nsNoSlab;
-  if (values.size() < slab->Activation.size()) return nsShortArray;
-  std::copy(slab->Activation.begin(), slab->Activation.end(), values.begin());
+  const size_t n = slab->Activation.size();
+  if (values.size() < n) return nsShortArray;
+  for (size_t i = 0; i < n; ++i) values[i] = slab->Activation[i];
   return nsOk;
 }
 
