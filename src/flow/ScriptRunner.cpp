@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -155,6 +156,10 @@ class TScriptRun {
   }
 
   std::string Load(const TScriptCommand& cmd) {
+    // A device or a pipe could be read for ever.
+    std::error_code ec;
+    if (std::filesystem::exists(cmd.Path, ec) && !std::filesystem::is_regular_file(cmd.Path, ec))
+      return Quoted(cmd.Path) + " is not a file";
     if (!Game.ComputerPlayer && HasComputerNations(cmd.Path))
       return Quoted(cmd.Path) + " has computer nations, and computer players are not available in this build";
     if (!Game.OpenGameFrom(cmd.Path)) return LastMessage("Load data failed!");

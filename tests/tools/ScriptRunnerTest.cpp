@@ -435,6 +435,15 @@ std::string SavedGameWith(const std::string& dir, const std::array<bool, NationC
   return path;
 }
 
+TEST(ScriptRunner, LoadingWhatIsNoFileIsRefusedWithoutReadingIt) {
+  const std::string dir = test::FreshTempDir();
+  for (const std::string& path : {std::string("/dev/zero"), dir}) {
+    const TResult r = RunLines("new seed=1\nload " + path + "\n");
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Err, "line 2: \"" + path + "\" is not a file\n");
+  }
+}
+
 TEST(ScriptRunner, LoadingComputerNationsNeedsAComputerPlayer) {
   const std::string path = SavedGameWith(test::FreshTempDir(), {false, false, true, false, false, false, false});
   const TResult refused = RunLines("load " + path + "\n");
