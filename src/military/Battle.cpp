@@ -16,34 +16,81 @@ constexpr TRgb HitColor{255, 0, 0};
 // Classes each shooter class may hit, by class bit.
 constexpr int HitMask[3] = {cmLand | cmAir, cmAll, cmAir | cmSea};
 
-// One side of a round: its items, how many are still to fire and how many of each class
-// are still afloat, so that "is there a valid target" never walks the list.
+// One side of a round: its items, the items still to fire and the items still afloat by
+// class. A shooter or a target is picked by one uniform draw over the candidates, which
+// gives each the same chance as drawing over the whole list until one qualifies, but at a
+// fixed cost however far the round has gone: a calculator fights thousands of rounds.
 struct TCombatSide {
   std::vector<TCombatItem> Items;
-  int ToFire = 0;
-  std::array<int, 3> Alive{};
+  std::vector<int> Unfired;                // indices of the items still to fire
+  std::vector<int> UnfiredAt;              // position of an item in Unfired
+  std::array<std::vector<int>, 3> Alive;  // indices of the undestroyed items, per class
+  std::vector<int> AliveAt;                // position of an item in its class list
 
   void Clear() {
     Items.clear();
-    ToFire = 0;
-    Alive = {};
+    Unfired.clear();
+    UnfiredAt.clear();
+    for (auto& list : Alive) list.clear();
+    AliveAt.clear();
   }
-  void Add(TNation nation, int type, int count, std::array<int16_t, 2>* pool) {
-    for (int i = 0; i < count; ++i) {
-      TCombatItem item;
-      item.ItemNation = nation;
-      item.ItemType = static_cast<uint8_t>(type);
-      if (type == utTransport && pool) LoadTransport(item, *pool);
-      Items.push_back(item);
-    }
-    ToFire += count;
-    Alive[ClassOfType(type)] += count;
-  }
+  int ToFire() const { return static_cast<int>(Unfired.size()); }
+  int AliveCount(TUnitClass c) const { return static_cast<int>(Alive[c].size()); }
   int AliveIn(int mask) const {
     int n = 0;
     for (int c = 0; c < 3; ++c)
-      if (mask & (1 << c)) n += Alive[c];
+      if (mask & (1 << c)) n += static_cast<int>(Alive[c].size());
     return n;
+  }
+
+  void Add(TNation nation, int type, int count, std::array<int16_t, 2>* pool) {
+    auto& alive = Alive[ClassOfType(type)];
+    const int first = static_cast<int>(Items.size());
+    TCombatItem item;
+    item.ItemNation = nation;
+    item.ItemType = static_cast<uint8_t>(type);
+    for (int i = first; i < first + count; ++i) {
+      if (type == utTransport && pool) LoadTransport(item, *pool);
+      Items.push_back(item);
+      UnfiredAt.push_back(static_cast<int>(Unfired.size()));
+      Unfired.push_back(i);
+      AliveAt.push_back(static_cast<int>(alive.size()));
+      alive.push_back(i);
+    }
+  }
+
+  // The k-th item still to fire; it is marked as fired.
+  TCombatItem& TakeShooter(int k) {
+    const int index = Unfired[k];
+    MarkFired(index);
+    return Items[index];
+  }
+  void MarkFired(int index) {
+    Items[index].Fired = true;
+    RemoveAt(Unfired, UnfiredAt, UnfiredAt[index]);
+  }
+  // The k-th undestroyed item among the classes of the mask, classes in their order.
+  int FindAlive(int mask, int k) const {
+    for (int c = 0; c < 3; ++c) {
+      if (!(mask & (1 << c))) continue;
+      const int n = static_cast<int>(Alive[c].size());
+      if (k < n) return Alive[c][k];
+      k -= n;
+    }
+    return -1;
+  }
+  void MarkDestroyed(int index) {
+    Items[index].Destroyed = true;
+    RemoveAt(Alive[ClassOfType(Items[index].ItemType)], AliveAt, AliveAt[index]);
+  }
+
+ private:
+  // Order within the lists does not matter: swap the last entry into the gap.
+  static void RemoveAt(std::vector<int>& list, std::vector<int>& at, int position) {
+    const int last = list.back();
+    list[position] = last;
+    at[last] = position;
+    list.pop_back();
   }
 };
 
@@ -90,14 +137,15 @@ class TRound {
       Defense[t] = UnitStrDefense(gs, t);
     }
     const double cost = SetUp();
-    while (Attackers.ToFire + Defenders.ToFire > 0) {
-      if (Game.Rng.Random(Attackers.ToFire + Defenders.ToFire) < Attackers.ToFire) {
-        Shot(Attackers, Defenders, true);
-        --Attackers.ToFire;
-      } else {
-        Shot(Defenders, Attackers, false);
-        --Defenders.ToFire;
-      }
+    TRandom& rng = Game.Rng;
+    // One draw over all units still to fire picks the side (in proportion to the units it
+    // has left to fire) and, within it, the shooter.
+    while (Attackers.ToFire() + Defenders.ToFire() > 0) {
+      const int r = rng.Random(Attackers.ToFire() + Defenders.ToFire());
+      if (r < Attackers.ToFire())
+        Shot(Attackers, r, Defenders, true);
+      else
+        Shot(Defenders, r - Attackers.ToFire(), Attackers, false);
     }
     Target.Changed();
     if (&Source != &Target) Source.Changed();
@@ -136,38 +184,33 @@ class TRound {
     return cost;
   }
 
-  void Shot(TCombatSide& firing, TCombatSide& targets, bool attacking) {
+  void Shot(TCombatSide& firing, int shooterDraw, TCombatSide& targets, bool attacking) {
     TRandom& rng = Game.Rng;
-    const int firingSize = static_cast<int>(firing.Items.size());
-    int i;
-    do i = rng.Random(firingSize);
-    while (firing.Items[i].Fired);
-    TCombatItem& shooter = firing.Items[i];
-    shooter.Fired = true;
+    const TCombatItem& shooter = firing.TakeShooter(shooterDraw);
 
     const TUnitClass shooterClass = ClassOfType(shooter.ItemType);
     const int valid = HitMask[shooterClass];
-    if (targets.AliveIn(valid) == 0) return;
+    const int candidates = targets.AliveIn(valid);
+    if (candidates == 0) return;
     int wanted = valid;
-    if (shooterClass == ucLand && targets.Alive[ucLand] > 0) wanted = cmLand;
-    if (shooterClass == ucAir && targets.Alive[ucAir] > 0) wanted = cmAir;
-    const int targetSize = static_cast<int>(targets.Items.size());
-    int j;
-    do j = rng.Random(targetSize);
-    while (targets.Items[j].Destroyed || !(wanted & ClassBit(ClassOfType(targets.Items[j].ItemType))));
-    TCombatItem& hit = targets.Items[j];
+    int count = candidates;
+    if (shooterClass == ucLand && targets.AliveCount(ucLand) > 0) {
+      wanted = cmLand;
+      count = targets.AliveCount(ucLand);
+    } else if (shooterClass == ucAir && targets.AliveCount(ucAir) > 0) {
+      wanted = cmAir;
+      count = targets.AliveCount(ucAir);
+    }
+    const int index = targets.FindAlive(wanted, rng.Random(count));
+    const TCombatItem& hit = targets.Items[index];
 
     const int strength = Halved(attacking ? Attack[shooter.ItemType] : Defense[shooter.ItemType],
                                 shooter.ItemType, hit.ItemType, Winter);
     if (rng.Random(100) >= strength) return;
 
-    hit.Destroyed = true;
-    --targets.Alive[ClassOfType(hit.ItemType)];
+    targets.MarkDestroyed(index);
     // A submarine's victim that has not fired yet never will in this round.
-    if (shooter.ItemType == utSubmarine && !hit.Fired) {
-      hit.Fired = true;
-      --targets.ToFire;
-    }
+    if (shooter.ItemType == utSubmarine && !hit.Fired) targets.MarkFired(index);
     if (attacking) {
       RemoveDefender(hit);
       if (!Quiet) Game.Flash(Target, HitColor);
