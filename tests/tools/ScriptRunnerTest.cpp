@@ -307,6 +307,37 @@ TEST(ScriptRunner, AnAtomicBombLowersTheZonesValueOnceATurn) {
   EXPECT_LE(before - after, 4);
 }
 
+TEST(ScriptRunner, JapaneseFightersOverAFleetDiveOnceTheEventHasCome) {
+  // Japan's turn with the kamikaze event, and 4 Japanese fighters over the British fleet in
+  // the Channel.
+  const std::string path = test::FreshTempDir() + "kamikaze.VXG";
+  ASSERT_TRUE(RunLines("new seed=3\nsave " + path + "\n").Ok);
+  std::vector<uint8_t> bytes;
+  TGameState gs;
+  TWorld world;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
+  gs.CurrentNation = nJapanOld;
+  gs.TurnStep = static_cast<uint8_t>(StepOfNation(nJapanOld));
+  gs.AddEvent(8);
+  TVexorTileBase* channel = world.Find("sENG");
+  ASSERT_NE(channel, nullptr);
+  channel->UnitCounts[nJapanOld][utFighter] = 4;
+  for (int i = 0; i < world.Count(); ++i) {
+    world.Tile(i).ActiveUnits = world.Tile(i).UnitCounts[nJapanOld];
+    world.Tile(i).ReserveUnits = {};
+  }
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeSavedGame(gs, world)));
+
+  const TResult r = RunLines("new seed=3\nload " + path + "\ngoto sENG\ndump\nkamikaze\ndump\n");
+  ASSERT_TRUE(r.Ok) << r.Err;
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]["nation"], "JAP");
+  EXPECT_EQ(d[0]["selected"], "sENG");
+  EXPECT_LT(d[1]["units"][utFighter], 4);  // at least the first fighter dived
+}
+
 TEST(ScriptRunner, MessagesAndBeepsArePrintedAsTheyHappen) {
   // Arm Germany's stack, click a zone that is no neighbour (a beep), then refuse to end the
   // turn once and accept the second time.
