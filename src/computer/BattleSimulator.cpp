@@ -1,0 +1,210 @@
+// Attacks fought out round after round with the game's own FightRound on a scratch game.
+#include "computer/BattleSimulator.h"
+
+#include <array>
+
+#include "military/Battle.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+namespace {
+
+// Every unit on both sides fires in every round and all strengths are above 0, so a
+// battle ends long before this; the cap only guards against a table that ever changes so.
+constexpr int MaxRounds = 1000;
+
+constexpr TNation ScratchAttacker = nNaziGermany;
+constexpr TNation ScratchDefender = nUK;
+
+// Which classes one class may hit in a round.
+int HitMask(TUnitClass shooter) {
+  switch (shooter) {
+    case ucLand: return cmLand | cmAir;
+    case ucAir: return cmAll;
+    case ucSea: return cmAir | cmSea;
+  }
+  return 0;
+}
+
+// The classes, as a mask, of the units that get combat items in a round.
+int AttackerClasses(const TVexorTileBase& source) {
+  const bool ships = source.HasActive(cmSea);  // troops aboard do not fight
+  int mask = 0;
+  for (int t = 0; t < UnitTypeCount; ++t)
+    if (source.ActiveUnits[t] > 0 && !(ships && ClassOfType(t) == ucLand))
+      mask |= ClassBit(ClassOfType(t));
+  return mask;
+}
+
+// The rows a round takes defenders from: enemy nations and the neutral row. Sides do not
+// change during a battle, so FightOut works them out once.
+using TEnemyRows = std::array<bool, NationRowCount>;
+
+TEnemyRows EnemyRows(const TGameState& gs) {
+  TEnemyRows rows{};
+  const TSide own = NationSide(gs, gs.CurrentNation, false);
+  for (int n = 0; n < NationRowCount; ++n)
+    rows[n] = n == nCanada || NationSide(gs, static_cast<TNation>(n), false) != own;
+  return rows;
+}
+
+int DefenderClasses(const TEnemyRows& enemy, const TVexorTileBase& target) {
+  int playing = 0, neutral = 0;
+  for (int n = 0; n < NationRowCount; ++n) {
+    if (!enemy[n]) continue;
+    int& mask = n == nCanada ? neutral : playing;
+    for (int t = 0; t < UnitTypeCount; ++t)
+      if (target.UnitCounts[n][t] > 0) mask |= ClassBit(ClassOfType(t));
+  }
+  // Enemy troops aboard enemy or neutral ships do not fight; neutral units always do.
+  if ((playing | neutral) & cmSea) playing &= ~cmLand;
+  return playing | neutral;
+}
+
+bool CanHit(int shooters, int targets) {
+  for (TUnitClass c : {ucLand, ucAir, ucSea})
+    if ((shooters & ClassBit(c)) && (HitMask(c) & targets)) return true;
+  return false;
+}
+
+void ClearUnits(TVexorTileBase& zone) {
+  zone.UnitCounts = {};
+  zone.ActiveUnits = {};
+  zone.ReserveUnits = {};
+  zone.ActiveMovesUsed = {};
+  zone.ReserveMovesUsed = {};
+}
+
+struct TZoneUnits {
+  TUnitCounts UnitCounts{};
+  TUnitArray ActiveUnits{}, ReserveUnits{}, ActiveMovesUsed{}, ReserveMovesUsed{};
+
+  explicit TZoneUnits(const TVexorTileBase& z)
+      : UnitCounts(z.UnitCounts), ActiveUnits(z.ActiveUnits), ReserveUnits(z.ReserveUnits),
+        ActiveMovesUsed(z.ActiveMovesUsed), ReserveMovesUsed(z.ReserveMovesUsed) {}
+  void PutInto(TVexorTileBase& z) const {
+    z.UnitCounts = UnitCounts;
+    z.ActiveUnits = ActiveUnits;
+    z.ReserveUnits = ReserveUnits;
+    z.ActiveMovesUsed = ActiveMovesUsed;
+    z.ReserveMovesUsed = ReserveMovesUsed;
+  }
+};
+
+}  // namespace
+
+// Shows nothing; a scratch game in quiet mode asks for nothing either.
+class TBattleSimulator::TSilentView : public TGameView {
+ public:
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override {
+    return TMsgResult::Ok;
+  }
+  bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+  void PlaySound(const std::string&) override {}
+  void Beep() override {}
+};
+
+TBattleSimulator::TBattleSimulator(uint64_t seed)
+    : View(std::make_unique<TSilentView>()), Scratch(std::make_unique<TGame>(*View, seed)) {
+  int land = 0, sea = 0;
+  for (int i = 0; i < Scratch->World.Count(); ++i) {
+    if (Scratch->World.Tile(i).IsLand()) {
+      if (land < 2) LandZones[land++] = i;
+    } else if (sea < 2) {
+      SeaZones[sea++] = i;
+    }
+  }
+  ResetConditions();
+  SelectZones(true, true, false);
+}
+
+TBattleSimulator::~TBattleSimulator() = default;
+
+void TBattleSimulator::ResetConditions() {
+  TGameState& gs = Scratch->State;
+  gs = TGameState{};
+  gs.CurrentNation = ScratchAttacker;
+  gs.Nations[ScratchAttacker].Computer = true;  // quiet mode: no flashes, sounds or dialogs
+  gs.SoundOn = false;
+  gs.MusicOn = false;
+  ConditionsFromGame = false;
+}
+
+void TBattleSimulator::SelectZones(bool landSource, bool landTarget, bool sameZone) {
+  TargetZone = &Scratch->World.Tile(landTarget ? LandZones[0] : SeaZones[0]);
+  if (sameZone)
+    SourceZone = TargetZone;
+  else
+    SourceZone = &Scratch->World.Tile(landSource ? LandZones[1] : SeaZones[1]);
+}
+
+void TBattleSimulator::Place(const TBattleSides& sides) {
+  if (ConditionsFromGame) ResetConditions();
+  SelectZones(sides.Land, sides.Land, false);
+  ClearUnits(*SourceZone);
+  ClearUnits(*TargetZone);
+  SourceZone->ActiveUnits = sides.Attackers;
+  SourceZone->UnitCounts[ScratchAttacker] = sides.Attackers;
+  TargetZone->UnitCounts[ScratchDefender] = sides.Defenders;
+}
+
+bool TBattleSimulator::FightOut() {
+  TGame& game = *Scratch;
+  const TEnemyRows enemy = EnemyRows(game.State);
+  int defenders = DefenderClasses(enemy, *TargetZone);
+  for (int round = 0; round < MaxRounds; ++round) {
+    const int attackers = AttackerClasses(*SourceZone);
+    if (!CanHit(attackers, defenders) || !CanHit(defenders, attackers)) break;
+    FightRound(game, *SourceZone, *TargetZone);
+    defenders = DefenderClasses(enemy, *TargetZone);
+  }
+  // Every enemy and neutral unit gone, troops aboard included.
+  for (int n = 0; n < NationRowCount; ++n)
+    if (enemy[n])
+      for (int t = 0; t < UnitTypeCount; ++t)
+        if (TargetZone->UnitCounts[n][t] > 0) return false;
+  if (!TargetZone->IsLand()) return true;
+  return SourceZone->ActiveUnits[utInfantry] + SourceZone->ActiveUnits[utArmor] > 0;
+}
+
+TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, int trials) {
+  TSimulatedOdds odds;
+  for (int i = 0; i < trials; ++i) {
+    Place(sides);
+    odds.Wins += FightOut() ? 1 : 0;
+    ++odds.Trials;
+  }
+  return odds;
+}
+
+TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorTileBase& source,
+                                                const TVexorTileBase& target, int trials) {
+  TGameState& gs = Scratch->State;
+  gs = game.State;
+  gs.Nations[gs.CurrentNation].Computer = true;
+  gs.SoundOn = false;
+  ConditionsFromGame = true;
+  SelectZones(source.IsLand(), target.IsLand(), &source == &target);
+  // The Russian winter halving looks at the target's original owner.
+  TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr;
+  const TNation keptOriginal = scratchLand ? scratchLand->NationOriginal : nCanada;
+  if (const TVexorTile* real = target.IsLand() ? target.AsLand() : nullptr; real && scratchLand)
+    scratchLand->NationOriginal = real->NationOriginal;
+
+  const TZoneUnits from(source), to(target);
+  TSimulatedOdds odds;
+  for (int i = 0; i < trials; ++i) {
+    ClearUnits(*SourceZone);
+    ClearUnits(*TargetZone);
+    to.PutInto(*TargetZone);
+    if (SourceZone != TargetZone) from.PutInto(*SourceZone);
+    odds.Wins += FightOut() ? 1 : 0;
+    ++odds.Trials;
+  }
+  if (scratchLand) scratchLand->NationOriginal = keptOriginal;
+  return odds;
+}
+
+}  // namespace vexor

@@ -1,0 +1,69 @@
+// Attacks fought out to the end on a scratch game: the battle calculator a player sees and
+// the outcomes the networks are trained on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "flow/Game.h"
+
+namespace vexor {
+
+// An attack as the networks see it: one attacking active stack, the enemy units in the
+// target, and whether the target is a land zone.
+struct TBattleSides {
+  bool Land = true;
+  TUnitArray Attackers{};
+  TUnitArray Defenders{};
+};
+
+struct TSimulatedOdds {
+  int Trials = 0;
+  int Wins = 0;
+  double Rate() const { return Trials > 0 ? static_cast<double>(Wins) / Trials : 0.0; }
+};
+
+// An attack succeeds when, after rounds fought until one side has no unit left that can
+// hit a unit of the other, every enemy and neutral unit in the target is gone and, on
+// land, a land unit of the attacking stack is left to move in.
+class TBattleSimulator {
+ public:
+  // A scratch game in quiet mode (Germany, computer-controlled, attacks the United
+  // Kingdom; no events), with its own generator seeded here.
+  explicit TBattleSimulator(uint64_t seed);
+  ~TBattleSimulator();
+  TBattleSimulator(const TBattleSimulator&) = delete;
+  TBattleSimulator& operator=(const TBattleSimulator&) = delete;
+
+  // Puts the sides into the scratch source and target zones (the defenders as British
+  // units), emptying both zones first.
+  void Place(const TBattleSides& sides);
+  // Fights the placed attack out; true when it succeeds. The zones keep the survivors.
+  bool FightOut();
+  TSimulatedOdds Simulate(const TBattleSides& sides, int trials);
+
+  // A real attack: the current nation's active stack in source against everything in
+  // target, under the game's conditions (its nation's unit values, events, Free-For-All,
+  // the target's original owner). The game itself is not changed.
+  TSimulatedOdds SimulateAttack(const TGame& game, const TVexorTileBase& source,
+                                const TVexorTileBase& target, int trials);
+
+  TGame& Game() { return *Scratch; }
+  TVexorTileBase& Source() { return *SourceZone; }
+  TVexorTileBase& Target() { return *TargetZone; }
+
+ private:
+  class TSilentView;
+  void ResetConditions();
+  void SelectZones(bool landSource, bool landTarget, bool sameZone);
+
+  std::unique_ptr<TSilentView> View;
+  std::unique_ptr<TGame> Scratch;
+  int LandZones[2] = {NoZone, NoZone};
+  int SeaZones[2] = {NoZone, NoZone};
+  TVexorTileBase* SourceZone = nullptr;
+  TVexorTileBase* TargetZone = nullptr;
+  bool ConditionsFromGame = false;  // the scratch state is a copy of a real game's
+};
+
+}  // namespace vexor

@@ -1,0 +1,67 @@
+// Odds: inputs from the zones, one forward pass through the chosen net.
+#include "computer/Odds.h"
+
+#include "military/Movement.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr double InputDivisor = 35.0;
+
+constexpr std::array<TUnitType, 4> LandTypes = {utInfantry, utArmor, utFighter, utBomber};
+constexpr std::array<TUnitType, 7> SeaTypes = {utFighter,   utBomber,    utTransport, utCarrier,
+                                               utDestroyer, utSubmarine, utBattleship};
+
+template <size_t N>
+std::array<float, 2 * N> Inputs(const TGameState& gs, const TVexorTileBase& source,
+                                const TVexorTileBase& target,
+                                const std::array<TUnitType, N>& types) {
+  std::array<float, 2 * N> in{};
+  const TSide own = NationSide(gs, gs.CurrentNation, false);
+  for (size_t k = 0; k < N; ++k) {
+    const int t = types[k];
+    double enemy = 0;
+    // Row 7, the neutral powers, is never an enemy input.
+    for (int n = 0; n < NationCount; ++n)
+      if (NationSide(gs, static_cast<TNation>(n), false) != own) enemy += target.UnitCounts[n][t];
+    in[k] = static_cast<float>(source.ActiveUnits[t] / InputDivisor);
+    in[N + k] = static_cast<float>(enemy / InputDivisor);
+  }
+  return in;
+}
+
+double ForwardPass(TNeuralNet& net, std::span<const float> inputs) {
+  float output[1] = {0};
+  net.PutSlab(0, inputs);
+  net.Propagate(1);
+  net.Propagate(2);
+  net.GetSlab(2, output);
+  return output[0];
+}
+
+}  // namespace
+
+std::array<float, LandNetInputs> LandOddsInputs(const TGameState& gs,
+                                                const TVexorTileBase& source,
+                                                const TVexorTileBase& target) {
+  return Inputs(gs, source, target, LandTypes);
+}
+
+std::array<float, SeaNetInputs> SeaOddsInputs(const TGameState& gs, const TVexorTileBase& source,
+                                              const TVexorTileBase& target) {
+  return Inputs(gs, source, target, SeaTypes);
+}
+
+double Odds(TGame& game, TBattleNets& nets, TVexorTileBase& source, TVexorTileBase& target) {
+  if (!WouldFightWithAir(game, source, target)) return 0;
+  if (target.IsLand()) return ForwardPass(nets.netLand, LandOddsInputs(game.State, source, target));
+  return ForwardPass(nets.netSea, SeaOddsInputs(game.State, source, target));
+}
+
+double Odds(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  return Odds(game, ProgramNets(game.View), source, target);
+}
+
+}  // namespace vexor

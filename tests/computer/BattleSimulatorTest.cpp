@@ -1,0 +1,162 @@
+#include "computer/BattleSimulator.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/HeadlessView.h"
+
+namespace vexor {
+namespace {
+
+TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {
+  TUnitArray a{};
+  for (auto [t, n] : counts) a[t] = static_cast<int16_t>(n);
+  return a;
+}
+
+TBattleSides Land(TUnitArray attackers, TUnitArray defenders) { return {true, attackers, defenders}; }
+TBattleSides Sea(TUnitArray attackers, TUnitArray defenders) { return {false, attackers, defenders}; }
+
+struct TExactCase {
+  const char* Name;
+  TBattleSides Sides;
+  double Rate;  // worked out by hand from one round's chances
+};
+
+// Every unit fires once a round whether or not it was hit first, so one round of one unit
+// against one has four outcomes with fixed chances, and the battle is won with the chance
+// of the winning outcome over that of any outcome that ends it.
+TEST(BattleSimulator, OneAgainstOneMatchesTheWorkedOutChance) {
+  const TExactCase cases[] = {
+      // 20 against 30: the attacker wins alone .2 x .7; both fall .2 x .3, which on land
+      // leaves no one to move in; the defender wins alone .3 x .8.
+      {"infantry against infantry", Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})),
+       0.14 / 0.44},
+      // Armor's 30 halved to 15 against a fighter, which defends with 60.
+      {"armor against a fighter", Land(Units({{utArmor, 1}}), Units({{utFighter, 1}})),
+       (0.15 * 0.4) / (1 - 0.85 * 0.4)},
+      // At sea the defender gone is enough: 45 against a transport's 10.
+      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})),
+       0.45 / (1 - 0.55 * 0.9)},
+  };
+  for (const auto& c : cases) {
+    TBattleSimulator sim(7);
+    const TSimulatedOdds odds = sim.Simulate(c.Sides, 20000);
+    EXPECT_EQ(odds.Trials, 20000);
+    EXPECT_NEAR(odds.Rate(), c.Rate, 0.015) << c.Name;  // 4.5 standard errors
+  }
+}
+
+struct TSureCase {
+  const char* Name;
+  TBattleSides Sides;
+  bool Succeeds;
+};
+
+TEST(BattleSimulator, OutcomesThatDoNotDependOnTheDraws) {
+  const TSureCase cases[] = {
+      {"nobody to fight on land", Land(Units({{utInfantry, 1}}), {}), true},
+      {"nobody to fight at sea", Sea(Units({{utDestroyer, 1}}), {}), true},
+      {"air alone never moves into a land zone",
+       Land(Units({{utBomber, 30}}), Units({{utInfantry, 1}})), false},
+      {"no attackers", Land({}, Units({{utInfantry, 1}})), false},
+  };
+  for (const auto& c : cases) {
+    TBattleSimulator sim(3);
+    const TSimulatedOdds odds = sim.Simulate(c.Sides, 200);
+    EXPECT_EQ(odds.Wins, c.Succeeds ? 200 : 0) << c.Name;
+  }
+}
+
+TEST(BattleSimulator, BattlesAreFoughtToTheEnd) {
+  TBattleSimulator sim(11);
+  for (int i = 0; i < 200; ++i) {
+    sim.Place(Land(Units({{utInfantry, 8}, {utArmor, 3}, {utFighter, 2}}),
+                   Units({{utInfantry, 7}, {utArmor, 2}, {utFighter, 1}})));
+    const bool won = sim.FightOut();
+    const auto& attackers = sim.Source().ActiveUnits;
+    int defenders = 0;
+    for (int t = 0; t < UnitTypeCount; ++t) defenders += sim.Target().UnitCounts[nUK][t];
+    int left = 0;
+    for (int t = 0; t < UnitTypeCount; ++t) left += attackers[t];
+    EXPECT_TRUE(left == 0 || defenders == 0);  // one side has nobody left
+    EXPECT_EQ(won, defenders == 0 && attackers[utInfantry] + attackers[utArmor] > 0);
+  }
+}
+
+TEST(BattleSimulator, StrongerStacksWinMoreOften) {
+  TBattleSimulator sim(5);
+  const TUnitArray defenders = Units({{utInfantry, 6}, {utArmor, 1}});
+  double last = -1;
+  for (int infantry : {2, 6, 10, 16, 30}) {
+    const double rate = sim.Simulate(Land(Units({{utInfantry, infantry}}), defenders), 2000).Rate();
+    EXPECT_GT(rate, last) << infantry;
+    last = rate;
+  }
+  EXPECT_GT(last, 0.99);
+}
+
+TEST(BattleSimulator, TheSameSeedGivesTheSameBattles) {
+  const TBattleSides sides = Sea(Units({{utDestroyer, 4}, {utSubmarine, 2}, {utFighter, 2}}),
+                                 Units({{utDestroyer, 3}, {utCarrier, 1}, {utFighter, 2}}));
+  TBattleSimulator a(42), b(42), c(43);
+  const int wins = a.Simulate(sides, 500).Wins;
+  EXPECT_EQ(b.Simulate(sides, 500).Wins, wins);
+  EXPECT_NE(c.Simulate(sides, 500).Wins, wins);  // a different seed draws differently
+}
+
+TEST(BattleSimulator, TheScratchGameIsQuiet) {
+  TBattleSimulator sim(1);
+  sim.Place(Land(Units({{utInfantry, 2}}), Units({{utInfantry, 1}})));
+  EXPECT_TRUE(sim.Game().Quiet());
+}
+
+// A real game's conditions: the Russian winter halves every shot in old Soviet land.
+TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
+  THeadlessView view;
+  TGame game(view, 1);
+  game.State.CurrentNation = nNaziGermany;
+  game.State.CurrentEvent = 25;
+  TVexorTileBase* source = game.World.Find("POL");
+  TVexorTileBase* target = game.World.Find("UKRA");
+  ASSERT_TRUE(source && target);
+  ASSERT_EQ(target->AsLand()->NationOriginal, nUSSR);
+  source->UnitCounts = {};
+  target->UnitCounts = {};
+  source->ActiveUnits = Units({{utInfantry, 1}});
+  source->UnitCounts[nNaziGermany] = source->ActiveUnits;
+  target->UnitCounts[nUSSR] = Units({{utInfantry, 1}});
+  const auto sourceBefore = source->UnitCounts;
+  const auto targetBefore = target->UnitCounts;
+
+  TBattleSimulator sim(9);
+  const TSimulatedOdds odds = sim.SimulateAttack(game, *source, *target, 20000);
+  // 10 against 15.
+  EXPECT_NEAR(odds.Rate(), (0.1 * 0.85) / (1 - 0.9 * 0.85), 0.015);
+  EXPECT_EQ(source->UnitCounts, sourceBefore);
+  EXPECT_EQ(target->UnitCounts, targetBefore);
+  EXPECT_TRUE(view.Messages.empty());
+  EXPECT_FALSE(game.State.Nations[nNaziGermany].Computer);
+
+  // Back on the simulator's own conditions, no winter.
+  const double plain = sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
+  EXPECT_NEAR(plain, 0.14 / 0.44, 0.015);
+}
+
+TEST(BattleSimulator, TroopsAboardShipsCannotTakeALandZoneFromTheSea) {
+  THeadlessView view;
+  TGame game(view, 1);
+  game.State.CurrentNation = nUK;
+  TVexorTileBase* source = game.World.Find("sENG");
+  TVexorTileBase* target = game.World.Find("FRA");
+  ASSERT_TRUE(source && target);
+  source->UnitCounts = {};
+  target->UnitCounts = {};
+  source->ActiveUnits = Units({{utInfantry, 2}, {utTransport, 1}, {utBattleship, 1}});
+  source->UnitCounts[nUK] = source->ActiveUnits;
+  target->UnitCounts[nNaziGermany] = Units({{utInfantry, 1}});
+  TBattleSimulator sim(2);
+  EXPECT_EQ(sim.SimulateAttack(game, *source, *target, 50).Wins, 0);
+}
+
+}  // namespace
+}  // namespace vexor
