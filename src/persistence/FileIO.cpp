@@ -10,12 +10,22 @@
 
 namespace vexor {
 
+namespace {
+// Far above any file the game reads (a saved game of 1 000 game turns is 54 KB).
+constexpr off_t MaxFileSize = 16 * 1024 * 1024;
+}  // namespace
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  std::vector<uint8_t> data;
+  // Only regular files: a device or a pipe named by mistake would never end (/dev/zero).
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<size_t>(info.st_size));
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSize) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<uint8_t> data;
+  data.reserve(static_cast<size_t>(info.st_size));
   uint8_t chunk[65536];
   bool ok = true;
   for (;;) {
@@ -27,6 +37,10 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
       break;
     }
     data.insert(data.end(), chunk, chunk + n);
+    if (data.size() > static_cast<size_t>(MaxFileSize)) {
+      ok = false;
+      break;
+    }
   }
   ::close(fd);
   if (ok) bytes = std::move(data);

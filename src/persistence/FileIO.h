@@ -7,6 +7,7 @@
 
 namespace vexor {
 
+// False for anything but a regular file of at most 16 MiB, or when reading fails.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
 // Writes a temporary file beside the target and renames it over the target once complete:
 // a reader, or a program that crashes while saving, sees the old file or the new one,

@@ -203,3 +203,17 @@ TEST(SavedGame, SaveIntoAMissingFolderFails) {
 
 }  // namespace
 }  // namespace vexor
+
+namespace vexor {
+namespace {
+
+TEST(ReadWholeFile, RefusesWhatIsNoRegularFile) {
+  std::vector<uint8_t> bytes{1, 2, 3};
+  for (const std::string& path : {std::string("/dev/zero"), test::FreshTempDir(), std::string("/no/such/file")}) {
+    EXPECT_FALSE(ReadWholeFile(path, bytes)) << path;
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3})) << path;
+  }
+}
+
+}  // namespace
+}  // namespace vexor
