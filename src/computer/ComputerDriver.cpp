@@ -1,22 +1,216 @@
-// Placeholder definitions; the turn driver replaces them.
+// The computer player's turn driver: the rules it reads at creation, the phases of passes
+// over the zones, the switching of unit stacks between active and reserve, and the log.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
 #include "computer/ComputerPlayer.h"
+#include "model/TextHolders.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
 
 namespace vexor {
 
-TComputer::TComputer(TGame& game, const std::string&) : Game(game) {
-  for (int i = 0; i < PlanCount; ++i) Plans[i + 1].Zone = &game.World.Tile(i);
+namespace {
+
+constexpr int MaxRepeatedPasses = 75;  // a phase repeats after pass 1 while passes <= 75
+
+bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// The lines of a rules file, or nothing when it is no file that can be read.
+bool ReadRuleFile(const std::string& path, std::vector<std::string>& lines) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return false;
+  lines = RuleFileLines(text);
+  return true;
 }
-void TComputer::PlayTurn(TGame&) { RunComputerTurn(); }
-void TComputer::RunComputerTurn() {}
-void TComputer::OperationsPhase(int) {}
-void TComputer::OperationsPass(int) {}
-void TComputer::LandingPhase() {}
-void TComputer::SelectClasses(int) {}
-void TComputer::ActivateType(int, int) {}
-void TComputer::ReserveType(int, int) {}
-void TComputer::PrepareStack(int, int) {}
-void TComputer::MarkDone(TVexorTileBase&, int) {}
-void TComputer::AddLog(const std::string&) {}
-void TComputer::SpendResources(double) {}
+
+// Clears Busy however the turn ends, as closing the window does.
+class TBusyTurn {
+ public:
+  explicit TBusyTurn(bool& busy) : Busy(busy) { Busy = true; }
+  ~TBusyTurn() { Busy = false; }
+  TBusyTurn(const TBusyTurn&) = delete;
+  TBusyTurn& operator=(const TBusyTurn&) = delete;
+
+ private:
+  bool& Busy;
+};
+
+}  // namespace
+
+TComputer::TComputer(TGame& game, const std::string& rulesPath) : Game(game) {
+  for (int i = 0; i < PlanCount; ++i) Plans[i + 1].Zone = &game.World.Tile(i);
+  PrepareMeasures();
+  ReadRules(rulesPath);
+}
+
+void TComputer::ReadRules(const std::string& rulesPath) {
+  // Without a readable file the built-in list stands, as the window's initial content.
+  std::vector<std::string> lines = BuiltinRules().Strings;
+  const bool fromFile = ReadRuleFile(rulesPath, lines);
+  const std::string source = fromFile ? std::filesystem::path(rulesPath).filename().string() : "RULES.TXT";
+  Rules.clear();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (Blank(lines[i])) continue;
+    TRule rule;
+    if (ParseRule(lines[i], Game.World, rule)) {
+      Rules.push_back(rule);
+      continue;
+    }
+    // A line that is no rule is left out, and said once, instead of stopping the program.
+    Game.View.ShowMessage(source + ", line " + std::to_string(i + 1) + ": \"" + lines[i] +
+                              "\" is not a rule (the third field must be a whole number); it is left out.",
+                          TMsgKind::Warning, TMsgButtons::Ok);
+  }
+}
+
+void TComputer::PlayTurn(TGame& game) {
+  // The plans hold this game's zones; another game's turn cannot be played with them.
+  if (&game != &Game) throw std::logic_error("TComputer::PlayTurn: not the game this player was made for");
+  if (Busy) return;
+  TBusyTurn busy(Busy);
+  LogLines.clear();
+  RunComputerTurn();
+}
+
+void TComputer::RunComputerTurn() {
+  Busy = true;
+  for (int a = 1; a <= PlanCount; ++a) {
+    Tag[a] = 0;
+    TZonePlan& plan = Plans[a];
+    plan.AwaitingTransport = false;
+    plan.Target = nullptr;
+    plan.Staging = nullptr;
+    plan.Hold = false;
+    plan.Keep.fill(0);
+  }
+  OperationsPhase(cmLand | cmAir);
+  OperationsPhase(cmAir | cmSea);
+  OperationsPhase(cmAir);
+  SelectClasses(cmAir);
+  LandingPhase();
+  SelectClasses(cmLand | cmAir);
+  LandShippedTroops();
+  BuyUnits();
+  SelectClasses(cmAll);
+  RelocateCapeFleet();
+  // Whatever the check answers: the computer is never asked, and what cannot land is lost.
+  Game.CheckAirUnits();
+  Game.RemoveStrandedAirUnits();
+}
+
+void TComputer::OperationsPhase(int mask) {
+  int passes = 0;
+  do {
+    SelectClasses(mask);
+    Progress = false;
+    // Fleets choose their landing targets afresh in every pass.
+    for (int a = 1; a <= PlanCount; ++a)
+      if (!Plans[a].Zone->IsLand()) {
+        Plans[a].Target = nullptr;
+        Plans[a].Staging = nullptr;
+      }
+    OperationsPass(mask);
+    ++passes;
+  } while (Progress && passes <= MaxRepeatedPasses);
+}
+
+void TComputer::OperationsPass(int mask) {
+  const TGameState& gs = Game.State;
+  // Tested once: costs paid during the pass may take the treasury below 1, or below 0.
+  if (Game.Current().Resources < 1.0) return;
+  for (int a = 1; a <= PlanCount; ++a) {
+    TVexorTileBase& zone = *Plans[a].Zone;
+    if (!zone.HasActive(mask) || ActiveMovesLeft(gs, zone) <= 0) continue;
+    if (zone.HasActive(cmLand) && !zone.HasOwn(cmSea))
+      PlanLandUnits(a, false);
+    else if (zone.HasActive(cmSea))
+      PlanSeaZone(a);
+    else if (zone.HasActive(cmAir))
+      PlanAirUnits(a);
+  }
+}
+
+void TComputer::LandingPhase() {
+  int passes = 0;
+  do {
+    SelectClasses(cmAir);
+    Progress = false;
+    for (int a = 1; a <= PlanCount; ++a) {
+      TVexorTileBase& zone = *Plans[a].Zone;
+      if (zone.HasActive(cmAir) && Tag[a] == 0) LandAirUnits(zone);
+    }
+    ++passes;
+  } while (Progress && passes <= MaxRepeatedPasses);
+}
+
+void TComputer::SelectClasses(int mask) {
+  for (int a = 1; a <= PlanCount; ++a) {
+    // Troops aboard ships go with their ships.
+    const bool ships = (mask & cmSea) && Plans[a].Zone->HasOwn(cmSea);
+    for (int t = 0; t < UnitTypeCount; ++t) {
+      if (InMask(t, mask) || (ships && ClassOfType(t) == ucLand))
+        ActivateType(a, t);
+      else
+        ReserveType(a, t);
+    }
+  }
+}
+
+void TComputer::ActivateType(int a, int type) {
+  TZonePlan& plan = Plans[a];
+  TVexorTileBase& zone = *plan.Zone;
+  if (zone.ReserveUnits[type] == 0) return;
+  if (zone.ActiveUnits[type] == 0 || zone.ReserveMovesUsed[type] > zone.ActiveMovesUsed[type])
+    zone.ActiveMovesUsed[type] = zone.ReserveMovesUsed[type];
+  zone.ActiveUnits[type] = static_cast<int16_t>(zone.ActiveUnits[type] + zone.ReserveUnits[type]);
+  zone.ReserveUnits[type] = 0;
+  // A garrison held back this turn stays behind at every activation.
+  if (plan.Hold) {
+    const int k = std::min<int>(plan.Keep[type], zone.ActiveUnits[type]);
+    plan.Keep[type] = static_cast<uint16_t>(k);
+    zone.ActiveUnits[type] = static_cast<int16_t>(zone.ActiveUnits[type] - k);
+    zone.ReserveUnits[type] = static_cast<int16_t>(k);
+  }
+}
+
+void TComputer::ReserveType(int a, int type) {
+  TVexorTileBase& zone = *Plans[a].Zone;
+  if (zone.ActiveUnits[type] == 0) return;
+  if (zone.ReserveUnits[type] == 0 || zone.ActiveMovesUsed[type] > zone.ReserveMovesUsed[type])
+    zone.ReserveMovesUsed[type] = zone.ActiveMovesUsed[type];
+  zone.ReserveUnits[type] = static_cast<int16_t>(zone.ReserveUnits[type] + zone.ActiveUnits[type]);
+  zone.ActiveUnits[type] = 0;
+}
+
+void TComputer::PrepareStack(int a, int mask) {
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    if (InMask(t, mask))
+      ActivateType(a, t);
+    else
+      ReserveType(a, t);
+  }
+}
+
+void TComputer::MarkDone(TVexorTileBase& zone, int mask) {
+  for (int t = 0; t < UnitTypeCount; ++t)
+    if (zone.ActiveUnits[t] > 0 && InMask(t, mask)) zone.ActiveMovesUsed[t] = UnitMovement(Game.State, t);
+}
+
+void TComputer::AddLog(const std::string& text) {
+  if (!LogLines.empty() && LogLines.back() == text) return;
+  LogLines.push_back(text);
+  if (Log) Log->LogLine(text);
+}
+
+void TComputer::SpendResources(double cost) { Game.Current().Resources -= cost; }
 
 }  // namespace vexor

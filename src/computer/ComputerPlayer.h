@@ -121,7 +121,22 @@ class TComputer : public TComputerPlayer {
   int PlanIndex(const TVexorTileBase& zone) const { return zone.Index + 1; }
 
  private:
-  std::string WalkList;  // codes still to walk in the open neighbour walk
+  // The measures run thousands of times a turn, so what the world fixes is worked out once:
+  // zone centres on a map of width and height 1, the first zone of each code, and each
+  // zone's walk (its Adjacent codes up to the first that names no zone).
+  struct TWalk {
+    bool Built = false;
+    std::string Text;  // the Adjacent text the walk was worked out from
+    std::vector<TVexorTileBase*> Zones;
+  };
+  std::array<double, PlanCount + 1> CentreX{}, CentreY{};
+  std::vector<std::pair<std::string, int>> CodeIndex;  // sorted by code
+  std::array<TWalk, PlanCount + 1> Walks;
+  const std::vector<TVexorTileBase*>* OpenWalk = nullptr;  // the open neighbour walk
+  size_t WalkPosition = 0;
+  void PrepareMeasures();
+  const std::vector<TVexorTileBase*>& WalkOf(const TVexorTileBase& zone);
+  void ReadRules(const std::string& rulesPath);
 };
 
 }  // namespace vexor
