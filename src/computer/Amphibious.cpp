@@ -11,6 +11,12 @@ namespace {
 
 constexpr int MaxRepeats = 75;
 
+// A neutral zone that the current nation may not attack.
+bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
+  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
+  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
+}
+
 }  // namespace
 
 void TComputer::PlanAmphibious(int a) {
@@ -71,11 +77,10 @@ void TComputer::UnloadTroops(int a, bool choose) {
   double bestOdds = 0;
   if (choose) {
     const TSide side = NationSide(gs, gs.CurrentNation, false);
-    const bool neutralsAllowed = CanAttackNeutrals(gs, gs.CurrentNation);
     for (TVexorTileBase* n = FirstNeighbour(zone); n; n = NextNeighbour()) {
       const TVexorTile* land = n->IsLand() ? n->AsLand() : nullptr;
-      if (!land || NationSide(gs, land->Nation, false) == side) continue;
-      if (land->Nation == nCanada && !neutralsAllowed) continue;
+      if (!land || NationSide(gs, land->Nation, false) == side || NeutralOffLimits(gs, *n))
+        continue;
       const double o = Odds(Game, zone, *n);
       if (o > bestOdds) {
         best = n;
@@ -91,6 +96,9 @@ void TComputer::UnloadTroops(int a, bool choose) {
   }
   TVexorTileBase* landing = NearestLandZone(zone);
   if (choose && best) landing = best;
+  // Mend: nor does the nearest land zone serve when it is a neutral one the nation may not
+  // attack; the troops stay aboard as when no land zone is adjacent.
+  if (landing && NeutralOffLimits(gs, *landing)) landing = nullptr;
   if (landing && zone.IsAdjacent(*landing)) {
     for (int i = 0; i < MaxRepeats && zone.HasActive(cmLand | cmAir); ++i)
       ActOn(zone, *landing);
