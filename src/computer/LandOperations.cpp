@@ -33,10 +33,10 @@ void TComputer::PlanLandUnits(int a, bool again) {
   }
   Progress = true;
   if (c == a) {
-    // The second planning excludes the zone itself, unless a rule lifts its excluded score
-    // above the floor; holding and planning again then would never end, so the zone's land
-    // units are done instead.
-    if (again) {
+    // A holding zone excludes itself, unless a rule lifts its excluded score above the
+    // floor; holding and planning again then would never end (or hold a second garrison),
+    // so the zone's land units are done instead.
+    if (again || plan.Hold) {
       MarkDone(zone, cmLand);
       return;
     }

@@ -126,6 +126,14 @@ TEST_F(LandPlanning, ARuleLiftingTheHeldZoneDoesNotPlanForEver) {
   EXPECT_TRUE(computer.Progress);
   EXPECT_EQ(Z("ENG").ActiveUnits[utInfantry], 4);  // no threat: nothing held back
   EXPECT_EQ(Z("ENG").ActiveMovesUsed[utInfantry], 1);
+
+  // A later pass does not hold a second garrison either.
+  Put("sENG", nNaziGermany, utBomber, 10);
+  Z("ENG").ActiveMovesUsed[utInfantry] = 0;
+  computer.PlanLandUnits(computer.PlanIndex(Z("ENG")), false);
+  EXPECT_EQ(Z("ENG").ActiveUnits[utInfantry], 4);
+  EXPECT_EQ(Z("ENG").ReserveUnits[utInfantry], 0);
+  EXPECT_EQ(Z("ENG").ActiveMovesUsed[utInfantry], 1);
 }
 
 }  // namespace
