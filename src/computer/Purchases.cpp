@@ -24,6 +24,13 @@ bool HasFreeFactory(const TWorld& world, TNation nation) {
   return found;
 }
 
+// The ship of a draw 0..9: a carrier, a battleship, five destroyers, three submarines.
+TUnitType DrawnShip(int r) {
+  if (r == 0) return utCarrier;
+  if (r == 1) return utBattleship;
+  return r <= 6 ? utDestroyer : utSubmarine;
+}
+
 }  // namespace
 
 void TComputer::BuyUnits() {
@@ -35,8 +42,8 @@ void TComputer::BuyUnits() {
   for (int b = 1; b <= PlanCount; ++b) {
     const TVexorTileBase& zone = *Plans[b].Zone;
     if (Plans[b].AwaitingTransport)
-      demand += (zone.ActiveUnits[utInfantry] + zone.ReserveUnits[utInfantry]) * UnitSize(utInfantry) +
-                (zone.ActiveUnits[utArmor] + zone.ReserveUnits[utArmor]) * UnitSize(utArmor);
+      for (int t = utInfantry; t <= utArmor; ++t)
+        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
     if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
   }
   TransportShortfall = static_cast<int16_t>(demand - capacity);
@@ -57,24 +64,20 @@ void TComputer::BuyUnits() {
 
     const TVexorTileBase* port = PortSeaZone(Game.World, *p);
     // Only enemy ships close a port to the computer's purchases.
-    bool landOrAir = !port || HasEnemy(gs, *port, cmSea);
-    if (!landOrAir) {
+    if (port && !HasEnemy(gs, *port, cmSea)) {
       if (Game.Rng.Random(100) > 30) {
         const int r = Game.Rng.Random(40);
         if (TransportShortfall > r) {
           Purchase(*p, utTransport);
-          --TransportShortfall;
+          --TransportShortfall;  // also when the transport could not be paid
           continue;
         }
       }
-      if (Game.Rng.Random(100) <= 80) {
-        landOrAir = true;
-      } else {
-        const int r = Game.Rng.Random(10);
-        Purchase(*p, r == 0 ? utCarrier : r == 1 ? utBattleship : r <= 6 ? utDestroyer : utSubmarine);
+      if (Game.Rng.Random(100) > 80) {
+        Purchase(*p, DrawnShip(Game.Rng.Random(10)));
+        continue;
       }
     }
-    if (!landOrAir) continue;
     if (Game.Rng.Random(100) > 70 && nation.Resources > AirPurchaseReserve) {
       Purchase(*p, Game.Rng.Random(100) > 70 ? utBomber : utFighter);
     } else if (Game.Rng.Random(100) > 80 && nation.Resources > UnitCost(gs, utArmor)) {
@@ -83,7 +86,6 @@ void TComputer::BuyUnits() {
       Purchase(*p, utInfantry);
     }
   }
-  factories.clear();
 
   if (nation.Resources > FactoryPrice) {
     TVexorTile* best = nullptr;
