@@ -54,6 +54,10 @@ class TScriptRun {
       Out << JsonLine({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
     };
     View.OnBeep = [this] { Out << JsonLine({{"beep", true}}) << '\n'; };
+    if (!Game.ComputerPlayer && options.MakeComputerPlayer) {
+      OwnComputer = options.MakeComputerPlayer(Game);
+      Game.ComputerPlayer = OwnComputer.get();
+    }
   }
 
   const TWorld& World() const { return Game.World; }
@@ -226,6 +230,7 @@ class TScriptRun {
   const TScriptRunOptions& Options;
   THeadlessView View;
   TGame Game;
+  std::unique_ptr<TComputerPlayer> OwnComputer;  // made for Game, so it goes first
   bool Started = false;
   size_t FirstMessage = 0;
 };

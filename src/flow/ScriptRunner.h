@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "flow/Game.h"
@@ -13,6 +14,8 @@ struct TScriptRunOptions {
   // Plays the computer nations; without one, "new computer=..." and loading a game with
   // computer nations are refused.
   TComputerPlayer* ComputerPlayer = nullptr;
+  // Without ComputerPlayer: makes the computer player of the script's game, once.
+  std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeComputerPlayer;
   // Where the game keeps its files (the high scores a victory records).
   TGamePaths Paths;
   // The "dump" command's JSON of the game in memory, on one line.

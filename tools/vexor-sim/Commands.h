@@ -14,5 +14,7 @@ int CmdDump(const std::string& path);
 int CmdEncode(const std::string& jsonPath, const std::string& outPath);
 int CmdDumpSetup(const std::string& path);
 int CmdRun(const std::string& scriptPath);
+// args: what follows "play" on the command line.
+int CmdPlay(int argc, char* argv[]);
 
 }  // namespace vexor

@@ -13,7 +13,9 @@ int Usage() {
       "       vexor-sim dump FILE.VXG\n"
       "       vexor-sim encode FILE.json OUT.VXG\n"
       "       vexor-sim dump-setup FILE.VXS\n"
-      "       vexor-sim run SCRIPT\n",
+      "       vexor-sim run SCRIPT\n"
+      "       vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
+      "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n",
       stderr);
   return vexor::ExitUsage;
 }
@@ -30,5 +32,6 @@ int main(int argc, char* argv[]) {
   if (command == "encode" && rest == 2) return vexor::CmdEncode(args[0], args[1]);
   if (command == "dump-setup" && rest == 1) return vexor::CmdDumpSetup(args[0]);
   if (command == "run" && rest == 1) return vexor::CmdRun(args[0]);
+  if (command == "play") return vexor::CmdPlay(rest, args);
   return Usage();
 }

@@ -1,11 +1,14 @@
 // run: drives a game with the main window's commands, one a line of a script file.
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "Commands.h"
 #include "GameJson.h"
+#include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
 #include "flow/ScriptRunner.h"
+#include "model/ProgramDirectory.h"
 
 namespace vexor {
 
@@ -17,8 +20,10 @@ int CmdRun(const std::string& path) {
   }
   TScriptRunOptions options;
   options.Dump = [](const TGame& game) { return DumpJson(game.State, game.World).dump(); };
-  // The computer player, once there is one, is plugged in here (options.ComputerPlayer);
-  // until then scripts may not ask for computer nations.
+  // The computer nations of "new computer=..." and of loaded games are played by it.
+  options.MakeComputerPlayer = [](TGame& game) {
+    return std::make_unique<TComputer>(game, FindDataFile("RULES.TXT"));
+  };
   return RunScript(script, std::cout, std::cerr, options) ? ExitOk : ExitFailed;
 }
 

@@ -1,0 +1,139 @@
+// Whole computer games: a new or loaded game with every nation on the computer, played
+// turn by turn through the event pump until a victory or the turn limit.
+#include "computer/AutoPlay.h"
+
+#include <chrono>
+#include <exception>
+#include <stdexcept>
+
+#include "computer/ComputerPlayer.h"
+#include "flow/Events.h"
+#include "flow/Invariants.h"
+#include "flow/NewGame.h"
+#include "flow/Victory.h"
+#include "model/Messages.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int MsgContinueAfterVictory = 67;
+constexpr int MsgNoSetupFile = 83;
+
+// Stops a game whose setup file is missing: it would start from the world data instead.
+class ESetupMissing : public std::runtime_error {
+ public:
+  ESetupMissing() : std::runtime_error(Message(MsgNoSetupFile)) {}
+};
+
+class TAutoPlayView : public TGameView {
+ public:
+  TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) {}
+
+  TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
+    if (text == Message(MsgNoSetupFile)) throw ESetupMissing();
+    if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
+    // A won game ends: going on would never be decided again.
+    return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+  }
+  bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+  void PlaySound(const std::string&) override {}
+  void Beep() override {}
+
+  void RunComputerTurn(TGame& game, const std::function<void()>& playTurn) override {
+    if (game.State.CurrentNation == nNaziGermany && game.State.Turn > ReportedTurn) ReportTurn(game);
+    const auto start = std::chrono::steady_clock::now();
+    playTurn();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    if (Hooks.NationTurnPlayed) Hooks.NationTurnPlayed(game, spent.count());
+    if (!Check) return;
+    if (const std::string error = CheckInvariants(game); !error.empty())
+      throw std::runtime_error("after " + NationName(game.State.CurrentNation) + "'s turn: " + error);
+  }
+
+  void ReportTurn(const TGame& game) {
+    ReportedTurn = game.State.Turn;
+    if (Hooks.GameTurnStarted) Hooks.GameTurnStarted(game);
+  }
+
+  int ReportedTurn = 0;
+
+ private:
+  const TAutoPlayHooks& Hooks;
+  bool Check;
+};
+
+void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
+  TNewGameOptions setup;
+  setup.RandomnessPosition = {options.RandomnessPosition, options.RandomnessPosition};
+  setup.ProductionPosition = {options.ProductionPosition, options.ProductionPosition};
+  setup.FreeForAll = options.FreeForAll;
+  setup.SetupFile = options.SetupFile;
+  // The options dialog insists on a person; here every nation is the computer's.
+  ApplyNewGameOptions(game, setup);
+  for (TNationState& n : game.State.Nations) n.Computer = true;
+  game.StartGame(true, false);
+}
+
+bool StartLoadedGame(TGame& game, const std::string& path) {
+  if (!LoadGame(path, game.State, game.World, game.View)) return false;
+  for (TNationState& n : game.State.Nations) n.Computer = true;
+  RestoreEventHomes(game);
+  game.StartGame(false, false);
+  return true;
+}
+
+}  // namespace
+
+const char* AutoPlayEndName(TAutoPlayEnd end) {
+  switch (end) {
+    case TAutoPlayEnd::Allies: return "allies";
+    case TAutoPlayEnd::Axis: return "axis";
+    case TAutoPlayEnd::Turns: return "turns";
+    case TAutoPlayEnd::Failed: return "failed";
+  }
+  return "failed";
+}
+
+TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPlayHooks& hooks) {
+  TAutoPlayView view(hooks, options.CheckSoundness);
+  TGame game(view, options.Seed);
+  game.Paths = options.Paths;
+  TComputer computer(game, options.RulesPath);
+  game.ComputerPlayer = &computer;
+  TAutoPlayResult result;
+  try {
+    if (!options.LoadFile.empty()) {
+      if (!StartLoadedGame(game, options.LoadFile)) {
+        result.Error = "Load data failed!";
+        return result;
+      }
+    } else {
+      StartNewGame(game, options);
+    }
+    // Each turn start is run from here, as the event pump does, until the turn limit.
+    while (!game.State.GameOver && game.TurnStartPending()) {
+      if (game.State.TurnStep == 1 && game.State.Turn >= options.Turns) break;
+      game.RunPendingTurnStart();
+    }
+  } catch (const std::exception& e) {
+    result.Error = game.State.Turn > 0 ? "game turn " + std::to_string(game.State.Turn) + ", " + e.what() : e.what();
+    return result;
+  }
+  result.Turns = game.State.Turn;
+  if (game.State.GameOver) {
+    // The victory test ended the game at a turn start, before anyone played in that turn.
+    if (game.State.Turn > view.ReportedTurn) view.ReportTurn(game);
+    result.End = VictoryStatus(game.State) == sideAllies ? TAutoPlayEnd::Allies : TAutoPlayEnd::Axis;
+  } else if (game.TurnStartPending()) {
+    result.End = TAutoPlayEnd::Turns;
+  } else {
+    result.Error = "the game stopped in game turn " + std::to_string(game.State.Turn) + " without ending";
+    return result;
+  }
+  if (hooks.GameEnded) hooks.GameEnded(game, result);
+  return result;
+}
+
+}  // namespace vexor

@@ -1,0 +1,54 @@
+// Whole games with every nation played by the computer: what vexor-sim play and the
+// soundness tests run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "flow/Game.h"
+
+namespace vexor {
+
+struct TAutoPlayOptions {
+  uint64_t Seed = 1;
+  int Turns = 100;  // the last game turn that is played
+  // A new game from these (positions of the New Game Options bars, both alliances alike)...
+  bool FreeForAll = false;
+  int RandomnessPosition = 50;   // tenths: 50 is Randomness 5.0
+  int ProductionPosition = 100;  // hundredths: 100 is a production factor of 1.0
+  std::string SetupFile;         // "" the standard one
+  // ...or the saved game at this path, played on from where it stands.
+  std::string LoadFile;
+  std::string RulesPath;  // the computer player's RULES.TXT
+  TGamePaths Paths;       // where a victory keeps its high scores
+  // Checks the game after every nation turn and stops it at the first fault.
+  bool CheckSoundness = true;
+};
+
+enum class TAutoPlayEnd { Allies, Axis, Turns, Failed };
+
+struct TAutoPlayResult {
+  TAutoPlayEnd End = TAutoPlayEnd::Failed;
+  int Turns = 0;      // the game turn in which the game ended
+  std::string Error;  // Failed: what went wrong
+};
+
+struct TAutoPlayHooks {
+  // A game turn has begun: Germany has had its turn start (event, history, production, the
+  // victory test); also, once, for the game turn in which a victory ends the game.
+  std::function<void(const TGame&)> GameTurnStarted;
+  // The computer has played a nation's turn; ms is its planning time.
+  std::function<void(const TGame&, double ms)> NationTurnPlayed;
+  // The game is over; the last chance to look at it (or save it).
+  std::function<void(TGame&, const TAutoPlayResult&)> GameEnded;
+};
+
+// Plays one game. Questions are answered as the computer would: yes to the Vichy question
+// and to everything else except going on after a victory; no name for the high scores.
+TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPlayHooks& hooks);
+
+const char* AutoPlayEndName(TAutoPlayEnd end);  // "allies", "axis", "turns", "failed"
+
+}  // namespace vexor
