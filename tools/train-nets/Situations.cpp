@@ -56,34 +56,50 @@ int Count(const TUnitArray& stack) {
 
 constexpr std::array<TUnitType, 4> LandTypes = {utInfantry, utArmor, utFighter, utBomber};
 
+// A few land units carried by a strong air force: the air units gather where the
+// airfields are, and every land unit left decides whether the zone can be taken.
+void AirHeavy(TRandom& rng, int airMax, TUnitArray& stack) {
+  Allocate<2>(rng, 1 + rng.Random(4), {utInfantry, utArmor}, {1.0, Share(rng, 0.5, 0.2, 1.0)},
+              stack);
+  Allocate<2>(rng, 2 + rng.Random(airMax - 1), {utFighter, utBomber},
+              {1.0, Share(rng, 0.6, 0.1, 1.0)}, stack);
+}
+
+void MixedLand(TRandom& rng, int n, TUnitArray& stack) {
+  Allocate<4>(rng, n, LandTypes,
+              {Share(rng, 0.95, 0.3, 1.5), Share(rng, 0.7, 0.1, 0.8), Share(rng, 0.6, 0.1, 1.0),
+               Share(rng, 0.4, 0.05, 0.6)},
+              stack);
+}
+
 }  // namespace
 
 TBattleSides DrawLandSituation(TRandom& rng) {
   TBattleSides s;
   s.Land = true;
-  if (Chance(rng, 0.12)) {
+  const double style = Uniform(rng);
+  if (style < 0.1) {
     // The air phase rates air units alone against land zones.
-    Allocate<2>(rng, StackSize(rng, 12), {utFighter, utBomber},
+    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber},
                 {1.0, Share(rng, 0.6, 0.2, 1.0)}, s.Attackers);
+  } else if (style < 0.25) {
+    AirHeavy(rng, 20, s.Attackers);
   } else {
-    Allocate<4>(rng, StackSize(rng, 40), LandTypes,
-                {1.0 + 2.0 * Uniform(rng), Share(rng, 0.7, 0.1, 0.8), Share(rng, 0.6, 0.1, 0.6),
-                 Share(rng, 0.4, 0.05, 0.4)},
-                s.Attackers);
+    MixedLand(rng, StackSize(rng, 40), s.Attackers);
   }
+  if (Count(s.Attackers) == 0) s.Attackers[utInfantry] = 1;
   const int size = Count(s.Attackers);
   const double kind = Uniform(rng);
   if (kind < 0.03) {
     // No enemy units: a neutral zone as far as the inputs tell.
   } else if (kind < 0.09) {
     // Air units parked in a zone without troops.
-    Allocate<2>(rng, StackSize(rng, 8), {utFighter, utBomber}, {1.0, Share(rng, 0.5, 0.1, 0.6)},
+    Allocate<2>(rng, StackSize(rng, 10), {utFighter, utBomber}, {1.0, Share(rng, 0.5, 0.1, 0.6)},
                 s.Defenders);
+  } else if (kind < 0.17) {
+    AirHeavy(rng, 15, s.Defenders);
   } else {
-    Allocate<4>(rng, DefenderSize(rng, size, 40), LandTypes,
-                {1.0 + 2.0 * Uniform(rng), Share(rng, 0.65, 0.1, 0.6), Share(rng, 0.55, 0.1, 0.6),
-                 Share(rng, 0.25, 0.05, 0.3)},
-                s.Defenders);
+    MixedLand(rng, DefenderSize(rng, size, 40), s.Defenders);
   }
   return s;
 }
@@ -95,18 +111,23 @@ TBattleSides DrawSeaSituation(TRandom& rng) {
     for (int c = 0; c < stack[utCarrier] && stack[utFighter] < MaxCount; ++c)
       stack[utFighter] = static_cast<int16_t>(stack[utFighter] + rng.Random(5));
   };
+  auto fleet = [&](int n, TUnitArray& stack) {
+    Allocate<5>(rng, n, {utDestroyer, utSubmarine, utBattleship, utCarrier, utTransport},
+                {Share(rng, 0.9, 0.2, 1.2), Share(rng, 0.6, 0.1, 1.0), Share(rng, 0.5, 0.1, 0.6),
+                 Share(rng, 0.5, 0.1, 0.6), Share(rng, 0.5, 0.1, 0.8)},
+                stack);
+    if (Count(stack) == 0) stack[utDestroyer] = 1;
+    carrierFighters(stack);
+  };
   if (Chance(rng, 0.25)) {
     // An air strike on a fleet from a land zone.
-    Allocate<2>(rng, StackSize(rng, 12), {utFighter, utBomber}, {1.0, Share(rng, 0.7, 0.2, 1.0)},
+    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.7, 0.2, 1.0)},
                 s.Attackers);
   } else {
-    Allocate<5>(rng, StackSize(rng, 20),
-                {utDestroyer, utSubmarine, utBattleship, utCarrier, utTransport},
-                {1.0 + Uniform(rng), Share(rng, 0.6, 0.1, 0.8), Share(rng, 0.5, 0.1, 0.4),
-                 Share(rng, 0.5, 0.1, 0.4), Share(rng, 0.5, 0.1, 0.5)},
-                s.Attackers);
-    carrierFighters(s.Attackers);
-    if (Chance(rng, 0.1)) s.Attackers[utBomber] = static_cast<int16_t>(1 + rng.Random(3));
+    fleet(StackSize(rng, 20), s.Attackers);
+    // Air units from a nearby coast joining the attack.
+    if (Chance(rng, 0.1)) s.Attackers[utFighter] = static_cast<int16_t>(s.Attackers[utFighter] + 1 + rng.Random(6));
+    if (Chance(rng, 0.15)) s.Attackers[utBomber] = static_cast<int16_t>(1 + rng.Random(4));
   }
   const int size = Count(s.Attackers);
   const double kind = Uniform(rng);
@@ -116,13 +137,13 @@ TBattleSides DrawSeaSituation(TRandom& rng) {
     if (Chance(rng, 0.4)) s.Defenders[utDestroyer] = static_cast<int16_t>(1 + rng.Random(2));
   } else if (kind < 0.2) {
     s.Defenders[utSubmarine] = static_cast<int16_t>(1 + rng.Random(5));
+  } else if (kind < 0.28) {
+    // A carrier group.
+    s.Defenders[utCarrier] = static_cast<int16_t>(1 + rng.Random(3));
+    s.Defenders[utFighter] = static_cast<int16_t>(s.Defenders[utCarrier] * (2 + rng.Random(3)));
+    s.Defenders[utDestroyer] = static_cast<int16_t>(rng.Random(4));
   } else {
-    Allocate<5>(rng, DefenderSize(rng, size, 20),
-                {utDestroyer, utSubmarine, utBattleship, utCarrier, utTransport},
-                {1.0 + Uniform(rng), Share(rng, 0.6, 0.1, 0.8), Share(rng, 0.5, 0.1, 0.4),
-                 Share(rng, 0.5, 0.1, 0.4), Share(rng, 0.5, 0.1, 0.6)},
-                s.Defenders);
-    carrierFighters(s.Defenders);
+    fleet(DefenderSize(rng, size, 20), s.Defenders);
   }
   return s;
 }

@@ -1,0 +1,126 @@
+// vexor-sim odds through the binary: the output line, its agreement with the library, and
+// the exit codes of bad input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "computer/BattleSimulator.h"
+#include "computer/Odds.h"
+#include "flow/HeadlessView.h"
+
+namespace vexor {
+namespace {
+
+struct TSimRun {
+  int Exit = -1;
+  std::string Out;
+};
+
+TSimRun Sim(const std::string& args) {
+  const std::string command = std::string(VEXOR_SIM_PATH) + " odds " + args + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  TSimRun run;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.Out.append(buf, n);
+  const int status = ::pclose(pipe);
+  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {
+  TUnitArray a{};
+  for (auto [t, n] : counts) a[t] = static_cast<int16_t>(n);
+  return a;
+}
+
+struct TCase {
+  std::string Args;
+  TBattleSides Sides;
+  uint64_t Seed;
+  int Trials;
+};
+
+// The command is the calculator of the library: the same estimate as Odds on the shipped
+// nets and the same share as the simulator with the same seed.
+TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
+  const TCase cases[] = {
+      {"--land INF=3,ARM=1,FTR=1 INF=2,ARM=1",
+       {true, Units({{utInfantry, 3}, {utArmor, 1}, {utFighter, 1}}),
+        Units({{utInfantry, 2}, {utArmor, 1}})},
+       1, 10000},
+      {"--sea DES=4,SUB=2,CAR=1,FTR=3 DES=3,TRA=2,BAT=1 --trials 2000 --seed 7",
+       {false, Units({{utDestroyer, 4}, {utSubmarine, 2}, {utCarrier, 1}, {utFighter, 3}}),
+        Units({{utDestroyer, 3}, {utTransport, 2}, {utBattleship, 1}})},
+       7, 2000},
+      {"--trials 500 INF=1 --land BOM=0,INF=1", {true, Units({{utInfantry, 1}}), Units({{utInfantry, 1}})},
+       1, 500},
+  };
+  THeadlessView view;
+  TBattleNets nets(view);
+  nets.Open();
+  for (const auto& c : cases) {
+    const TSimRun run = Sim(c.Args);
+    ASSERT_EQ(run.Exit, 0) << c.Args;
+    ASSERT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
+    const auto j = nlohmann::ordered_json::parse(run.Out);
+    ASSERT_EQ(j.size(), 3u);
+    auto key = j.begin();
+    EXPECT_EQ(key.key(), "net");
+    EXPECT_EQ((++key).key(), "simulated");
+    EXPECT_EQ((++key).key(), "trials");
+
+    TBattleSimulator sim(c.Seed);
+    sim.Place(c.Sides);
+    const double net = Odds(sim.Game(), nets, sim.Source(), sim.Target());
+    EXPECT_NEAR(j["net"].get<double>(), net, 1e-6) << c.Args;
+    EXPECT_DOUBLE_EQ(j["simulated"].get<double>(), sim.Simulate(c.Sides, c.Trials).Rate()) << c.Args;
+    EXPECT_EQ(j["trials"].get<int>(), c.Trials);
+  }
+}
+
+TEST(OddsCommand, NoDefendersIsNoBattleForTheNetAndATakenZone) {
+  const TSimRun run = Sim("--land INF=2 '' --trials 100");
+  ASSERT_EQ(run.Exit, 0);
+  const auto j = nlohmann::json::parse(run.Out);
+  EXPECT_EQ(j["net"].get<double>(), 0.0);
+  EXPECT_EQ(j["simulated"].get<double>(), 1.0);
+}
+
+TEST(OddsCommand, TheSameSeedGivesTheSameOutput) {
+  const std::string args = "--sea FTR=2,DES=2 DES=2,SUB=1 --trials 300 --seed 11";
+  EXPECT_EQ(Sim(args).Out, Sim(args).Out);
+  EXPECT_NE(Sim(args).Out, Sim("--sea FTR=2,DES=2 DES=2,SUB=1 --trials 300 --seed 12").Out);
+}
+
+TEST(OddsCommand, BadArgumentsAreRefused) {
+  const std::pair<std::string, int> cases[] = {
+      {"--land INF=1", 2},                        // one stack
+      {"--land INF=1 INF=1 INF=1", 2},            // three
+      {"INF=1 INF=1", 2},                         // neither --land nor --sea
+      {"--land --sea INF=1 INF=1", 2},
+      {"--land INF=1 INF=1 --trials 0", 2},
+      {"--land INF=1 INF=1 --trials x", 2},
+      {"--land INF=1 INF=1 --seed", 2},
+      {"--land INF=1 INF=1 --fast", 2},
+      {"--land TRA=1 INF=1", 1},                  // ships cannot fight ashore
+      {"--sea INF=1 DES=1", 1},                   // nor troops at sea
+      {"--land INF=x INF=1", 1},
+      {"--land INF=-1 INF=1", 1},
+      {"--land INF=1001 INF=1", 1},
+      {"--land TANK=1 INF=1", 1},
+      {"--land INF=1,INF=2 INF=1", 1},            // a type twice
+      {"--land INF=1, INF=1", 1},
+  };
+  for (const auto& [args, exit] : cases) {
+    const TSimRun run = Sim(args);
+    EXPECT_EQ(run.Exit, exit) << args;
+    EXPECT_TRUE(run.Out.empty()) << args;
+  }
+}
+
+}  // namespace
+}  // namespace vexor
