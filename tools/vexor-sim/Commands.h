@@ -16,5 +16,7 @@ int CmdDumpSetup(const std::string& path);
 int CmdRun(const std::string& scriptPath);
 // args: what follows "play" on the command line.
 int CmdPlay(int argc, char* argv[]);
+// args: what follows "odds" on the command line.
+int CmdOdds(int argc, char* argv[]);
 
 }  // namespace vexor

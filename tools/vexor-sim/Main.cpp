@@ -15,7 +15,8 @@ int Usage() {
       "       vexor-sim dump-setup FILE.VXS\n"
       "       vexor-sim run SCRIPT\n"
       "       vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
-      "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n",
+      "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
+      "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n",
       stderr);
   return vexor::ExitUsage;
 }
@@ -33,5 +34,6 @@ int main(int argc, char* argv[]) {
   if (command == "dump-setup" && rest == 1) return vexor::CmdDumpSetup(args[0]);
   if (command == "run" && rest == 1) return vexor::CmdRun(args[0]);
   if (command == "play") return vexor::CmdPlay(rest, args);
+  if (command == "odds") return vexor::CmdOdds(rest, args);
   return Usage();
 }
