@@ -360,5 +360,29 @@ TEST_F(TTroopShipsTest, AtTheServingSeaZoneButNotAdjacentTheBestOddsDecide) {
   EXPECT_EQ(Z("sMD").ActiveUnits[utInfantry], 0);
 }
 
+// --- over the passes of the air-and-sea phase ----------------------------------------------
+
+// Ships sail to the meeting point in one pass and take the troops aboard in the next; the
+// infantry used its only move going aboard, so the troops stay aboard for the turn.
+TEST_F(TTroopShipsTest, FleetPhaseFetchesTheWaitingTroops) {
+  Put("sN", nNaziGermany, utTransport, 2);
+  Put("GER", nNaziGermany, utArmor, 1);
+  Put("GER", nNaziGermany, utInfantry, 2);
+  Waiting("GER", "sSCA", "ENG");
+
+  Computer.OperationsPhase(cmAir | cmSea);
+
+  EXPECT_FALSE(PlanOf("GER").AwaitingTransport);
+  EXPECT_EQ(Count("GER", utInfantry), 0);
+  EXPECT_EQ(Count("GER", utArmor), 0);
+  EXPECT_EQ(Count("sSCA", utTransport), 2);
+  EXPECT_EQ(Count("sSCA", utInfantry), 2);
+  EXPECT_EQ(Count("sSCA", utArmor), 1);
+  ExpectStacksMatchCounts("sSCA");
+  EXPECT_EQ(MovesLeft("sSCA"), 0);
+  EXPECT_FALSE(Computer.Progress);
+  EXPECT_TRUE(Computer.LogLines.empty());
+}
+
 }  // namespace
 }  // namespace vexor::test
