@@ -1,5 +1,4 @@
-// Naval operations: fleets that carry troops choose a landing target, sail to the sea zone
-// that serves it and put the troops ashore.
+// Naval operations for fleets with troops aboard: landing target, passage and landing.
 #include "computer/ComputerPlayer.h"
 #include "computer/Odds.h"
 #include "model/TileQueries.h"

@@ -1,5 +1,4 @@
-// Naval operations: fleets rate enemy fleets and waiting troops, sail one sea zone per pass,
-// engage enemy fleets and take waiting troops aboard.
+// Naval operations: fleets rate targets, sail, engage enemy fleets and fetch waiting troops.
 #include "computer/ComputerPlayer.h"
 #include "computer/Odds.h"
 #include "military/Battle.h"
