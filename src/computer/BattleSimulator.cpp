@@ -21,9 +21,12 @@ constexpr TNation ScratchDefender = nUK;
 // Which classes one class may hit in a round.
 int HitMask(TUnitClass shooter) {
   switch (shooter) {
-    case ucLand: return cmLand | cmAir;
-    case ucAir: return cmAll;
-    case ucSea: return cmAir | cmSea;
+    case ucLand:
+      return cmLand | cmAir;
+    case ucAir:
+      return cmAll;
+    case ucSea:
+      return cmAir | cmSea;
   }
   return 0;
 }
@@ -82,8 +85,11 @@ struct TZoneUnits {
   TUnitArray ActiveUnits{}, ReserveUnits{}, ActiveMovesUsed{}, ReserveMovesUsed{};
 
   explicit TZoneUnits(const TVexorTileBase& z)
-      : UnitCounts(z.UnitCounts), ActiveUnits(z.ActiveUnits), ReserveUnits(z.ReserveUnits),
-        ActiveMovesUsed(z.ActiveMovesUsed), ReserveMovesUsed(z.ReserveMovesUsed) {}
+      : UnitCounts(z.UnitCounts),
+        ActiveUnits(z.ActiveUnits),
+        ReserveUnits(z.ReserveUnits),
+        ActiveMovesUsed(z.ActiveMovesUsed),
+        ReserveMovesUsed(z.ReserveMovesUsed) {}
   void PutInto(TVexorTileBase& z) const {
     z.UnitCounts = UnitCounts;
     z.ActiveUnits = ActiveUnits;

@@ -16,7 +16,7 @@ namespace vexor {
 
 namespace {
 
-constexpr size_t LineLength = 10;   // a slab or link line is read from its first 10 characters
+constexpr size_t LineLength = 10;    // a slab or link line is read from its first 10 characters
 constexpr size_t FieldLength = 255;  // what SplitFirst keeps of the rest: the whole line
 
 int16_t ParseInt16(const std::string& text) {
@@ -146,8 +146,8 @@ void TNeuralNet::Activate() {
         link.Weight = 0.5f;
       }
       LinkList.push_back(link);
-      StatusValue = neuro::MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab,
-                                    link.ToSlab);
+      StatusValue =
+          neuro::MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab, link.ToSlab);
       if (StatusValue > 0) break;
     }
   }

@@ -101,8 +101,8 @@ int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind) {
   if (net->FindSlab(slabId)) return nsSlabExists;
   if (size < 1 || size > MaxSlabSize) return nsBadSize;
   if (kind < 0 || kind > 2) return nsBadKind;
-  net->Slabs.push_back({slabId, kind, std::vector<float>(size, 0.0f),
-                        std::vector<float>(Padded(size), 0.0f)});
+  net->Slabs.push_back(
+      {slabId, kind, std::vector<float>(size, 0.0f), std::vector<float>(Padded(size), 0.0f)});
   return nsOk;
 }
 
@@ -160,8 +160,7 @@ int16_t BpPropagate(int16_t netId, int16_t slabId) {
     if (link.To != slabId) continue;
     const TSlabRecord* from = net->FindSlab(link.From);
     // A slab made again under the same id with another size no longer fits the link.
-    if (!from || from == slab || from->Activation.size() != link.FromSize ||
-        toSize != link.ToSize)
+    if (!from || from == slab || from->Activation.size() != link.FromSize || toSize != link.ToSize)
       return nsNoSlab;
     const float* x = from->Activation.data();
     const size_t fromSize = link.FromSize;

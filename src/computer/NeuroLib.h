@@ -11,14 +11,14 @@ namespace vexor::neuro {
 // only report the number, so the numbers stay fixed once shipped.
 enum : int16_t {
   nsOk = 0,
-  nsNoNet = 1,        // no net under that id
-  nsNetExists = 2,    // MakeNet on an id that is in use
-  nsBadNetKind = 3,   // net kind other than 1 (plain) or 2 (momentum)
-  nsNoHandle = 4,     // every id is in use
-  nsNoSlab = 5,       // no slab under that id
+  nsNoNet = 1,       // no net under that id
+  nsNetExists = 2,   // MakeNet on an id that is in use
+  nsBadNetKind = 3,  // net kind other than 1 (plain) or 2 (momentum)
+  nsNoHandle = 4,    // every id is in use
+  nsNoSlab = 5,      // no slab under that id
   nsSlabExists = 6,
-  nsBadSize = 7,      // slab size outside 1..MaxSlabSize
-  nsBadKind = 8,      // slab kind other than 0 input, 1 hidden, 2 output
+  nsBadSize = 7,  // slab size outside 1..MaxSlabSize
+  nsBadKind = 8,  // slab kind other than 0 input, 1 hidden, 2 output
   nsNoLink = 9,
   nsLinkExists = 10,
   nsShortArray = 11,  // an array smaller than the slab or the block

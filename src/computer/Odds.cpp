@@ -43,8 +43,7 @@ double ForwardPass(TNeuralNet& net, std::span<const float> inputs) {
 
 }  // namespace
 
-std::array<float, LandNetInputs> LandOddsInputs(const TGameState& gs,
-                                                const TVexorTileBase& source,
+std::array<float, LandNetInputs> LandOddsInputs(const TGameState& gs, const TVexorTileBase& source,
                                                 const TVexorTileBase& target) {
   return Inputs(gs, source, target, LandTypes);
 }

@@ -17,8 +17,7 @@ double Odds(TGame& game, TBattleNets& nets, TVexorTileBase& source, TVexorTileBa
 
 // The source's active Infantry, Armor, Fighter, Bomber, then the same four types summed over
 // the enemy nations in the target (neutral units left out), each divided by 35.
-std::array<float, LandNetInputs> LandOddsInputs(const TGameState& gs,
-                                                const TVexorTileBase& source,
+std::array<float, LandNetInputs> LandOddsInputs(const TGameState& gs, const TVexorTileBase& source,
                                                 const TVexorTileBase& target);
 // As above with the seven types Fighter, Bomber, Transport, Carrier, Destroyer, Submarine,
 // Battleship.

@@ -1,7 +1,6 @@
-#include "computer/BattleSimulator.h"
-
 #include <gtest/gtest.h>
 
+#include "computer/BattleSimulator.h"
 #include "flow/HeadlessView.h"
 
 namespace vexor {
@@ -13,8 +12,12 @@ TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {
   return a;
 }
 
-TBattleSides Land(TUnitArray attackers, TUnitArray defenders) { return {true, attackers, defenders}; }
-TBattleSides Sea(TUnitArray attackers, TUnitArray defenders) { return {false, attackers, defenders}; }
+TBattleSides Land(TUnitArray attackers, TUnitArray defenders) {
+  return {true, attackers, defenders};
+}
+TBattleSides Sea(TUnitArray attackers, TUnitArray defenders) {
+  return {false, attackers, defenders};
+}
 
 struct TExactCase {
   const char* Name;
@@ -138,7 +141,8 @@ TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
   EXPECT_FALSE(game.State.Nations[nNaziGermany].Computer);
 
   // Back on the simulator's own conditions, no winter.
-  const double plain = sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
+  const double plain =
+      sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
   EXPECT_NEAR(plain, 0.14 / 0.44, 0.015);
 }
 

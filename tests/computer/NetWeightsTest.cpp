@@ -75,16 +75,25 @@ TEST(NetWeights, TheNetsRateClearCasesClearly) {
   const TRatingCase cases[] = {
       {"an army against a garrison",
        {true, Units({{utInfantry, 20}, {utArmor, 5}, {utFighter, 3}}), Units({{utInfantry, 2}})},
-       0.95, 1.0},
+       0.95,
+       1.0},
       {"one infantry against an army",
-       {true, Units({{utInfantry, 1}}), Units({{utInfantry, 12}, {utArmor, 3}})}, 0.0, 0.05},
+       {true, Units({{utInfantry, 1}}), Units({{utInfantry, 12}, {utArmor, 3}})},
+       0.0,
+       0.05},
       {"bombers alone cannot take a land zone",
-       {true, Units({{utBomber, 6}}), Units({{utInfantry, 1}})}, 0.0, 0.05},
+       {true, Units({{utBomber, 6}}), Units({{utInfantry, 1}})},
+       0.0,
+       0.05},
       {"a battle fleet against a lone transport",
-       {false, Units({{utBattleship, 2}, {utDestroyer, 4}}), Units({{utTransport, 1}})}, 0.95, 1.0},
+       {false, Units({{utBattleship, 2}, {utDestroyer, 4}}), Units({{utTransport, 1}})},
+       0.95,
+       1.0},
       {"a destroyer against a battle fleet",
-       {false, Units({{utDestroyer, 1}}), Units({{utBattleship, 3}, {utCarrier, 1}, {utFighter, 4}})},
-       0.0, 0.05},
+       {false, Units({{utDestroyer, 1}}),
+        Units({{utBattleship, 3}, {utCarrier, 1}, {utFighter, 4}})},
+       0.0,
+       0.05},
   };
   THeadlessView view;
   TBattleNets nets(view);
@@ -145,8 +154,8 @@ TBattleSides DrawAttack(TRandom& rng, bool land) {
     fill(s.Attackers, size, {utInfantry, utArmor, utFighter, utBomber}, {6, 2, 2, 1});
     fill(s.Defenders, defenders, {utInfantry, utArmor, utFighter, utBomber}, {7, 2, 2, 1});
   } else {
-    const std::initializer_list<TUnitType> types = {utFighter,   utBomber,    utTransport, utCarrier,
-                                                    utDestroyer, utSubmarine, utBattleship};
+    const std::initializer_list<TUnitType> types = {
+        utFighter, utBomber, utTransport, utCarrier, utDestroyer, utSubmarine, utBattleship};
     fill(s.Attackers, size, types, {2, 1, 1, 1, 4, 2, 1});
     fill(s.Defenders, defenders, types, {2, 0, 2, 1, 4, 2, 1});
   }

@@ -1,5 +1,3 @@
-#include "computer/NeuralNet.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "computer/BuiltinWeights.h"
+#include "computer/NeuralNet.h"
 #include "flow/HeadlessView.h"
 #include "model/VexorTile.h"
 #include "support/TempDir.h"
@@ -155,12 +154,9 @@ struct TLinkLineCase {
 
 TEST_F(TNetFixture, LinkLinesAreReadFromTheirFirstTenCharacters) {
   const TLinkLineCase cases[] = {
-      {"0-0-1-0.3", 0, 0, 1, 0.3f, false},
-      {"1-1-2-0.2", 1, 1, 2, 0.2f, false},
-      {"0-0-1-0.333333", 0, 0, 1, 0.33f, false},
-      {"0-0-1-abc", 0, 0, 1, 0.5f, true},
-      {"0-0-1-", 0, 0, 1, 0.5f, true},
-      {"0-0-1-1e-2", 0, 0, 1, 0.01f, false},
+      {"0-0-1-0.3", 0, 0, 1, 0.3f, false},       {"1-1-2-0.2", 1, 1, 2, 0.2f, false},
+      {"0-0-1-0.333333", 0, 0, 1, 0.33f, false}, {"0-0-1-abc", 0, 0, 1, 0.5f, true},
+      {"0-0-1-", 0, 0, 1, 0.5f, true},           {"0-0-1-1e-2", 0, 0, 1, 0.01f, false},
   };
   for (const auto& c : cases) {
     THeadlessView view;
@@ -182,9 +178,9 @@ TEST_F(TNetFixture, LinkLinesAreReadFromTheirFirstTenCharacters) {
 }
 
 TEST_F(TNetFixture, AFieldThatIsNoIntegerStopsActivation) {
-  for (const auto& lines : {std::vector<std::string>{"0-8-I", "x-6-H"},
-                            std::vector<std::string>{"0-8-I", "1-six-H"},
-                            std::vector<std::string>{"7"}}) {
+  for (const auto& lines :
+       {std::vector<std::string>{"0-8-I", "x-6-H"}, std::vector<std::string>{"0-8-I", "1-six-H"},
+        std::vector<std::string>{"7"}}) {
     THeadlessView view;
     TNeuralNet net(view);
     net.SetSlabInfo(lines);
@@ -255,7 +251,7 @@ TEST_F(TNetFixture, UnreadableOrShortFileWarnsAndUsesTheBuiltInWeights) {
   const std::string dir = test::FreshTempDir();
   std::filesystem::create_directories(dir + "short");
   WriteSingles(dir + "short/LANDUNIT.NET", std::vector<float>(60, 1.0f));  // one number short
-  std::filesystem::create_directories(dir + "dir/LANDUNIT.NET");          // not a file
+  std::filesystem::create_directories(dir + "dir/LANDUNIT.NET");           // not a file
 
   TNeuralNet reference(View);
   reference.SetSlabInfo(LandSlabs);
@@ -284,8 +280,8 @@ TEST_F(TNetFixture, UnreadableOrShortFileWarnsAndUsesTheBuiltInWeights) {
     net.SetActive(true);
     net.LoadWeights(c.Path);
     ASSERT_EQ(view.Messages.size(), 1u) << c.Path;
-    EXPECT_EQ(view.Messages[0].Text, "Network weights file " + c.Why + ": " + c.Path +
-                                         ". Using the built-in weights.");
+    EXPECT_EQ(view.Messages[0].Text,
+              "Network weights file " + c.Why + ": " + c.Path + ". Using the built-in weights.");
     EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
     float out[1];
     net.PutSlab(0, x);

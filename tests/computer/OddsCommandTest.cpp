@@ -51,13 +51,17 @@ TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
       {"--land INF=3,ARM=1,FTR=1 INF=2,ARM=1",
        {true, Units({{utInfantry, 3}, {utArmor, 1}, {utFighter, 1}}),
         Units({{utInfantry, 2}, {utArmor, 1}})},
-       1, 10000},
+       1,
+       10000},
       {"--sea DES=4,SUB=2,CAR=1,FTR=3 DES=3,TRA=2,BAT=1 --trials 2000 --seed 7",
        {false, Units({{utDestroyer, 4}, {utSubmarine, 2}, {utCarrier, 1}, {utFighter, 3}}),
         Units({{utDestroyer, 3}, {utTransport, 2}, {utBattleship, 1}})},
-       7, 2000},
-      {"--trials 500 INF=1 --land BOM=0,INF=1", {true, Units({{utInfantry, 1}}), Units({{utInfantry, 1}})},
-       1, 500},
+       7,
+       2000},
+      {"--trials 500 INF=1 --land BOM=0,INF=1",
+       {true, Units({{utInfantry, 1}}), Units({{utInfantry, 1}})},
+       1,
+       500},
   };
   THeadlessView view;
   TBattleNets nets(view);
@@ -77,7 +81,8 @@ TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
     sim.Place(c.Sides);
     const double net = Odds(sim.Game(), nets, sim.Source(), sim.Target());
     EXPECT_NEAR(j["net"].get<double>(), net, 1e-6) << c.Args;
-    EXPECT_DOUBLE_EQ(j["simulated"].get<double>(), sim.Simulate(c.Sides, c.Trials).Rate()) << c.Args;
+    EXPECT_DOUBLE_EQ(j["simulated"].get<double>(), sim.Simulate(c.Sides, c.Trials).Rate())
+        << c.Args;
     EXPECT_EQ(j["trials"].get<int>(), c.Trials);
   }
 }
@@ -98,21 +103,21 @@ TEST(OddsCommand, TheSameSeedGivesTheSameOutput) {
 
 TEST(OddsCommand, BadArgumentsAreRefused) {
   const std::pair<std::string, int> cases[] = {
-      {"--land INF=1", 2},                        // one stack
-      {"--land INF=1 INF=1 INF=1", 2},            // three
-      {"INF=1 INF=1", 2},                         // neither --land nor --sea
+      {"--land INF=1", 2},              // one stack
+      {"--land INF=1 INF=1 INF=1", 2},  // three
+      {"INF=1 INF=1", 2},               // neither --land nor --sea
       {"--land --sea INF=1 INF=1", 2},
       {"--land INF=1 INF=1 --trials 0", 2},
       {"--land INF=1 INF=1 --trials x", 2},
       {"--land INF=1 INF=1 --seed", 2},
       {"--land INF=1 INF=1 --fast", 2},
-      {"--land TRA=1 INF=1", 1},                  // ships cannot fight ashore
-      {"--sea INF=1 DES=1", 1},                   // nor troops at sea
+      {"--land TRA=1 INF=1", 1},  // ships cannot fight ashore
+      {"--sea INF=1 DES=1", 1},   // nor troops at sea
       {"--land INF=x INF=1", 1},
       {"--land INF=-1 INF=1", 1},
       {"--land INF=1001 INF=1", 1},
       {"--land TANK=1 INF=1", 1},
-      {"--land INF=1,INF=2 INF=1", 1},            // a type twice
+      {"--land INF=1,INF=2 INF=1", 1},  // a type twice
       {"--land INF=1, INF=1", 1},
   };
   for (const auto& [args, exit] : cases) {

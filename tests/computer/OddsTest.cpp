@@ -1,7 +1,6 @@
-#include "computer/Odds.h"
-
 #include <gtest/gtest.h>
 
+#include "computer/Odds.h"
 #include "flow/HeadlessView.h"
 
 namespace vexor {
@@ -74,8 +73,7 @@ TEST_F(TOddsFixture, LandInputsCountTheActiveStackAgainstTheEnemyNations) {
   Land2->UnitCounts[nUSA][utBomber] = 1;
   Land2->UnitCounts[nCanada][utInfantry] = 7;  // neutral: never an input
   Land2->UnitCounts[nJapanOld][utArmor] = 3;   // allied to the attacker
-  EXPECT_EQ(LandOddsInputs(Game.State, *Land1, *Land2),
-            Over35<8>({3, 1, 0, 2, 7, 1, 1, 1}));
+  EXPECT_EQ(LandOddsInputs(Game.State, *Land1, *Land2), Over35<8>({3, 1, 0, 2, 7, 1, 1, 1}));
 }
 
 TEST_F(TOddsFixture, SeaInputsCountSevenAirAndSeaTypes) {

@@ -140,8 +140,8 @@ int TrainNet(const TNetPlan& plan, int index, const TOptions& o) {
   t.Seed = MixSeed(o.Seed, index, 4);
   t.Threads = o.Threads;
   const TMlp net = Train(fit, validation, t);
-  std::fprintf(stderr, "%s: trained in %.1f s, validation error %.4f\n", plan.Name,
-               Seconds(start), MeanAbsoluteError(net, validation));
+  std::fprintf(stderr, "%s: trained in %.1f s, validation error %.4f\n", plan.Name, Seconds(start),
+               MeanAbsoluteError(net, validation));
 
   const std::string path = o.Out + "/" + plan.File;
   if (!WriteWeightsFile(path, net.FileWeights())) {

@@ -80,8 +80,8 @@ TBattleSides DrawLandSituation(TRandom& rng) {
   const double style = Uniform(rng);
   if (style < 0.1) {
     // The air phase rates air units alone against land zones.
-    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber},
-                {1.0, Share(rng, 0.6, 0.2, 1.0)}, s.Attackers);
+    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.6, 0.2, 1.0)},
+                s.Attackers);
   } else if (style < 0.25) {
     AirHeavy(rng, 20, s.Attackers);
   } else {
@@ -126,7 +126,8 @@ TBattleSides DrawSeaSituation(TRandom& rng) {
   } else {
     fleet(StackSize(rng, 20), s.Attackers);
     // Air units from a nearby coast joining the attack.
-    if (Chance(rng, 0.1)) s.Attackers[utFighter] = static_cast<int16_t>(s.Attackers[utFighter] + 1 + rng.Random(6));
+    if (Chance(rng, 0.1))
+      s.Attackers[utFighter] = static_cast<int16_t>(s.Attackers[utFighter] + 1 + rng.Random(6));
     if (Chance(rng, 0.15)) s.Attackers[utBomber] = static_cast<int16_t>(1 + rng.Random(4));
   }
   const int size = Count(s.Attackers);

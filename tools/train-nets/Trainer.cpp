@@ -131,8 +131,11 @@ TMlp TrainOnce(const std::vector<TStandardSample>& data, const TScaling& scaling
 }  // namespace
 
 TMlp::TMlp(int inputs, int hidden)
-    : W1(inputs * hidden, 0.0), B1(hidden, 0.0), W2(hidden, 0.0),
-      InputCount(inputs), HiddenCount(hidden) {}
+    : W1(inputs * hidden, 0.0),
+      B1(hidden, 0.0),
+      W2(hidden, 0.0),
+      InputCount(inputs),
+      HiddenCount(hidden) {}
 
 double TMlp::Forward(const std::vector<float>& x) const {
   double out = B2;
@@ -174,7 +177,9 @@ TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validati
   std::vector<TMlp> nets(options.Restarts, TMlp(inputs, options.Hidden));
   std::vector<std::thread> pool;
   for (int r = 0; r < options.Restarts; ++r) {
-    auto run = [&, r] { nets[r] = TrainOnce(data, scaling, inputs, options, MixSeed(options.Seed, r)); };
+    auto run = [&, r] {
+      nets[r] = TrainOnce(data, scaling, inputs, options, MixSeed(options.Seed, r));
+    };
     if (static_cast<int>(pool.size()) + 1 < options.Threads)
       pool.emplace_back(run);
     else

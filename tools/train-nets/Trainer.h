@@ -32,9 +32,9 @@ struct TTrainOptions {
   int Hidden = 6;
   int Epochs = 200;
   int Batch = 32;
-  double Rate = 0.1;       // at the start; falls to a twentieth along a cosine
+  double Rate = 0.1;  // at the start; falls to a twentieth along a cosine
   double Momentum = 0.9;
-  int Restarts = 4;        // independent starts; the best on the validation set is kept
+  int Restarts = 4;  // independent starts; the best on the validation set is kept
   uint64_t Seed = 1;
   int Threads = 1;
 };

@@ -1,9 +1,9 @@
 // odds: the battle calculator: the computer player's network estimate for an attack and
 // the share of simulated attacks that succeed.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -48,7 +48,8 @@ bool ParseStack(const std::string& text, bool land, TUnitArray& stack, std::stri
     int count = 0;
     if (eq == std::string::npos || !UnitTypeFromCode(item.substr(0, eq), type) ||
         !TryStrToInt(item.substr(eq + 1), count) || count < 0 || count > MaxCount) {
-      error = "bad unit count '" + item + "' (TYPE=N, N from 0 to " + std::to_string(MaxCount) + ")";
+      error =
+          "bad unit count '" + item + "' (TYPE=N, N from 0 to " + std::to_string(MaxCount) + ")";
       return false;
     }
     if (!Allowed(type, land)) {
