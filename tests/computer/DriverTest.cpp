@@ -172,10 +172,12 @@ TEST_F(DriverPass, APassWithLessThanOneResourceDoesNothing) {
   EXPECT_EQ(Z("POL").AsLand()->Nation, nNaziGermany);
 }
 
-TEST_F(DriverPass, ANationWithHalfAResourceNeitherMovesNorBuys) {
+TEST_F(DriverPass, ANationWithHalfAResourceNeitherMovesNorBuysButLandsItsAirUnits) {
   Game.Current().Resources = 0.5;
-  Game.State.Nations[nNaziGermany].Computer = true;
+  Put("sSCA", nNaziGermany, utFighter, 2);  // off the German coast
   Computer.PlayTurn(Game);
+  EXPECT_EQ(Z("sSCA").UnitCounts[nNaziGermany][utFighter], 0);
+  EXPECT_EQ(Z("GER").UnitCounts[nNaziGermany][utFighter], 2);  // the most valuable German airfield
   EXPECT_EQ(Z("BALT").UnitCounts[nNaziGermany][utArmor], 1);
   EXPECT_EQ(Z("POL").AsLand()->Nation, nCanada);
   EXPECT_DOUBLE_EQ(Game.Current().Resources, 0.5);  // infantry costs 2
