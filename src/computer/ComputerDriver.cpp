@@ -105,6 +105,8 @@ void TComputer::RunComputerTurn() {
   // Whatever the check answers: the computer is never asked, and what cannot land is lost.
   Game.CheckAirUnits();
   Game.RemoveStrandedAirUnits();
+  // Without a window the turn always closes by itself, as with Auto-Close.
+  Busy = false;
 }
 
 void TComputer::OperationsPhase(int mask) {

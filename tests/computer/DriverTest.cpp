@@ -239,6 +239,30 @@ TEST_F(Driver, ATurnThatIsAlreadyRunningIsNotStartedAgain) {
   EXPECT_TRUE(Computer.Busy);
 }
 
+// A timer event that arrives while the turn runs: here, from inside the log.
+class TReenteringLog : public TComputerLog {
+ public:
+  TReenteringLog(TComputer& computer, TGame& game) : Computer(computer), Game(game) {}
+  void LogLine(const std::string&) override {
+    Computer.PlayTurn(Game);
+    LinesAfterReentry = Computer.LogLines.size();
+  }
+  TComputer& Computer;
+  TGame& Game;
+  size_t LinesAfterReentry = 0;
+};
+
+TEST_F(DriverPass, ASecondRunWhileTheTurnRunsDoesNothing) {
+  TReenteringLog log(Computer, Game);
+  Computer.Log = &log;
+  Computer.PlayTurn(Game);
+  ASSERT_FALSE(Computer.LogLines.empty());
+  EXPECT_EQ(Computer.LogLines[0], NationAdjective(nNaziGermany) + Message(62) + "Poland!");
+  EXPECT_EQ(log.LinesAfterReentry, Computer.LogLines.size());  // the log was not cleared
+  EXPECT_EQ(Z("POL").AsLand()->Nation, nNaziGermany);
+  EXPECT_FALSE(Computer.Busy);
+}
+
 TEST_F(Driver, AnotherGamesTurnIsRefused) {
   THeadlessView view;
   TGame other(view, 1);
