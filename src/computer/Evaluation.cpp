@@ -20,6 +20,7 @@ constexpr double StrengthCap = 2000.0;
 constexpr double FleetFactor = 5.0;
 constexpr double SelectionFloor = -900.0;
 constexpr double NearLimit = 1000.0;
+constexpr size_t MaxWalkList = 50;  // the codes still to walk are kept in a text this long
 constexpr int RandomSteps = 1000;  // draws per unit of Randomness
 constexpr double RandomSpread = 500.0;
 constexpr double FactorBase = 100000.0;
@@ -73,7 +74,7 @@ const std::vector<TVexorTileBase*>& TComputer::WalkOf(const TVexorTileBase& zone
   std::string code;
   // The walk stops at the first code that names no zone; the rest of the list is not walked.
   do {
-    SplitFirst(code, rest, 50, ';');
+    SplitFirst(code, rest, MaxWalkList, ';');
     const int index = ZoneByCode(code);
     if (index == 0) break;
     walk.Zones.push_back(Plans[index].Zone);
