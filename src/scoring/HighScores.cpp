@@ -16,17 +16,21 @@ constexpr int NationListStart = 2 * AllianceTopCount;
 std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
   std::vector<std::string> lines;
   std::string line;
+  // Files written on other systems end their lines with CR LF. Every CR at a line's end,
+  // the file's last line included, belongs to the ending: kept, one would be lost at
+  // each save and load, and the entry would change by itself.
+  const auto push = [&] {
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    line.clear();
+  };
   for (const uint8_t byte : bytes) {
-    if (byte == '\n') {
-      // Files written on other systems end their lines with CR LF.
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-      line.clear();
-    } else {
+    if (byte == '\n')
+      push();
+    else
       line.push_back(static_cast<char>(byte));
-    }
   }
-  if (!line.empty()) lines.push_back(line);
+  if (!line.empty()) push();
   return lines;
 }
 
