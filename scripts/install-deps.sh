@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
 )

@@ -1,0 +1,26 @@
+# Installs the build into a scratch prefix and checks that the game, its data, its icon,
+# desktop entry and metainfo land in their XDG places.
+# Run as: cmake -DBUILD_DIR=... -DPREFIX=... -P CheckInstall.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+foreach(f
+    bin/vexor
+    share/vexor/BASIC.VXS
+    share/vexor/GERMANS.BMP
+    share/vexor/CODES.BMP
+    share/vexor/art/units.svg
+    share/vexor/art/world.svg
+    share/applications/org.vexor.Vexor.desktop
+    share/metainfo/org.vexor.Vexor.metainfo.xml
+    share/icons/hicolor/scalable/apps/vexor.svg
+    share/icons/hicolor/48x48/apps/vexor.png
+    share/icons/hicolor/256x256/apps/vexor.png)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${PREFIX})

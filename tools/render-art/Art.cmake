@@ -1,0 +1,43 @@
+# Pictures made from the SVG sources at build time: the event pictures as BMP files of
+# their exact names in the data folder, and the application icon in PNG sizes.
+add_executable(render-art ${CMAKE_CURRENT_LIST_DIR}/RenderArt.cpp)
+target_link_libraries(render-art PRIVATE Qt6::Gui Qt6::Svg)
+
+set(VEXOR_EVENT_WIDTH 416)
+set(VEXOR_EVENT_HEIGHT 256)
+file(GLOB VEXOR_EVENT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/art/events/*.svg)
+set(VEXOR_ART_OUTPUTS)
+foreach(svg ${VEXOR_EVENT_SOURCES})
+  get_filename_component(stem ${svg} NAME_WE)
+  string(TOUPPER ${stem} stem)
+  set(bmp ${VEXOR_DATA_OUT}/${stem}.BMP)
+  add_custom_command(OUTPUT ${bmp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXOR_DATA_OUT}
+    COMMAND render-art ${svg} ${bmp} ${VEXOR_EVENT_WIDTH} ${VEXOR_EVENT_HEIGHT}
+    DEPENDS render-art ${svg} VERBATIM)
+  list(APPEND VEXOR_ART_OUTPUTS ${bmp})
+endforeach()
+
+set(VEXOR_ICON_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
+set(VEXOR_ICON_SVG ${PROJECT_SOURCE_DIR}/data/art/vexor.svg)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${VEXOR_ICON_DIR}/${size}x${size}/apps/vexor.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXOR_ICON_DIR}/${size}x${size}/apps
+    COMMAND render-art ${VEXOR_ICON_SVG} ${png} ${size} ${size}
+    DEPENDS render-art ${VEXOR_ICON_SVG} VERBATIM)
+  list(APPEND VEXOR_ART_OUTPUTS ${png})
+endforeach()
+add_custom_target(vexor_art ALL DEPENDS ${VEXOR_ART_OUTPUTS})
+
+# Installed, the game shows in a desktop's menu.
+install(FILES ${VEXOR_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY ${VEXOR_ICON_DIR}/ DESTINATION share/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/data/vexor.desktop DESTINATION share/applications
+  RENAME org.vexor.Vexor.desktop)
+install(FILES ${PROJECT_SOURCE_DIR}/data/vexor.metainfo.xml DESTINATION share/metainfo
+  RENAME org.vexor.Vexor.metainfo.xml)
+
+# The generator of the world map (run by hand: gen-map data/art/world.svg).
+add_executable(gen-map ${PROJECT_SOURCE_DIR}/tools/gen-map/GenMap.cpp)
+target_link_libraries(gen-map PRIVATE vexor_core)
