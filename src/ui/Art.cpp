@@ -129,8 +129,10 @@ QSvgRenderer* Renderer(const QString& file) {
   TArtCache& cache = TheCache();
   auto it = cache.Renderers.find(file);
   if (it == cache.Renderers.end()) {
-    auto renderer = std::make_shared<QSvgRenderer>(ArtFile(file));
-    if (!renderer->isValid()) renderer.reset();
+    const QString path = ArtFile(file);
+    std::shared_ptr<QSvgRenderer> renderer;
+    if (QFileInfo(path).isFile()) renderer = std::make_shared<QSvgRenderer>(path);
+    if (renderer && !renderer->isValid()) renderer.reset();
     it = cache.Renderers.insert(file, renderer);
   }
   return it->get();
