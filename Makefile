@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVEXOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-core test-sanitize bench clean
+.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak
 
 all: build
 
@@ -35,6 +35,27 @@ test-sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS (FUZZ_FORKS processes each), all at once: clang with
+# libFuzzer, ASan and UBSan. Counts per target at the end; any finding fails.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FORKS ?= 1
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DVEXOR_FUZZ=ON -DVEXOR_UI=OFF \
+	  -DVEXOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target vexor_fuzz
+	@bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_FORKS)
+
+# SOAK_GAMES all-computer games under ASan and UBSan over the cores; not part of make test.
+# SOAK_SEED=S repeats a run; vexor-soak --game-seed X replays one game.
+SOAK_GAMES ?= 2000
+soak: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DVEXOR_SANITIZE=ON -DVEXOR_UI=OFF -DVEXOR_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target vexor-soak
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(SANITIZE_DIR)/bin/vexor-soak --games $(SOAK_GAMES) --jobs $(JOBS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 bench: build
 	./$(BUILD_DIR)/bin/vexor_bench
