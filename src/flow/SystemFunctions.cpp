@@ -29,7 +29,8 @@ bool SaveGameAs(TGame& game) {
 }  // namespace
 
 bool TGame::MayLeaveGame() {
-  if (State.NetworkGame) {
+  // A network game that is over holds nobody's turn any more: it may be left.
+  if (State.NetworkGame && !State.GameOver) {
     View.ShowMessage(Message(MsgNetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }

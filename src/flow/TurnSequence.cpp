@@ -106,6 +106,7 @@ void TGame::StartGame(bool newGame, bool network) {
   if (State.NetworkGame) {
     // The program that plays the nation to move starts the first turn from the shared file.
     if (newGame) SaveGame(State.NetworkFile, State, World, View);
+    View.ShowNetworkWait(*this, State.CurrentNation);
     return;
   }
   // A loaded game resumes the saved turn; one whose stacks do not belong to the nation to
@@ -136,6 +137,8 @@ void TGame::BeginNationTurn(bool freshTurn) {
   if (!State.VictoryCheckOff) {
     const int status = VictoryStatus(State);
     if (status != VictoryUndecided && !HandleVictory(*this, status)) {
+      // The other programs of a network game learn from the shared file that it is over.
+      if (State.NetworkGame) SaveGame(State.NetworkFile, State, World, View);
       View.ShowHighScores(*this);
       State.GameOver = true;
       View.ShowSystemFunctions(*this);
@@ -172,6 +175,7 @@ void TGame::EndTurn() {
   State.CurrentNation = NationOfStep(State.TurnStep);
   if (State.NetworkGame) {
     SaveGame(State.NetworkFile, State, World, View);
+    View.ShowNetworkWait(*this, State.CurrentNation);
     return;
   }
   // The next turn starts from the event pump, not from here, so a chain of computer

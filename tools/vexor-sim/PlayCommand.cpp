@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "NetworkPlay.h"
 #include "computer/AutoPlay.h"
 #include "flow/Calendar.h"
 #include "flow/Victory.h"
@@ -37,7 +38,6 @@ struct TPlayArgs {
   bool FreeForAll = false;
   std::optional<double> Randomness, Production;
   bool Timing = false;
-  bool Network = false;
 };
 
 template <typename T>
@@ -61,11 +61,6 @@ std::string ParseArgs(int argc, char* argv[], TPlayArgs& args) {
       args.FreeForAll = true;
     } else if (option == "--timing") {
       args.Timing = true;
-    } else if (option == "--join") {
-      args.Network = true;
-    } else if (option == "--network" || option == "--local" || option == "--players" || option == "--wait-s") {
-      if (!value(text)) return option + " needs a value";
-      args.Network = true;
     } else if (option == "--seed") {
       uint64_t seed = 0;
       if (!value(text) || !ParseNumber(text, seed)) return "--seed needs a whole number of 0 or more";
@@ -90,7 +85,6 @@ std::string ParseArgs(int argc, char* argv[], TPlayArgs& args) {
       return "unknown option \"" + option + "\"";
     }
   }
-  if (args.Network) return "network play (--network, --local, --players, --join, --wait-s) is not supported yet";
   if (!args.Seed) return "--seed is required";
   if (!args.Load.empty() && (!args.Setup.empty() || args.FreeForAll || args.Randomness || args.Production))
     return "--load plays on a saved game as it is: --setup, --ffa, --randomness and --production are for new games";
@@ -158,6 +152,8 @@ class TScratchFolder {
 }  // namespace
 
 int CmdPlay(int argc, char* argv[]) {
+  // --network and its options: one of several programs sharing a game (NetworkPlay.cpp).
+  if (IsNetworkPlay(argc, argv)) return CmdPlayNetwork(argc, argv);
   TPlayArgs args;
   if (const std::string error = ParseArgs(argc, argv, args); !error.empty()) {
     std::cerr << "vexor-sim play: " << error << '\n' << PlayUsage;

@@ -1,0 +1,118 @@
+// Network play: begin, join, the setup dialog's hand-over of the computer nations, the
+// waiting screen's label and the turn that starts after the shared file was loaded.
+#include "persistence/Network.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "flow/Events.h"
+#include "flow/Game.h"
+#include "model/Messages.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int MsgWaitingFor = 29;
+
+uint8_t Bit(TNation n) { return static_cast<uint8_t>(1u << n); }
+
+bool IsPerson(const TGameState& gs, TNation n) { return !gs.Nations[n].Computer; }
+
+}  // namespace
+
+std::vector<TNetworkSetupItem> NetworkSetupItems(const TGameState& gs) {
+  std::vector<TNetworkSetupItem> items;
+  for (int i = 0; i < NationCount; ++i) {
+    const TNation n = static_cast<TNation>(i);
+    if (!IsPerson(gs, n)) continue;
+    items.push_back({n, std::to_string(i) + "~" + NationName(n), NationName(n)});
+  }
+  return items;
+}
+
+bool NationOfSetupItem(const std::string& text, TNation& nation) {
+  const size_t tilde = text.find('~');
+  if (tilde == std::string::npos || tilde == 0) return false;
+  int number = -1;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + tilde, number);
+  if (ec != std::errc() || end != text.data() + tilde || number < 0 || number >= NationCount) return false;
+  nation = static_cast<TNation>(number);
+  return true;
+}
+
+uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen) {
+  int first = -1;
+  for (int i = 0; i < NationCount && first < 0; ++i)
+    if (IsPerson(gs, static_cast<TNation>(i))) first = i;
+  if (first < 0) return chosen;
+  const TNation h0 = static_cast<TNation>(first);
+  bool local = (chosen & Bit(h0)) != 0;
+  uint8_t result = chosen;
+  // Seven steps along the order of play, starting after h0 and ending on it.
+  const int start = StepOfNation(h0) - 1;
+  for (int step = 1; step <= NationCount; ++step) {
+    const TNation n = PlayOrder[(start + step) % NationCount];
+    if (IsPerson(gs, n))
+      local = (chosen & Bit(n)) != 0;
+    else if (local)
+      result |= Bit(n);
+  }
+  return result;
+}
+
+int NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected) {
+  const std::vector<TNetworkSetupItem> items = NetworkSetupItems(gs);
+  size_t count = 0;
+  for (const TNetworkSetupItem& item : items)
+    count += std::find(selected.begin(), selected.end(), item.Nation) != selected.end();
+  if (count == 0) return MsgSelectANation;
+  if (count == items.size()) return MsgNotAllNations;
+  return 0;
+}
+
+bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
+  uint8_t chosen = 0;
+  for (const TNetworkSetupItem& item : NetworkSetupItems(game.State))
+    if (std::find(selected.begin(), selected.end(), item.Nation) != selected.end()) chosen |= Bit(item.Nation);
+  game.State.LocalNations = HandOverComputerNations(game.State, chosen);
+  if (const int refusal = NetworkSelectionRefusal(game.State, selected); refusal != 0) {
+    game.View.ShowMessage(Message(refusal), TMsgKind::Information, TMsgButtons::Ok);
+    return false;
+  }
+  return true;
+}
+
+bool BeginNetworkGame(TGame& game, const std::string& path) {
+  game.State.NetworkFile = path;
+  // The save proves the file writable before anybody is asked anything more.
+  if (!SaveGame(path, game.State, game.World, game.View)) return false;
+  game.State.LocalNations = 0;  // what no press of OK has computed
+  game.View.ShowNetworkSetup(game);
+  game.StartGame(true, true);
+  return true;
+}
+
+bool JoinNetworkGame(TGame& game, const std::string& path) {
+  // A refused file leaves the game in memory as it was, its shared file included.
+  if (!LoadGame(path, game.State, game.World, game.View)) return false;
+  RestoreEventHomes(game);
+  game.State.NetworkFile = path;
+  game.State.LocalNations = 0;
+  game.View.ShowNetworkSetup(game);
+  game.StartGame(false, true);
+  return true;
+}
+
+std::string NetworkWaitLabel(TNation toMove) { return Message(MsgWaitingFor) + NationName(toMove) + "..."; }
+
+void StartNetworkTurn(TGame& game) { game.BeginNationTurn(true); }
+
+void LeaveNetworkGame(TGame& game) {
+  game.State.NetworkGame = false;
+  game.State.LocalNations = 0;
+  game.State.GameOver = true;
+}
+
+}  // namespace vexor

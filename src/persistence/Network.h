@@ -1,0 +1,67 @@
+// Network play: beginning and joining one game through a shared saved-game file, the
+// Network Game Setup dialog's rules, and what the waiting screen shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+#include "model/Nations.h"
+
+namespace vexor {
+
+class TGame;
+
+constexpr int MsgSelectANation = 80;     // "You must select at least one Nation."
+constexpr int MsgNotAllNations = 81;     // "You cannot select all Nations in a network game."
+
+// One item of the setup dialog's list: a nation that a person plays.
+struct TNetworkSetupItem {
+  TNation Nation = nUSA;
+  std::string Text;   // "4~Germany": the nation's number, "~" and its name
+  std::string Shown;  // what the list draws, the part after "~": "Germany"
+};
+
+// The list's items: every nation whose Computer flag is false, in nation order.
+std::vector<TNetworkSetupItem> NetworkSetupItems(const TGameState& gs);
+// The nation an item's text names (the number before "~"); false for any other text.
+bool NationOfSetupItem(const std::string& text, TNation& nation);
+
+// The hand-over of the computer nations (bit sets, bit n = nation n): each computer nation
+// goes to the program of the person's nation that plays last before it in the order of
+// play. The chosen nations stay; without any person's nation nothing is handed over.
+uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen);
+// Why OK may not close the dialog: 0 when it may, else the message number (80: no item
+// selected; 81: every item selected). Only the list's items count.
+int NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected);
+
+// The setup dialog's OK with the selected items' nations. LocalNations becomes the
+// selection and the computer nations handed over to it, also when OK is refused, for the
+// close box keeps what the last OK computed. A refusal shows its message (information,
+// OK) and answers false: the dialog stays open. True: the dialog closes.
+bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected);
+
+// "&Begin a Network Game" once New Game Options closed with OK (its choices handed over)
+// and the save dialog chose path: the file is written at once (false, "Save data
+// failed!", when it cannot be), the setup dialog shown (View.ShowNetworkSetup), then the
+// new game is set up, written to the file, and the waiting begins (View.ShowNetworkWait).
+bool BeginNetworkGame(TGame& game, const std::string& path);
+// "&Join a Network Game" once the open dialog chose path: the shared game is loaded (false,
+// "Load data failed!" and nothing changed when it cannot be), the setup dialog shown, and
+// the waiting begins.
+bool JoinNetworkGame(TGame& game, const std::string& path);
+
+// The waiting screen's label: "Waiting for " + the nation's name + "...".
+std::string NetworkWaitLabel(TNation toMove);
+
+// The turn of the nation named in the shared file that TNetworkWait has just loaded. It is
+// a fresh turn: the program that wrote the file advanced the turn but ran none of its start.
+void StartNetworkTurn(TGame& game);
+
+// "E&xit the Network Game": this program's part in the game ends. The game in memory is
+// no longer its to play (GameOver), so it may be left without questions; the caller goes
+// back to the start-up dialog or quits.
+void LeaveNetworkGame(TGame& game);
+
+}  // namespace vexor

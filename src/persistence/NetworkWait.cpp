@@ -1,0 +1,142 @@
+// The waiting of a network game: change detection, quiet retries of files caught while
+// they are written, the one failure message, and the hand-over that did not land.
+#include "persistence/NetworkWait.h"
+
+#include <sys/stat.h>
+
+#include "flow/Events.h"
+#include "flow/Game.h"
+#include "flow/Victory.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+
+namespace {
+
+int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+// Every turn start of such a game would end it again: nobody plays in it any more.
+bool Finished(const TGameState& gs) { return !gs.VictoryCheckOff && VictoryStatus(gs) != VictoryUndecided; }
+
+// Clears the flag on every way out of a poll.
+class TBusy {
+ public:
+  explicit TBusy(bool& flag) : Flag(flag) { Flag = true; }
+  ~TBusy() { Flag = false; }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  bool& Flag;
+};
+
+}  // namespace
+
+int NetworkGamePosition(const TGameState& gs) {
+  // Step 1 is written when the USA's turn ends, before Germany's turn start raises Turn.
+  return gs.Turn * NationCount + (gs.TurnStep <= 1 ? NationCount : gs.TurnStep - 1);
+}
+
+TNetworkWait::TNetworkWait(TGame& game, TClock clock) : Game(game), Clock(std::move(clock)) {}
+
+void TNetworkWait::Begin() {
+  Armed = true;
+  Conclusive = false;
+  Candidate.clear();
+  FailingSince.reset();
+  FailureShown = false;
+  HaveSeen = false;
+  Position = NetworkGamePosition(Game.State);
+  HandOver = EncodeSavedGame(Game.State, Game.World);
+}
+
+bool TNetworkWait::StampOf(const std::string& path, TStamp& stamp) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  stamp.Size = info.st_size;
+  stamp.ModifiedNs = Nanoseconds(info.st_mtim);
+  stamp.ChangedNs = Nanoseconds(info.st_ctim);
+  stamp.Inode = info.st_ino;
+  stamp.Device = info.st_dev;
+  return true;
+}
+
+TNetworkPoll TNetworkWait::Poll() {
+  if (!Armed || Busy) return TNetworkPoll::KeepWaiting;
+  TBusy busy(Busy);
+  return Look(Clock());
+}
+
+TNetworkPoll TNetworkWait::Failing(std::chrono::steady_clock::time_point now) {
+  if (!FailingSince) FailingSince = now;
+  if (FailureShown || now - *FailingSince < FailureShownAfter) return TNetworkPoll::KeepWaiting;
+  FailureShown = true;
+  Game.View.ShowMessage("Load data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+  return TNetworkPoll::LoadFailed;
+}
+
+void TNetworkWait::Apply(const std::vector<uint8_t>& bytes) {
+  DecodeSavedGame(bytes, Game.State, Game.World);  // checked already: it cannot refuse
+  RestoreEventHomes(Game);
+}
+
+TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
+  const std::string& path = Game.State.NetworkFile;
+  TStamp stamp;
+  const bool present = StampOf(path, stamp);
+  if (present && Conclusive && stamp == LastStamp && now - LastRead < RereadAfter) return TNetworkPoll::KeepWaiting;
+  LastStamp = stamp;
+  LastRead = now;
+  Conclusive = false;  // until a complete file is confirmed
+  ++ReadCount;
+
+  std::vector<uint8_t> bytes;
+  if (!present || !ReadWholeFile(path, bytes) || bytes.empty()) {
+    Candidate.clear();
+    return Failing(now);
+  }
+  const bool local = bytes[0] < NationCount && Game.State.IsLocal(static_cast<TNation>(bytes[0]));
+  if (!DecodeSavedGame(bytes, Seen, SeenWorld)) {
+    // Caught while being written, most likely. Only a file this program is to load counts
+    // as a failure; another nation's half-written file is simply looked at again.
+    Candidate.clear();
+    return local ? Failing(now) : TNetworkPoll::KeepWaiting;
+  }
+  FailingSince.reset();
+  FailureShown = false;
+  // A drive that writes in place can show a new beginning over an old end that still
+  // passes every check; two equal reads a poll apart show the writing has stopped.
+  if (bytes != HandOver && bytes != Candidate) {
+    HaveSeen = false;  // Seen holds it, unconfirmed
+    Candidate = std::move(bytes);
+    return TNetworkPoll::KeepWaiting;
+  }
+  Candidate = bytes;
+  Conclusive = true;
+  HaveSeen = true;
+
+  if (NetworkGamePosition(Seen) < Position) {
+    // Behind the game in memory: loading it would replay turns. If it is still the file
+    // this program took its last turn from, nobody else has written since and the
+    // hand-over failed ("Save data failed!" was shown then): write it again.
+    if (!LastTaken.empty() && bytes == LastTaken) {
+      WriteFileAtomically(path, HandOver);
+      Conclusive = false;
+    }
+    return TNetworkPoll::KeepWaiting;
+  }
+  if (Finished(Seen)) {
+    Apply(bytes);
+    Game.State.GameOver = true;
+    Armed = false;
+    return TNetworkPoll::GameEnded;
+  }
+  if (!local) return TNetworkPoll::KeepWaiting;
+  Apply(bytes);
+  LastTaken = std::move(bytes);
+  Armed = false;
+  return TNetworkPoll::TurnReady;
+}
+
+}  // namespace vexor

@@ -1,0 +1,98 @@
+// The waiting of a network game: looking at the shared file about every 100 ms until it
+// hands this program a turn. The waiting screen's timer and vexor-sim both poll it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "model/GameState.h"
+#include "model/World.h"
+
+namespace vexor {
+
+class TGame;
+
+enum class TNetworkPoll {
+  KeepWaiting,  // nothing for this program yet
+  TurnReady,    // the file named a local nation and is loaded: close the screen, StartNetworkTurn
+  GameEnded,    // the file holds a game that is over; it is loaded and GameOver is set
+  LoadFailed,   // no good file for 5 s: "Load data failed!" was shown, once; the waiting goes on
+};
+
+// Where a game stands in the order of play, as the shared file records it when a turn ends
+// (Turn is raised only when Germany's turn starts): later positions are greater.
+int NetworkGamePosition(const TGameState& gs);
+
+class TNetworkWait {
+ public:
+  using TClock = std::function<std::chrono::steady_clock::time_point()>;
+  static constexpr std::chrono::milliseconds PollInterval{100};
+  // A file that cannot be loaded for this long is reported.
+  static constexpr std::chrono::seconds FailureShownAfter{5};
+  // Read again after this long even if the file looks unchanged: a network drive's
+  // modification times may be too coarse to tell two quick saves apart.
+  static constexpr std::chrono::seconds RereadAfter{1};
+
+  explicit TNetworkWait(TGame& game, TClock clock = &std::chrono::steady_clock::now);
+
+  // The waiting begins: after this program handed its turn over (EndTurn) or at the start
+  // of a network game (StartGame). The game in memory is what this program last wrote or
+  // loaded; a file behind it in the order of play is never loaded.
+  void Begin();
+  // The waiting ends without a turn (the exit button).
+  void Stop() { Armed = false; }
+  bool Waiting() const { return Armed; }
+
+  // One look at the shared file. It is read only when it looks changed (size, times, inode),
+  // when the last look was not conclusive, or after RereadAfter; it is loaded only once two
+  // reads a poll apart found the same complete file (or the file is this program's own
+  // hand-over), so a file caught while a network drive writes it in place is never taken.
+  // Not re-entrant: a call made while the failure message is open keeps waiting.
+  TNetworkPoll Poll();
+
+  // The last complete file seen since Begin (whoever it names); nullptr before one.
+  const TGameState* SeenFile() const { return HaveSeen ? &Seen : nullptr; }
+  int Reads() const { return ReadCount; }  // how often the file was read, for tests
+
+ private:
+  struct TStamp {
+    off_t Size = -1;
+    int64_t ModifiedNs = 0, ChangedNs = 0;
+    uint64_t Inode = 0, Device = 0;
+    bool operator==(const TStamp&) const = default;
+  };
+  static bool StampOf(const std::string& path, TStamp& stamp);
+  TNetworkPoll Failing(std::chrono::steady_clock::time_point now);
+  TNetworkPoll Look(std::chrono::steady_clock::time_point now);
+  void Apply(const std::vector<uint8_t>& bytes);
+
+  TGame& Game;
+  TClock Clock;
+  bool Armed = false;
+  bool Busy = false;
+  int ReadCount = 0;
+  // Change detection.
+  bool Conclusive = false;
+  TStamp LastStamp;
+  std::chrono::steady_clock::time_point LastRead{};
+  // A complete file read once, waiting for a second read to confirm it.
+  std::vector<uint8_t> Candidate;
+  // Failures.
+  std::optional<std::chrono::steady_clock::time_point> FailingSince;
+  bool FailureShown = false;
+  // This program's hand-over and the file it replaced.
+  int Position = 0;
+  std::vector<uint8_t> HandOver;
+  std::vector<uint8_t> LastTaken;  // the file this program loaded for its last turn
+  // The last complete file, decoded apart from the game.
+  TGameState Seen;
+  TWorld SeenWorld;
+  bool HaveSeen = false;
+};
+
+}  // namespace vexor

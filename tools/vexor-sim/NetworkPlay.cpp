@@ -1,0 +1,434 @@
+// play --network: this program plays its nations of a game shared through one saved-game
+// file, all by the computer, writes the file when each of its turns ends and waits for it
+// otherwise. One line per game turn whose end it sees, then the end line.
+#include "NetworkPlay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Commands.h"
+#include "computer/ComputerPlayer.h"
+#include "flow/Calendar.h"
+#include "flow/Game.h"
+#include "flow/Invariants.h"
+#include "flow/NewGame.h"
+#include "flow/Victory.h"
+#include "model/Messages.h"
+#include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
+#include "persistence/Network.h"
+#include "persistence/NetworkWait.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr const char* NetworkUsage =
+    "usage: vexor-sim play --seed N --network FILE --local NAT,... [--players NAT,...] [--join]\n"
+    "                      [--wait-s S] [--turns T] [--setup FILE.VXS] [--save FILE.VXG] [--ffa]\n"
+    "                      [--randomness R] [--production P] [--timing]\n";
+
+constexpr int MsgContinueAfterVictory = 67;
+constexpr int MsgNoSetupFile = 83;
+const std::string SaveFailed = "Save data failed!";
+const std::string LoadFailed = "Load data failed!";
+
+struct TNetworkArgs {
+  std::optional<uint64_t> Seed;
+  int Games = 1;
+  int Turns = 100;
+  std::string Setup, Load, Save;
+  bool FreeForAll = false;
+  std::optional<double> Randomness, Production;
+  bool Timing = false;
+  std::string File;
+  std::optional<std::vector<TNation>> Local, Players;
+  bool Join = false;
+  double WaitSeconds = 60;
+};
+
+bool IsNetworkOption(const std::string& option) {
+  return option == "--network" || option == "--local" || option == "--players" || option == "--join" ||
+         option == "--wait-s";
+}
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* last = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+  return !text.empty() && ec == std::errc() && ptr == last;
+}
+
+// "GER,USA": nation codes, commas between, repeats ignored; "" is no nation. False names
+// the first word that is not a code in bad.
+bool ParseNations(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
+  nations.clear();
+  if (text.empty()) return true;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const TNation n = NationFromCode(word);
+    if (n >= NationCount) {
+      bad = word;
+      return false;
+    }
+    if (std::find(nations.begin(), nations.end(), n) == nations.end()) nations.push_back(n);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+bool Has(const std::vector<TNation>& nations, TNation n) {
+  return std::find(nations.begin(), nations.end(), n) != nations.end();
+}
+
+std::string Codes(std::vector<TNation> nations) {
+  std::sort(nations.begin(), nations.end());
+  std::string text;
+  for (TNation n : nations) text += (text.empty() ? "" : ",") + std::string(NationCode(n));
+  return text;
+}
+
+// "" when the arguments parse, else why not.
+std::string ParseArgs(int argc, char* argv[], TNetworkArgs& args) {
+  for (int i = 0; i < argc; ++i) {
+    const std::string option = argv[i];
+    const auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (option == "--ffa") {
+      args.FreeForAll = true;
+    } else if (option == "--timing") {
+      args.Timing = true;
+    } else if (option == "--join") {
+      args.Join = true;
+    } else if (option == "--network") {
+      if (!value(text) || text.empty()) return "--network needs a file";
+      args.File = text;
+    } else if (option == "--local" || option == "--players") {
+      std::vector<TNation> nations;
+      std::string bad;
+      if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT)";
+      if (!ParseNations(text, nations, bad)) return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT)";
+      (option == "--local" ? args.Local : args.Players) = nations;
+    } else if (option == "--wait-s") {
+      double s = 0;
+      if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400)) return "--wait-s needs a number of seconds above 0";
+      args.WaitSeconds = s;
+    } else if (option == "--seed") {
+      uint64_t seed = 0;
+      if (!value(text) || !ParseNumber(text, seed)) return "--seed needs a whole number of 0 or more";
+      args.Seed = seed;
+    } else if (option == "--games") {
+      if (!value(text) || !ParseNumber(text, args.Games) || args.Games < 1) return "--games needs a whole number of 1 or more";
+    } else if (option == "--turns") {
+      if (!value(text) || !ParseNumber(text, args.Turns) || args.Turns < 1 || args.Turns > INT16_MAX)
+        return "--turns needs a whole number from 1 to 32767";
+    } else if (option == "--randomness") {
+      double r = 0;
+      if (!value(text) || !ParseNumber(text, r) || !(r >= 0 && r <= 20)) return "--randomness needs a number from 0 to 20";
+      args.Randomness = r;
+    } else if (option == "--production") {
+      double p = 0;
+      if (!value(text) || !ParseNumber(text, p) || !(p >= 0.01 && p <= 5)) return "--production needs a number from 0.01 to 5";
+      args.Production = p;
+    } else if (option == "--setup" || option == "--load" || option == "--save") {
+      if (!value(text) || text.empty()) return option + " needs a file";
+      (option == "--setup" ? args.Setup : option == "--load" ? args.Load : args.Save) = text;
+    } else {
+      return "unknown option \"" + option + "\"";
+    }
+  }
+  if (!args.Seed) return "--seed is required";
+  if (args.File.empty()) return "--local, --players, --join and --wait-s are for network play: --network FILE is required";
+  if (!args.Local) return "--local is required in network play";
+  if (args.Games != 1) return "network play is one game: --games must be 1";
+  if (!args.Load.empty()) return "--load is not for network play: --join loads the shared file";
+  if (args.Join && (!args.Setup.empty() || args.FreeForAll || args.Randomness || args.Production))
+    return "--join plays the shared game as it is: --setup, --ffa, --randomness and --production are for new games";
+  if (!args.Join) {
+    if (!args.Players || args.Players->empty()) return "--players is required to begin a network game";
+    for (TNation n : *args.Local)
+      if (!Has(*args.Players, n)) return "--local " + std::string(NationCode(n)) + " is not one of --players";
+  }
+  return "";
+}
+
+// Fails the program with a message; its stderr text.
+class EStop : public std::runtime_error {
+ public:
+  explicit EStop(const std::string& why) : std::runtime_error(why) {}
+};
+
+// Answers as the computer would (yes to every question except going on after a victory,
+// no name for the high scores); plays the setup dialog with --local; starts the waiting.
+class TNetworkSimView : public TGameView {
+ public:
+  TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
+    if (text == Message(MsgNoSetupFile)) SetupMissing = true;
+    if (text == SaveFailed) SaveHasFailed = true;
+    if (text == Message(MsgSelectANation) || text == Message(MsgNotAllNations)) Refusal = text;
+    if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
+    return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+  }
+  bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+  void PlaySound(const std::string&) override {}
+  void Beep() override {}
+
+  void RunComputerTurn(TGame& game, const std::function<void()>& playTurn) override {
+    const auto start = std::chrono::steady_clock::now();
+    playTurn();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    Times.push_back(spent.count());
+    if (const std::string error = CheckInvariants(game); !error.empty())
+      throw EStop("game turn " + std::to_string(game.State.Turn) + ", after " + NationName(game.State.CurrentNation) +
+                  "'s turn: " + error);
+  }
+  void ShowNetworkSetup(TGame& game) override { NetworkSetupOk(game, Selection); }
+  void ShowNetworkWait(TGame&, TNation) override { Wait->Begin(); }
+
+  TNetworkWait* Wait = nullptr;
+  std::vector<TNation> Selection;
+  std::vector<double> Times;
+  bool SetupMissing = false;
+  bool SaveHasFailed = false;
+  std::string Refusal;
+};
+
+// A private folder for the high scores that a victory records, removed at the end.
+class TPrivateFolder {
+ public:
+  TPrivateFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vexor-sim-net-XXXXXX").string();
+    if (!ec && ::mkdtemp(pattern.data())) Path = pattern;
+  }
+  ~TPrivateFolder() {
+    std::error_code ec;
+    if (!Path.empty()) std::filesystem::remove_all(Path, ec);
+  }
+  TPrivateFolder(const TPrivateFolder&) = delete;
+  TPrivateFolder& operator=(const TPrivateFolder&) = delete;
+  std::string Path;
+};
+
+std::string Line(const nlohmann::ordered_json& j) { return j.dump(); }
+
+// The game-turn line of play, of the game as the shared file holds it when the game turn
+// has ended (or when the game ended at its start).
+nlohmann::ordered_json TurnLine(const TGameState& gs) {
+  THistoryRecord held{};
+  if (!gs.ValueHistory.empty()) held = gs.ValueHistory.back();
+  nlohmann::ordered_json resources = nlohmann::ordered_json::array();
+  for (const TNationState& n : gs.Nations) resources.push_back(n.Resources.Value());
+  return {{"game", 1},
+          {"turn", gs.Turn},
+          {"season", SeasonName(gs.Turn)},
+          {"year", EventYear(gs.Turn)},
+          {"event", gs.CurrentEvent},
+          {"held", held},
+          {"axis", held[nNaziGermany] + held[nJapanOld] + held[nItaly]},
+          {"status", gs.VictoryCheckOff ? VictoryUndecided : VictoryStatus(gs)},
+          {"resources", resources}};
+}
+
+double Rounded(double ms) { return std::round(ms * 1000.0) / 1000.0; }
+
+nlohmann::ordered_json TimingLine(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const auto rank = [&](double p) {
+    if (ms.empty()) return 0.0;
+    const size_t k = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+    return Rounded(ms[std::clamp<size_t>(k, 1, ms.size()) - 1]);
+  };
+  return {{"game", 1},
+          {"nationTurnMs", {{"p50", rank(0.50)}, {"p99", rank(0.99)}, {"max", ms.empty() ? 0.0 : Rounded(ms.back())}}}};
+}
+
+class TNetworkPlayer {
+ public:
+  TNetworkPlayer(const TNetworkArgs& args, const std::string& highScores)
+      : Args(args), Game(View, *args.Seed), Computer(Game, FindDataFile("RULES.TXT")), Wait(Game) {
+    Game.Paths.HighScoreFile = highScores;
+    Game.ComputerPlayer = &Computer;
+    View.Wait = &Wait;
+    View.Selection = *args.Local;
+  }
+
+  int Run() {
+    if (Args.Join)
+      Join();
+    else
+      Begin();
+    Report(Game.State);
+    if (Ended(Game.State)) return Finish("turns", Game.State.Turn);
+    for (;;) {
+      if (!Wait.Waiting()) throw EStop("the turn ended without the game being handed over");
+      const TNetworkPoll poll = WaitForTurn();
+      if (poll == TNetworkPoll::KeepWaiting) return Finish("turns", Wait.SeenFile()->Turn);
+      if (poll == TNetworkPoll::LoadFailed) throw EStop(LoadFailed);
+      Report(Game.State);
+      if (poll == TNetworkPoll::GameEnded) return Finish(VictoryName(Game.State), Game.State.Turn);
+      if (Ended(Game.State)) return Finish("turns", Game.State.Turn);
+      PlayTurn();
+      if (View.SaveHasFailed) throw EStop(SaveFailed);
+      Report(Game.State);
+      if (Game.State.GameOver) return Finish(VictoryName(Game.State), Game.State.Turn);
+      if (Ended(Game.State)) return Finish("turns", Game.State.Turn);
+    }
+  }
+
+ private:
+  // The last game turn has been played: the file hands the next one over.
+  bool Ended(const TGameState& gs) const { return gs.TurnStep == 1 && gs.Turn >= Args.Turns; }
+  static const char* VictoryName(const TGameState& gs) { return VictoryStatus(gs) == sideAllies ? "allies" : "axis"; }
+
+  void Begin() {
+    TNewGameOptions options;
+    for (int n = 0; n < NationCount; ++n) options.Computer[n] = !Has(*Args.Players, static_cast<TNation>(n));
+    // The New Game Options bars: randomness in tenths, production in hundredths.
+    if (Args.Randomness) options.RandomnessPosition.fill(static_cast<int>(std::lround(*Args.Randomness * 10)));
+    if (Args.Production) options.ProductionPosition.fill(static_cast<int>(std::lround(*Args.Production * 100)));
+    options.FreeForAll = Args.FreeForAll;
+    options.SetupFile = Args.Setup;
+    if (!ApplyNewGameOptions(Game, options)) throw EStop(Message(78));
+    // The setup dialog would stay open; nothing is written for a refused choice.
+    if (const int refusal = NetworkSelectionRefusal(Game.State, *Args.Local); refusal != 0) throw EStop(Message(refusal));
+    if (!BeginNetworkGame(Game, Args.File) || View.SaveHasFailed) throw EStop(SaveFailed);
+    if (View.SetupMissing) throw EStop(Message(MsgNoSetupFile));
+  }
+
+  void Join() {
+    // A file caught while another program writes it is read again, as the waiting does.
+    const auto start = std::chrono::steady_clock::now();
+    while (!Readable() && std::chrono::steady_clock::now() - start < TNetworkWait::FailureShownAfter)
+      std::this_thread::sleep_for(TNetworkWait::PollInterval);
+    if (!JoinNetworkGame(Game, Args.File)) throw EStop(LoadFailed);
+    std::vector<TNation> people;
+    for (int n = 0; n < NationCount; ++n)
+      if (!Game.State.Nations[n].Computer) people.push_back(static_cast<TNation>(n));
+    if (Args.Players && Codes(*Args.Players) != Codes(people))
+      throw EStop("--players " + Codes(*Args.Players) + ": the shared game's player nations are " + Codes(people));
+    for (TNation n : *Args.Local)
+      if (!Has(people, n))
+        throw EStop("--local " + std::string(NationCode(n)) + " is not a player nation of the shared game (" +
+                    Codes(people) + ")");
+    if (!View.Refusal.empty()) throw EStop(View.Refusal);
+  }
+
+  bool Readable() const {
+    std::vector<uint8_t> bytes;
+    TGameState gs;
+    TWorld world;
+    return ReadWholeFile(Args.File, bytes) && DecodeSavedGame(bytes, gs, world);
+  }
+
+  // Polls until the file hands this program a turn, fails, or shows the game's last game
+  // turn ended elsewhere (KeepWaiting then). A wait longer than --wait-s stops the program.
+  TNetworkPoll WaitForTurn() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> limit(Args.WaitSeconds);
+    for (;;) {
+      const TNetworkPoll poll = Wait.Poll();
+      if (poll != TNetworkPoll::KeepWaiting) return poll;
+      if (const TGameState* seen = Wait.SeenFile(); seen && Ended(*seen)) {
+        Report(*seen);
+        return poll;
+      }
+      if (std::chrono::steady_clock::now() - start > limit) {
+        std::ostringstream why;
+        why << "no turn for this program within " << Args.WaitSeconds << " s (--wait-s)";
+        throw EStop(why.str());
+      }
+      std::this_thread::sleep_for(TNetworkWait::PollInterval);
+    }
+  }
+
+  // The turn the file has just handed over. A person's nation is played by the computer
+  // too, and its turn ended as the person would; its flag stays a person's in the file.
+  void PlayTurn() {
+    const TNation nation = Game.State.CurrentNation;
+    const bool person = !Game.State.Nations[nation].Computer;
+    StartNetworkTurn(Game);
+    if (!person || Game.State.GameOver) return;
+    View.RunComputerTurn(Game, [&] {
+      Game.State.Nations[nation].Computer = true;
+      Computer.PlayTurn(Game);
+      Game.State.Nations[nation].Computer = false;
+    });
+    Game.EndTurn();
+  }
+
+  void Report(const TGameState& gs) {
+    if (gs.TurnStep != 1 || gs.Turn < 1 || gs.Turn <= LastTurn) return;
+    LastTurn = gs.Turn;
+    std::cout << Line(TurnLine(gs)) << std::endl;
+  }
+
+  int Finish(const std::string& end, int turns) {
+    std::cout << Line({{"game", 1}, {"end", end}, {"turns", turns}}) << std::endl;
+    if (Args.Timing) std::cout << Line(TimingLine(View.Times)) << std::endl;
+    if (!Args.Save.empty() && !WriteFileAtomically(Args.Save, EncodeSavedGame(Game.State, Game.World)))
+      throw EStop(SaveFailed);
+    return ExitOk;
+  }
+
+  const TNetworkArgs& Args;
+  TNetworkSimView View;
+  TGame Game;
+  TComputer Computer;
+  TNetworkWait Wait;
+  int LastTurn = 0;
+};
+
+}  // namespace
+
+bool IsNetworkPlay(int argc, char* argv[]) {
+  for (int i = 0; i < argc; ++i)
+    if (IsNetworkOption(argv[i])) return true;
+  return false;
+}
+
+int CmdPlayNetwork(int argc, char* argv[]) {
+  TNetworkArgs args;
+  if (const std::string error = ParseArgs(argc, argv, args); !error.empty()) {
+    std::cerr << "vexor-sim play: " << error << '\n' << NetworkUsage;
+    return ExitUsage;
+  }
+  TPrivateFolder scratch;
+  if (scratch.Path.empty()) {
+    std::cerr << "vexor-sim play: no folder for the high scores of simulated games\n";
+    return ExitFailed;
+  }
+  try {
+    TNetworkPlayer player(args, scratch.Path + "/HISCORE.TXT");
+    return player.Run();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return ExitFailed;
+  }
+}
+
+}  // namespace vexor
