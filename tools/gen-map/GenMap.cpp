@@ -366,20 +366,21 @@ int main(int argc, char* argv[]) {
       }
     }
   }
-  for (size_t i = 0; i < land.V.size(); ++i) land.V[i] = std::min(land.V[i], pictures.V[i]);
+  // Land keeps clear of the pictures' outer edges, so that no coast runs straight along one.
+  const TGrid inside = DistanceInside(pictures);
+  for (size_t i = 0; i < land.V.size(); ++i) land.V[i] = inside.V[i] * Cell >= 12 ? land.V[i] : 0.f;
   for (size_t i = 0; i < land.V.size(); ++i) land.V[i] = std::max(land.V[i], shapes.V[i]);
   FillLakes(land, 900);
   // Round the corners and let the coasts wander: each landmass is softened on its own, so
   // straits between landmasses stay open.
   const TGrid soft = Softened(land, 4.0);
-  const TGrid inside = DistanceInside(pictures);
   TGrid field;
   for (int y = 0; y < GH; ++y)
     for (int x = 0; x < GW; ++x) {
       const double px = (x + 0.5) * Cell, py = (y + 0.5) * Cell;
       // The coast is pushed sideways by a slow swirl, then roughened.
-      const double wx = 38 * Noise(px * 0.6 + 1000, py * 0.6) + 8 * Noise(px * 2.2, py * 2.2 + 500);
-      const double wy = 38 * Noise(px * 0.6, py * 0.6 + 2000) + 8 * Noise(px * 2.2 + 700, py * 2.2);
+      const double wx = 30 * Noise(px * 0.6 + 1000, py * 0.6) + 8 * Noise(px * 2.2, py * 2.2 + 500);
+      const double wy = 30 * Noise(px * 0.6, py * 0.6 + 2000) + 8 * Noise(px * 2.2 + 700, py * 2.2);
       double v = Sample(soft, px + wx, py + wy) - 0.55 + 0.22 * Noise(px * 3, py * 3);
       v = std::min(v, (inside(x, y) * Cell - 5.0) / 12.0);
       if (shapes(x, y) > 0.5f) v = std::max(v, 0.5);
@@ -398,12 +399,21 @@ int main(int argc, char* argv[]) {
         const double wobble = s.Rx > 10 ? 0.25 * Noise(px * 3, py * 3) : 0;
         field(x, y) = float(std::max<double>(field(x, y), 1 - r + wobble));
       }
-  std::vector<TLoop> loops;
-  for (const TLoop& l : Contours(field)) {
-    TLoop s = Simplified(l, 0.45);
-    if (s.size() >= 3 && std::fabs(Area(s)) >= 6) loops.push_back(std::move(s));
-  }
-  const std::string d = PathData(loops);
+  const auto loopsOf = [](const TGrid& g) {
+    std::vector<TLoop> loops;
+    for (const TLoop& l : Contours(g)) {
+      TLoop s = Simplified(l, 0.45);
+      if (s.size() >= 3 && std::fabs(Area(s)) >= 6) loops.push_back(std::move(s));
+    }
+    return loops;
+  };
+  const std::vector<TLoop> loops = loopsOf(field);
+  // The inland edge of the darker coastal band.
+  TGrid inland = field;
+  for (size_t i = 0; i < inland.V.size(); ++i)
+    inland.V[i] = shapes.V[i] > 0.5f ? 1.f : inland.V[i] - 0.16f;
+  const std::vector<TLoop> inner = loopsOf(inland);
+  const std::string d = PathData(loops), dInner = PathData(inner);
   FILE* f = std::fopen(out, "w");
   if (!f) {
     std::perror(out);
@@ -418,9 +428,10 @@ int main(int argc, char* argv[]) {
                "  <defs>\n    <path id=\"land\" fill-rule=\"evenodd\" d=\"%s\"/>\n  </defs>\n"
                "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" stroke=\"#2a3ab0\" stroke-opacity=\"0.55\" stroke-width=\"7\" stroke-linejoin=\"round\"/>\n"
                "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" stroke=\"#4a5ad0\" stroke-opacity=\"0.6\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
-               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"#808000\" stroke=\"#3c3c00\" stroke-width=\"1.2\" stroke-linejoin=\"round\"/>\n"
+               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"#6e6e00\" stroke=\"#3c3c00\" stroke-width=\"1.2\" stroke-linejoin=\"round\"/>\n"
+               "  <path id=\"inland\" fill=\"#808000\" fill-rule=\"evenodd\" d=\"%s\"/>\n"
                "</svg>\n",
-               MapWidth, MapHeight, MapWidth, MapHeight, MapWidth, MapHeight, d.c_str());
+               MapWidth, MapHeight, MapWidth, MapHeight, MapWidth, MapHeight, d.c_str(), dInner.c_str());
   std::fclose(f);
   std::fprintf(stderr, "gen-map: %zu coast loops, %zu bytes of path\n", loops.size(), d.size());
   return 0;
