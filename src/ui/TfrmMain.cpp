@@ -1,11 +1,567 @@
+// The main window.
 #include "ui/TfrmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "computer/ComputerPlayer.h"
+#include "economy/Treasury.h"
+#include "flow/SystemFunctions.h"
+#include "military/AssignReserves.h"
+#include "model/MapScroll.h"
+#include "model/Messages.h"
+#include "model/ProgramDirectory.h"
+#include "model/UnitTable.h"
+#include "ui/Art.h"
+#include "ui/TClickImage.h"
+#include "ui/TFlag.h"
+#include "ui/TGauge.h"
+#include "ui/TIconPalette.h"
+#include "ui/TMapBoard.h"
+#include "ui/TQtView.h"
+#include "ui/TTouchScroller.h"
+#include "ui/TfrmAbout.h"
+#include "ui/TfrmBuild.h"
+#include "ui/TfrmComputer.h"
+#include "ui/TfrmDeployment.h"
+#include "ui/TfrmGrant.h"
+#include "ui/TfrmHiScore.h"
+#include "ui/TfrmNewGame.h"
+#include "ui/TfrmNewTurn.h"
+#include "ui/TfrmProduction.h"
+#include "ui/TfrmReserves.h"
+#include "ui/TfrmScores.h"
+#include "ui/TfrmSplash.h"
+#include "ui/TfrmSystem.h"
+#include "ui/TfrmUnitList.h"
 
 namespace vexor {
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+constexpr int ToolbarHeight = 73;
+constexpr int StatusHeight = 29;
+constexpr int ToolSize = 33;
+constexpr int EdgeButtonSize = 14;
+const QColor Navy(0, 0, 128), Maroon(128, 0, 0);
+
+QString HighScorePath(const QString& given) {
+  if (!given.isEmpty()) return given;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  return folder + "/HISCORE.TXT";
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
+    : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
   setObjectName("frmMain");
-  setWindowTitle("Vexor");
-  resize(1024, 768);
+  setWindowTitle("Vexor 3.0");
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(client);
+  CreateToolbar();
+  CreateMap();
+  CreateStatusBar();
+  layout->addWidget(panelToolbar);
+  layout->addWidget(ScrollBox1, 1);
+  layout->addWidget(panelStatus);
+
+  // The game state with its zones, then the profile's preferences, then the computer
+  // player with its rules.
+  View = std::make_unique<TQtView>(*this);
+  GameObject = std::make_unique<TGame>(*View);
+  GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
+  ProfileObject.Read(GameObject->State);
+  Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->ComputerPlayer = Computer.get();
+  Panel2->SetGame(GameObject.get());
+
+  CreateWindows();
+  ShowCommands(TCommandState{});
+  ShowToggles();
+
+  timerMedia.setInterval(100);
+  connect(&timerMedia, &QTimer::timeout, this, &TfrmMain::timerMediaTimer);
+  timerMedia.start();
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  resize(screen ? screen->availableGeometry().size() : QSize(1024, 768));
+}
+
+TfrmMain::~TfrmMain() {
+  timerMedia.stop();
+  // The windows go before the game they show.
+  for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete window;
+  Panel2->SetGame(nullptr);
+  ProfileObject.Write(GameObject->State);
+}
+
+// --- construction --------------------------------------------------------------------
+
+QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int y,
+                                  void (TfrmMain::*handler)()) {
+  auto* button = new QToolButton(panelToolbar);
+  button->setObjectName(name);
+  button->setToolTip(hint);
+  button->setGeometry(x, y, ToolSize, ToolSize);
+  button->setIcon(ArtIcon(name));
+  button->setIconSize(QSize(ToolSize - 4, ToolSize - 4));
+  connect(button, &QToolButton::clicked, this, handler);
+  return button;
+}
+
+void TfrmMain::CreateToolbar() {
+  panelToolbar = new QFrame(this);
+  panelToolbar->setObjectName("panelToolbar");
+  panelToolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panelToolbar->setFixedHeight(ToolbarHeight);
+  constexpr int top = 4, bottom = 36;
+  pbManage = ToolButton("pbManage", "Assign Acitve/Reserves", 16, top, &TfrmMain::pbReservesClick);
+  pbSwapReserves = ToolButton("pbSwapReserves", "Swap Actives/Reserves", 16, bottom, &TfrmMain::pbSwapReservesClick);
+  pbActivateAll = ToolButton("pbActivateAll", "Activate All Units", 48, top, &TfrmMain::pbActivateAllClick);
+  pbReserveAll = ToolButton("pbReserveAll", "Place All Units in Reserve", 48, bottom, &TfrmMain::pbReserveAllClick);
+  pbActiveLand = ToolButton("pbActiveLand", "Activate Land Units", 80, top, &TfrmMain::pbActiveLandClick);
+  pbReserveLand = ToolButton("pbReserveLand", "Place Land Units in Reserve", 80, bottom, &TfrmMain::pbReserveLandClick);
+  pbActiveAir = ToolButton("pbActiveAir", "Activate Air Units", 112, top, &TfrmMain::pbActiveAirClick);
+  pbReserveAir = ToolButton("pbReserveAir", "Place Air Units in Reserve", 112, bottom, &TfrmMain::pbReserveAirClick);
+  pbActiveSea = ToolButton("pbActiveSea", "Activate Sea Units", 144, top, &TfrmMain::pbActiveSeaClick);
+  pbReserveSea = ToolButton("pbReserveSea", "Place Sea Units in Reserve", 144, bottom, &TfrmMain::pbReserveSeaClick);
+  pbAirStrike = ToolButton("pbAirStrike", "Air Strike", 184, top, &TfrmMain::pbAirStrikeClick);
+  pbBomb = ToolButton("pbBomb", "Strategic Bombing", 184, bottom, &TfrmMain::pbBombClick);
+  pbKamakazi = ToolButton("pbKamakazi", "Kamakazi", 216, top, &TfrmMain::pbKamakaziClick);
+  pbABomb = ToolButton("pbABomb", "Atomic Bomb", 216, bottom, &TfrmMain::pbABombClick);
+  pbBuildUnit = ToolButton("pbBuildUnit", "Build Units", 256, top, &TfrmMain::pbBuildUnitClick);
+  pbBuildFactory = ToolButton("pbBuildFactory", "Build Factory", 256, bottom, &TfrmMain::pbBuildFactoryClick);
+  pbBuildAA = ToolButton("pbBuildAA", "Build AA Gun", 288, top, &TfrmMain::pbBuildAAClick);
+  pbBuildAirfield = ToolButton("pbBuildAirfield", "Build Air Field", 288, bottom, &TfrmMain::pbBuildAirfieldClick);
+  pbResearch = ToolButton("pbResearch", "Atmoic Research", 320, top, &TfrmMain::pbResearchClick);
+  pbGrant = ToolButton("pbGrant", "Grant Resources", 320, bottom, &TfrmMain::pbGrantClick);
+  pbViewUnits = ToolButton("pbViewUnits", "Unit List", 360, top, &TfrmMain::pbViewUnitsClick);
+  pbViewProd = ToolButton("pbViewProd", "Production This Turn", 360, bottom, &TfrmMain::pbViewProdClick);
+  pbScores = ToolButton("pbScores", "Scores", 392, top, &TfrmMain::pbScoresClick);
+  pbDeployment = ToolButton("pbDeployment", "Troop Deployment", 392, bottom, &TfrmMain::pbDeploymentClick);
+  pbSystem = ToolButton("pbSystem", "System Functions", 432, top, &TfrmMain::pbSystemClick);
+  pbEndTurn = ToolButton("pbEndTurn", "End Turn", 432, bottom, &TfrmMain::pbEndTurnClick);
+
+  TouchScroller1 = new TTouchScroller(panelToolbar);
+  TouchScroller1->setGeometry(472, 4, 97, 65);
+
+  pbHelp = new QToolButton(panelToolbar);
+  pbHelp->setObjectName("pbHelp");
+  pbHelp->setGeometry(576, 4, 41, 65);
+  pbHelp->setText("Help");
+  pbHelp->setIcon(ArtIcon("pbHelp"));
+  pbHelp->setIconSize(QSize(37, 61));
+  connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
+}
+
+void TfrmMain::CreateMap() {
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setWidgetResizable(false);
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette sea = ScrollBox1->viewport()->palette();
+  sea.setColor(QPalette::Window, Navy);
+  ScrollBox1->viewport()->setPalette(sea);
+  ScrollBox1->viewport()->setAutoFillBackground(true);
+  Panel2 = new TMapBoard;
+  ScrollBox1->setWidget(Panel2);
+  connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
+
+  // Over the map, hidden at first; the media timer shows them at the map's ends.
+  pbTimeLeft = new QToolButton(this);
+  pbTimeLeft->setObjectName("pbTimeLeft");
+  pbTimeRight = new QToolButton(this);
+  pbTimeRight->setObjectName("pbTimeRight");
+  for (QToolButton* edge : {pbTimeLeft, pbTimeRight}) {
+    edge->setFixedSize(EdgeButtonSize, EdgeButtonSize);
+    edge->setIconSize(QSize(EdgeButtonSize, EdgeButtonSize));
+    edge->setAutoRaise(true);
+    edge->hide();
+  }
+  pbTimeLeft->setIcon(ArtIcon("pbTimeLeft"));
+  pbTimeRight->setIcon(ArtIcon("pbTimeRight"));
+  connect(pbTimeLeft, &QToolButton::clicked, this, &TfrmMain::pbTimeLeftClick);
+  connect(pbTimeRight, &QToolButton::clicked, this, &TfrmMain::pbTimeRightClick);
+}
+
+void TfrmMain::CreateStatusBar() {
+  panelStatus = new QFrame(this);
+  panelStatus->setObjectName("panelStatus");
+  panelStatus->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panelStatus->setFixedHeight(StatusHeight);
+
+  flagPlayer = new TFlag(panelStatus);
+  flagPlayer->setObjectName("flagPlayer");
+  flagPlayer->setToolTip("Current Player");
+  flagPlayer->move(6, 5);
+  flagPlayer->SetNation(nUSA);
+
+  lblPlayer = new QLabel(panelStatus);
+  lblPlayer->setObjectName("lblPlayer");
+  lblPlayer->setToolTip("Current Player");
+  lblPlayer->setGeometry(44, 2, 124, StatusHeight - 4);
+  QFont bold = lblPlayer->font();
+  bold.setBold(true);
+  lblPlayer->setFont(bold);
+
+  lblResources = new QLabel(panelStatus);
+  lblResources->setObjectName("lblResources");
+  lblResources->setGeometry(170, 2, 48, StatusHeight - 4);
+  lblResources->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  gResources = new TGauge(panelStatus);
+  gResources->setObjectName("gResources");
+  gResources->setToolTip("Resources");
+  gResources->setGeometry(226, 6, 160, 17);
+  gResources->hide();
+
+  flagZone = new TFlag(panelStatus);
+  flagZone->setObjectName("flagZone");
+  flagZone->setToolTip("Zone Owner");
+  flagZone->move(400, 5);
+  flagZone->SetNation(nUSA);
+  flagZone->hide();
+
+  lblZone = new QLabel(panelStatus);
+  lblZone->setObjectName("lblZone");
+  lblZone->setToolTip("Current Zone");
+  lblZone->setGeometry(438, 2, 260, StatusHeight - 4);
+  lblZone->setFont(bold);
+
+  // The three toggles sit at the right end.
+  auto* toggles = new QHBoxLayout(panelStatus);
+  toggles->setContentsMargins(0, 0, 8, 0);
+  toggles->setSpacing(6);
+  toggles->addStretch(1);
+  imWav = new TClickImage(panelStatus);
+  imWav->setObjectName("imWav");
+  imWav->setToolTip("Sound Effects");
+  imMusic = new TClickImage(panelStatus);
+  imMusic->setObjectName("imMusic");
+  imMusic->setToolTip("Music");
+  imAuto = new TClickImage(panelStatus);
+  imAuto->setObjectName("imAuto");
+  imAuto->setToolTip("Place Units in Destination Zone into Reserve when Moving");
+  for (TClickImage* image : {imWav, imMusic, imAuto}) {
+    image->setFixedSize(13, 14);
+    toggles->addWidget(image);
+  }
+  connect(imWav, &TClickImage::clicked, this, &TfrmMain::imWavClick);
+  connect(imMusic, &TClickImage::clicked, this, &TfrmMain::imMusicClick);
+  connect(imAuto, &TClickImage::clicked, this, &TfrmMain::imAutoClick);
+}
+
+void TfrmMain::CreateWindows() {
+  TGame& game = Game();
+  frmUnitList = new TfrmUnitList(game, this);
+  frmNewTurn = new TfrmNewTurn(game, this);
+  frmBuild = new TfrmBuild(game, this);
+  frmNewGame = new TfrmNewGame(game, ProfileSettings(), this);
+  frmSystem = new TfrmSystem(game, this);
+  frmProduction = new TfrmProduction(game, this);
+  frmScores = new TfrmScores(game, this);
+  frmGrant = new TfrmGrant(game, this);
+  frmAbout = new TfrmAbout(game, this);
+  frmComputer = new TfrmComputer(game, this);
+  frmHiScore = new TfrmHiScore(game, this);
+  frmDeployment = new TfrmDeployment(game, this);
+}
+
+// --- the game's notices -------------------------------------------------------------
+
+void TfrmMain::RefreshResources() {
+  const TResourceDisplay display = ResourceDisplay(Game());
+  lblResources->setText(QString::number(display.Value));
+  gResources->SetProgress(display.GaugePercent);
+  gResources->setToolTip(QString::fromStdString(display.Hint));
+  gResources->show();
+}
+
+void TfrmMain::ShowCurrentPlayer() {
+  const TGameState& gs = Game().State;
+  lblPlayer->setText(QString::fromStdString(NationName(gs.CurrentNation)));
+  QPalette pal = lblPlayer->palette();
+  pal.setColor(QPalette::WindowText, NationSide(gs, gs.CurrentNation, true) == sideAllies ? Navy : Maroon);
+  lblPlayer->setPalette(pal);
+  flagPlayer->SetNation(gs.CurrentNation);
+  ShowToggles();
+}
+
+void TfrmMain::ShowSelectedZone() {
+  const TVexorTileBase* zone = Game().SelectedTile();
+  lblZone->setText(zone ? QString::fromStdString(zone->TileName) : QString());
+  const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
+  if (land && land->Nation != nCanada) {
+    flagZone->SetNation(land->Nation);
+    flagZone->show();
+  } else {
+    flagZone->hide();
+  }
+  RefillUnitList();
+}
+
+void TfrmMain::RefillUnitList() { frmUnitList->FillUnitList(); }
+
+void TfrmMain::ShowCommands(const TCommandState& c) {
+  for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand,
+                             pbReserveLand, pbActiveAir, pbReserveAir, pbActiveSea, pbReserveSea})
+    stack->setEnabled(c.Manage);
+  pbBomb->setEnabled(c.Bomb);
+  pbAirStrike->setEnabled(c.AirStrike);
+  pbKamakazi->setEnabled(c.Kamikaze);
+  pbABomb->setEnabled(c.ABomb);
+  pbBuildUnit->setEnabled(c.BuildUnit);
+  pbBuildFactory->setEnabled(c.BuildFactory);
+  pbBuildAA->setEnabled(c.BuildAA);
+  pbBuildAirfield->setEnabled(c.BuildAirfield);
+  pbGrant->setEnabled(c.Grant);
+  pbResearch->setEnabled(c.Research);
+}
+
+void TfrmMain::ShowToggles() {
+  const TGameState& gs = Game().State;
+  const TIconPalette& palette = TIconPalette::Instance();
+  imWav->setPixmap(gs.SoundOn ? palette.imWavOn : palette.imWavOff);
+  imMusic->setPixmap(gs.MusicOn ? palette.imMusicOn : palette.imMusicOff);
+  imAuto->setPixmap(gs.AutoReserve ? palette.imAutoOn : palette.imAutoOff);
+}
+
+void TfrmMain::SetMoveCursor(bool moveCursor) {
+  if (moveCursor)
+    setCursor(ArtCursor("CURSMOVE"));
+  else
+    unsetCursor();
+}
+
+void TfrmMain::ScrollToZone(const TVexorTileBase& zone) {
+  ScrollBox1->horizontalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Left, ScrollBox1->width(), MapWidth));
+  ScrollBox1->verticalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Top, ScrollBox1->height(), MapHeight));
+}
+
+void TfrmMain::MusicChanged() {
+  if (Game().State.MusicOn)
+    soundtrack.Play();
+  else if (MusicPausedByToggle)
+    soundtrack.Pause();
+  else
+    soundtrack.Stop();
+}
+
+// --- the dialogs ----------------------------------------------------------------------
+
+void TfrmMain::ShowNewTurnEvents() { frmNewTurn->exec(); }
+
+void TfrmMain::ShowProduction() {
+  frmProduction->exec();
+  // A person's turn shows the map again after the computer's turns hid it.
+  Panel2->show();
+}
+
+void TfrmMain::ShowHighScores() { frmHiScore->exec(); }
+
+void TfrmMain::ShowSystemFunctions() {
+  frmUnitList->hide();
+  frmSystem->exec();
+  Panel2->show();
+}
+
+bool TfrmMain::ShowNewGameOptions() { return frmNewGame->exec() == QDialog::Accepted; }
+
+void TfrmMain::ShowAbout() { frmAbout->exec(); }
+
+void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
+  Panel2->hide();
+  repaint();
+  frmComputer->RunTurn(playTurn);
+}
+
+void TfrmMain::ShowHelp(int) {
+  const QString file = QString::fromStdString(FindDataFile("VEXOR.HLP"));
+  if (!QFileInfo(file).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
+    QApplication::beep();
+}
+
+// --- handlers -------------------------------------------------------------------------
+
+void TfrmMain::tileWesternUSAClick(int zone) { Game().ClickZone(zone); }
+
+void TfrmMain::pbReservesClick() {
+  const std::optional<TAssignReserves> assignment = OpenAssignReserves(Game());
+  if (!assignment) return;
+  TfrmReserves frmReserves(Game(), *assignment, this);
+  const bool ok = frmReserves.exec() == QDialog::Accepted;
+  CloseAssignReserves(Game(), frmReserves.Assignment(), ok);
+}
+
+void TfrmMain::pbActivateAllClick() { Game().ActivateAll(); }
+void TfrmMain::pbReserveAllClick() { Game().ReserveAll(); }
+void TfrmMain::pbActiveLandClick() { Game().ActivateClass(ucLand); }
+void TfrmMain::pbReserveLandClick() { Game().ReserveClass(ucLand); }
+void TfrmMain::pbActiveAirClick() { Game().ActivateClass(ucAir); }
+void TfrmMain::pbReserveAirClick() { Game().ReserveClass(ucAir); }
+void TfrmMain::pbActiveSeaClick() { Game().ActivateClass(ucSea); }
+void TfrmMain::pbReserveSeaClick() { Game().ReserveClass(ucSea); }
+void TfrmMain::pbSwapReservesClick() { Game().SwapReserves(); }
+void TfrmMain::pbAirStrikeClick() { Game().AirStrike(); }
+void TfrmMain::pbBombClick() { Game().StrategicBombing(); }
+void TfrmMain::pbKamakaziClick() { Game().Kamikaze(); }
+void TfrmMain::pbABombClick() { Game().AtomicBomb(); }
+
+void TfrmMain::pbBuildUnitClick() {
+  Game().CancelPendingMove();
+  frmBuild->exec();
+}
+
+void TfrmMain::pbBuildFactoryClick() { Game().BuildFactory(); }
+void TfrmMain::pbBuildAAClick() { Game().BuildAA(); }
+void TfrmMain::pbBuildAirfieldClick() { Game().BuildAirfield(); }
+void TfrmMain::pbResearchClick() { Game().Research(); }
+
+void TfrmMain::pbGrantClick() {
+  Game().CancelPendingMove();
+  frmGrant->exec();
+}
+
+void TfrmMain::pbViewUnitsClick() {
+  Game().CancelPendingMove();
+  if (frmUnitList->isVisible()) {
+    frmUnitList->hide();
+    return;
+  }
+  frmUnitList->FillUnitList();
+  frmUnitList->show();
+}
+
+void TfrmMain::pbViewProdClick() {
+  Game().CancelPendingMove();
+  ShowProduction();
+}
+
+void TfrmMain::pbScoresClick() {
+  Game().CancelPendingMove();
+  frmScores->exec();
+}
+
+void TfrmMain::pbDeploymentClick() {
+  Game().CancelPendingMove();
+  frmDeployment->show();
+  frmDeployment->raise();
+  frmDeployment->activateWindow();
+}
+
+void TfrmMain::pbSystemClick() { OpenSystemFunctions(Game()); }
+void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
+
+void TfrmMain::pbHelpClick() {
+  Game().CancelPendingMove();
+  ShowHelp(1);
+}
+
+void TfrmMain::imWavClick() { SystemToggleSound(Game()); }
+
+void TfrmMain::imMusicClick() {
+  // From the status bar the music pauses and resumes where it stopped.
+  MusicPausedByToggle = true;
+  SystemToggleMusic(Game());
+  MusicPausedByToggle = false;
+}
+
+void TfrmMain::imAutoClick() {
+  Game().ToggleAutoReserve();
+  ShowToggles();
+}
+
+void TfrmMain::pbTimeLeftClick() {
+  ScrollBox1->horizontalScrollBar()->setValue(MapWidth - width());
+  pbTimeRight->show();
+  pbTimeLeft->hide();
+}
+
+void TfrmMain::pbTimeRightClick() {
+  ScrollBox1->horizontalScrollBar()->setValue(0);
+  pbTimeRight->hide();
+  pbTimeLeft->show();
+}
+
+void TfrmMain::timerMediaTimer() {
+  const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
+  pbTimeLeft->setVisible(edges.Left);
+  pbTimeRight->setVisible(edges.Right);
+  TGameState& gs = Game().State;
+  if (++gs.MusicTicks > 200) {
+    gs.MusicTicks = 0;
+    // The piece loops: once it has ended it starts again.
+    if (soundtrack.IsStopped() && gs.MusicOn) soundtrack.Play();
+  }
+}
+
+// --- start and end ----------------------------------------------------------------------
+
+void TfrmMain::FormActivate() {
+  TGameState& gs = Game().State;
+  if (gs.Activated) return;
+  pbHelp->setText(QString());
+  gs.Activated = true;
+  if (gs.MusicOn) soundtrack.Play();
+  auto* frmSplash = new TfrmSplash(Game(), this);
+  frmSplash->exec();
+  ShowToggles();
+  if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
+  showMaximized();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  // The locator's scales come from the scroll box as the window first shows it.
+  TouchScroller1->SetScrollBox(ScrollBox1);
+  PlaceEdgeButtons();
+  if (Options.FirstActivation) QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!Game().MayLeaveGame()) {
+    event->ignore();
+    return;
+  }
+  frmUnitList->hide();
+  frmDeployment->hide();
+  event->accept();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceEdgeButtons();
+}
+
+void TfrmMain::PlaceEdgeButtons() {
+  // Just above the status bar: the left one at the window's edge, the right one 21 in.
+  const int top = height() - StatusHeight - EdgeButtonSize - 1;
+  pbTimeLeft->move(0, top);
+  pbTimeRight->move(width() - EdgeButtonSize - 21, top);
+  pbTimeLeft->raise();
+  pbTimeRight->raise();
 }
 
 }  // namespace vexor

@@ -1,11 +1,305 @@
-#include <gtest/gtest.h>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 
-#include "ui/TfrmMain.h"
+#include "MainWindowFixture.h"
+#include "military/Movement.h"
+#include "model/WorldData.h"
+#include "ui/TClickImage.h"
+#include "ui/TFlag.h"
+#include "ui/TGauge.h"
+#include "ui/TMapBoard.h"
+#include "ui/TTouchScroller.h"
 
-TEST(TfrmMain, OpensAndRendersAWindow) {
-  vexor::TfrmMain frm;
-  frm.show();
-  const QImage shot = frm.grab().toImage();
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_EQ(frm.windowTitle(), "Vexor");
+namespace vexor::test {
+namespace {
+
+using TfrmMainTest = MainWindowTest;
+
+TEST_F(TfrmMainTest, CaptionAndTheMapsSize) {
+  EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+  EXPECT_EQ(Frm->Panel2->size(), QSize(MapWidth, MapHeight));
+  EXPECT_EQ(Frm->ScrollBox1->widget(), Frm->Panel2);
+  EXPECT_EQ(Frm->panelToolbar->height(), 73);
+  EXPECT_EQ(Frm->panelStatus->height(), 29);
 }
+
+TEST_F(TfrmMainTest, CommandBarButtonsStandInTheirColumnsWithTheirHints) {
+  struct TButton {
+    const char* Name;
+    int X, Y;
+    const char* Hint;
+  };
+  const TButton buttons[] = {
+      {"pbManage", 16, 4, "Assign Acitve/Reserves"},      {"pbSwapReserves", 16, 36, "Swap Actives/Reserves"},
+      {"pbActivateAll", 48, 4, "Activate All Units"},     {"pbReserveAll", 48, 36, "Place All Units in Reserve"},
+      {"pbActiveLand", 80, 4, "Activate Land Units"},     {"pbReserveLand", 80, 36, "Place Land Units in Reserve"},
+      {"pbActiveAir", 112, 4, "Activate Air Units"},      {"pbReserveAir", 112, 36, "Place Air Units in Reserve"},
+      {"pbActiveSea", 144, 4, "Activate Sea Units"},      {"pbReserveSea", 144, 36, "Place Sea Units in Reserve"},
+      {"pbAirStrike", 184, 4, "Air Strike"},              {"pbBomb", 184, 36, "Strategic Bombing"},
+      {"pbKamakazi", 216, 4, "Kamakazi"},                 {"pbABomb", 216, 36, "Atomic Bomb"},
+      {"pbBuildUnit", 256, 4, "Build Units"},             {"pbBuildFactory", 256, 36, "Build Factory"},
+      {"pbBuildAA", 288, 4, "Build AA Gun"},              {"pbBuildAirfield", 288, 36, "Build Air Field"},
+      {"pbResearch", 320, 4, "Atmoic Research"},          {"pbGrant", 320, 36, "Grant Resources"},
+      {"pbViewUnits", 360, 4, "Unit List"},               {"pbViewProd", 360, 36, "Production This Turn"},
+      {"pbScores", 392, 4, "Scores"},                     {"pbDeployment", 392, 36, "Troop Deployment"},
+      {"pbSystem", 432, 4, "System Functions"},           {"pbEndTurn", 432, 36, "End Turn"},
+  };
+  for (const TButton& b : buttons) {
+    auto* button = Frm->panelToolbar->findChild<QToolButton*>(b.Name);
+    ASSERT_NE(button, nullptr) << b.Name;
+    EXPECT_EQ(button->geometry(), QRect(b.X, b.Y, 33, 33)) << b.Name;
+    EXPECT_EQ(button->toolTip(), b.Hint) << b.Name;
+    EXPECT_FALSE(button->icon().isNull()) << b.Name;
+  }
+  EXPECT_EQ(Frm->TouchScroller1->geometry(), QRect(472, 4, 97, 65));
+  EXPECT_EQ(Frm->TouchScroller1->toolTip(), "Click and Drag Locator");
+  EXPECT_EQ(Frm->pbHelp->geometry(), QRect(576, 4, 41, 65));
+}
+
+TEST_F(TfrmMainTest, StatusBarControlsCarryTheirHints) {
+  EXPECT_EQ(Frm->flagPlayer->toolTip(), "Current Player");
+  EXPECT_EQ(Frm->lblPlayer->toolTip(), "Current Player");
+  EXPECT_EQ(Frm->gResources->toolTip(), "Resources");
+  EXPECT_EQ(Frm->flagZone->toolTip(), "Zone Owner");
+  EXPECT_EQ(Frm->lblZone->toolTip(), "Current Zone");
+  EXPECT_EQ(Frm->imWav->toolTip(), "Sound Effects");
+  EXPECT_EQ(Frm->imMusic->toolTip(), "Music");
+  EXPECT_EQ(Frm->imAuto->toolTip(), "Place Units in Destination Zone into Reserve when Moving");
+  EXPECT_EQ(Frm->flagPlayer->size(), QSize(31, 19));
+  EXPECT_EQ(Frm->imWav->size(), QSize(13, 14));
+  EXPECT_FALSE(Frm->gResources->isVisibleTo(Frm.get()));
+}
+
+TEST_F(TfrmMainTest, StatusBarAfterATurnStart) {
+  Frm->show();
+  StartNewGame();
+  EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
+  EXPECT_EQ(Frm->lblPlayer->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_EQ(Frm->flagPlayer->Nation(), nNaziGermany);
+  const int resources = static_cast<int>(Game().Current().Resources);
+  EXPECT_GT(resources, 0);
+  EXPECT_EQ(Frm->lblResources->text(), QString::number(resources));
+  EXPECT_TRUE(Frm->gResources->isVisible());
+  EXPECT_EQ(Frm->gResources->Progress(), 100);
+  EXPECT_EQ(Frm->gResources->toolTip(), QString("%1 Resources").arg(resources));
+  // The turn start went to the capital: Germany is selected and shows its flag.
+  EXPECT_EQ(Frm->lblZone->text(), "Germany");
+  EXPECT_TRUE(Frm->flagZone->isVisible());
+  EXPECT_EQ(Frm->flagZone->Nation(), nNaziGermany);
+}
+
+TEST_F(TfrmMainTest, AnAlliedPlayerIsNamedInNavy) {
+  Frm->show();
+  StartNewGame();
+  Frm->pbEndTurnClick();  // "End Your Turn Now?" answered Yes
+  Pump();
+  EXPECT_EQ(Game().State.CurrentNation, nFrance);
+  EXPECT_EQ(Frm->lblPlayer->text(), "France");
+  EXPECT_EQ(Frm->lblPlayer->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+  EXPECT_EQ(Frm->flagPlayer->Nation(), nFrance);
+}
+
+TEST_F(TfrmMainTest, SpendingMovesTheGaugeAndTheLabel) {
+  Frm->show();
+  StartNewGame();
+  const double before = Game().Current().Resources;
+  Game().Current().Resources = before / 2;
+  Game().RefreshResources();
+  EXPECT_EQ(Frm->lblResources->text(), QString::number(static_cast<int>(before / 2)));
+  EXPECT_LT(Frm->gResources->Progress(), 100);
+  EXPECT_GT(Frm->gResources->Progress(), 0);
+}
+
+TEST_F(TfrmMainTest, EndTurnRefusedStaysInTheTurn) {
+  Frm->show();
+  StartNewGame();
+  Answers.ThenButton(QMessageBox::No);
+  Frm->pbEndTurnClick();
+  Pump();
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+  ASSERT_FALSE(Answers.Texts.empty());
+  EXPECT_EQ(Answers.Texts.back(), "End Your Turn Now?");
+}
+
+TEST_F(TfrmMainTest, ComputerTurnsChainThroughTheEventLoop) {
+  Frm->show();
+  TNewGameOptions options;
+  options.Computer.fill(true);
+  options.Computer[nNaziGermany] = false;
+  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+  Game().StartGame(true, false);
+  Frm->pbEndTurnClick();
+  // Each computer turn leaves the next start to the event loop.
+  EXPECT_TRUE(Game().TurnStartPending());
+  for (int i = 0; i < 100 && Game().State.Turn < 2; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+  EXPECT_EQ(Game().State.Turn, 2);
+  EXPECT_TRUE(Frm->Panel2->isVisible());
+}
+
+TEST_F(TfrmMainTest, CommandButtonsFollowUpdateCommands) {
+  Frm->show();
+  StartNewGame();
+  const int germany = Game().World.IndexOf("GER");
+  const int england = Game().World.IndexOf("ENG");
+  Frm->tileWesternUSAClick(england);
+  TCommandState commands = Game().UpdateCommands();
+  EXPECT_FALSE(commands.Manage);
+  EXPECT_FALSE(Frm->pbManage->isEnabled());
+  EXPECT_FALSE(Frm->pbSwapReserves->isEnabled());
+  EXPECT_FALSE(Frm->pbBuildUnit->isEnabled());
+  Frm->tileWesternUSAClick(germany);  // selects Germany and arms a move
+  Game().CancelPendingMove();
+  commands = Game().UpdateCommands();
+  EXPECT_TRUE(commands.Manage);
+  EXPECT_TRUE(Frm->pbManage->isEnabled());
+  EXPECT_TRUE(Frm->pbReserveSea->isEnabled());
+  EXPECT_EQ(Frm->pbBuildUnit->isEnabled(), commands.BuildUnit);
+  EXPECT_TRUE(Frm->pbBuildUnit->isEnabled());
+  EXPECT_EQ(Frm->pbResearch->isEnabled(), commands.Research);
+  EXPECT_FALSE(Frm->pbKamakazi->isEnabled());
+  // Reserving everything leaves the zone's commands as they were: the units are still own.
+  Frm->pbReserveAllClick();
+  EXPECT_TRUE(Frm->pbManage->isEnabled());
+  EXPECT_GT(Game().Tile(germany).ReserveUnits[utInfantry], 0);
+  EXPECT_EQ(Game().Tile(germany).ActiveUnits[utInfantry], 0);
+}
+
+TEST_F(TfrmMainTest, AZoneClickArmsAMoveAndShowsTheMoveCursor) {
+  Frm->show();
+  StartNewGame();
+  EXPECT_NE(Frm->cursor().shape(), Qt::BitmapCursor);
+  Frm->tileWesternUSAClick(Game().World.IndexOf("GER"));
+  EXPECT_TRUE(Game().State.MovePending);
+  EXPECT_EQ(Frm->cursor().shape(), Qt::BitmapCursor);
+  // Every command of the bar disarms it first.
+  Frm->pbActivateAllClick();
+  EXPECT_FALSE(Game().State.MovePending);
+  EXPECT_EQ(Frm->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {
+  Frm->show();
+  StartNewGame();
+  const int germany = Game().World.IndexOf("GER");
+  const int sea = Game().World.IndexOf("sSCA");
+  const TVexorTileBase& from = Game().Tile(germany);
+  Frm->pbReserveAllClick();
+  // One infantry active: it boards the German transport in the North Sea.
+  ASSERT_TRUE(Game().Assign(utInfantry, 1, from.ReserveUnits[utInfantry] - 1));
+  const int before = Game().Tile(sea).UnitCounts[nNaziGermany][utInfantry];
+  Frm->tileWesternUSAClick(germany);
+  ASSERT_TRUE(Game().State.MovePending);
+  Frm->tileWesternUSAClick(sea);
+  EXPECT_EQ(Game().Tile(sea).UnitCounts[nNaziGermany][utInfantry], before + 1);
+  EXPECT_EQ(Game().State.SelectedZone, sea);
+  EXPECT_EQ(Frm->lblZone->text(), "");
+  EXPECT_FALSE(Frm->flagZone->isVisible());
+}
+
+TEST_F(TfrmMainTest, GoToZoneScrollsTheMapToTheZone) {
+  Frm->show();
+  StartNewGame();
+  const int japan = Game().World.IndexOf("JAP");
+  Game().GoToZone(japan);
+  const QRect view(Frm->ScrollBox1->horizontalScrollBar()->value(), Frm->ScrollBox1->verticalScrollBar()->value(),
+                   Frm->ScrollBox1->viewport()->width(), Frm->ScrollBox1->viewport()->height());
+  const TRect& r = Game().Tile(japan).Bounds;
+  EXPECT_TRUE(view.intersects(QRect(r.Left, r.Top, r.Width, r.Height)));
+  EXPECT_EQ(Game().State.SelectedZone, japan);
+}
+
+TEST_F(TfrmMainTest, EdgeButtonsFollowTheScrollPosition) {
+  Frm->show();
+  Frm->timerMediaTimer();
+  EXPECT_TRUE(Frm->pbTimeLeft->isVisible());
+  EXPECT_FALSE(Frm->pbTimeRight->isVisible());
+  // To the map's width less the window's client width.
+  Frm->pbTimeLeftClick();
+  EXPECT_EQ(Frm->ScrollBox1->horizontalScrollBar()->value(), MapWidth - Frm->width());
+  EXPECT_TRUE(Frm->pbTimeRight->isVisible());
+  EXPECT_FALSE(Frm->pbTimeLeft->isVisible());
+  Frm->timerMediaTimer();
+  EXPECT_TRUE(Frm->pbTimeRight->isVisible());
+  Frm->pbTimeRightClick();
+  EXPECT_EQ(Frm->ScrollBox1->horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(Frm->pbTimeLeft->isVisible());
+}
+
+TEST_F(TfrmMainTest, AWindowWiderThanTheMapShowsBothEdgeButtons) {
+  Frm->show();
+  Frm->resize(MapWidth + 100, 700);
+  Frm->timerMediaTimer();
+  EXPECT_TRUE(Frm->pbTimeLeft->isVisible());
+  EXPECT_TRUE(Frm->pbTimeRight->isVisible());
+}
+
+TEST_F(TfrmMainTest, EdgeButtonsStayJustAboveTheStatusBarAfterAResize) {
+  Frm->show();
+  Frm->resize(900, 640);
+  const int statusTop = Frm->panelStatus->mapTo(Frm.get(), QPoint(0, 0)).y();
+  EXPECT_EQ(Frm->pbTimeLeft->geometry(), QRect(0, statusTop - 15, 14, 14));
+  EXPECT_EQ(Frm->pbTimeRight->geometry(), QRect(900 - 14 - 21, statusTop - 15, 14, 14));
+}
+
+TEST_F(TfrmMainTest, TheToggleClicksSwitchTheirSettingsAndPictures) {
+  Frm->show();
+  const bool sound = Game().State.SoundOn;
+  const QImage before = Frm->imWav->pixmap().toImage();
+  Frm->imWavClick();
+  EXPECT_EQ(Game().State.SoundOn, !sound);
+  EXPECT_NE(Frm->imWav->pixmap().toImage(), before);
+  Frm->imWavClick();
+  EXPECT_EQ(Frm->imWav->pixmap().toImage(), before);
+
+  const bool music = Game().State.MusicOn;
+  Frm->imMusicClick();
+  EXPECT_EQ(Game().State.MusicOn, !music);
+  const bool autoReserve = Game().State.AutoReserve;
+  const QImage autoBefore = Frm->imAuto->pixmap().toImage();
+  Frm->imAutoClick();
+  EXPECT_EQ(Game().State.AutoReserve, !autoReserve);
+  EXPECT_NE(Frm->imAuto->pixmap().toImage(), autoBefore);
+}
+
+TEST_F(TfrmMainTest, AssignWithoutOwnUnitsShowsMessage12) {
+  Frm->show();
+  StartNewGame();
+  Frm->tileWesternUSAClick(Game().World.IndexOf("ENG"));
+  Frm->pbReservesClick();
+  ASSERT_FALSE(Answers.Texts.empty());
+  EXPECT_EQ(Answers.Texts.back(), "Please select a Zone that contains Units that you own.");
+}
+
+TEST_F(TfrmMainTest, ClosingAsksWhetherToSaveAndCancelKeepsTheWindow) {
+  Frm->show();
+  StartNewGame();
+  Answers.ThenButton(QMessageBox::Cancel);
+  EXPECT_FALSE(Frm->close());
+  EXPECT_TRUE(Frm->isVisible());
+  ASSERT_FALSE(Answers.Texts.empty());
+  EXPECT_EQ(Answers.Texts.back(), "Do you want to save the game in progress?");
+  Answers.ThenButton(QMessageBox::No);
+  EXPECT_TRUE(Frm->close());
+}
+
+TEST_F(TfrmMainTest, AGameOverIsLeftWithoutAQuestion) {
+  Frm->show();
+  StartNewGame();
+  Game().State.GameOver = true;
+  const int seen = Answers.Seen();
+  EXPECT_TRUE(Frm->close());
+  EXPECT_EQ(Answers.Seen(), seen);
+}
+
+TEST_F(TfrmMainTest, RendersAWindow) {
+  Frm->show();
+  const QImage shot = Frm->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.deviceIndependentSize().toSize(), Frm->size());
+}
+
+}  // namespace
+}  // namespace vexor::test

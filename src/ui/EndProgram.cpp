@@ -1,0 +1,10 @@
+// Ending the program.
+#include "ui/EndProgram.h"
+
+#include <QCoreApplication>
+
+namespace vexor {
+
+void EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace vexor

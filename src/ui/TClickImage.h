@@ -1,0 +1,21 @@
+// A picture that reports a click: the status bar's sound, music and auto-reserve toggles.
+#pragma once
+
+#include <QLabel>
+
+namespace vexor {
+
+class TClickImage : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit TClickImage(QWidget* parent = nullptr) : QLabel(parent) {}
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vexor

@@ -1,0 +1,64 @@
+// The board of the map (Panel2): 2650 x 1200 pixels of navy sea with the continent
+// pictures and the 114 zones painted in creation order, each zone above those created
+// before it. It finds the zone under a click and plays the zones' effects.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "model/Nations.h"
+#include "model/VexorTile.h"
+#include "model/WorldData.h"
+
+namespace vexor {
+
+class TGame;
+class TAtomicPanel;
+
+class TMapBoard : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMapBoard(QWidget* parent = nullptr);
+
+  // The game whose zones the board shows; nothing but the sea is painted without one.
+  void SetGame(const TGame* game);
+
+  // The zone under a point of the board: walking the zones from the last created to the
+  // first, so Panama wins over the sea zone around it; NoZone where no zone lies.
+  int ZoneAt(QPoint point) const;
+  // Where the zone is drawn now: its rectangle, moved while it shakes.
+  QRect ZoneRect(const TVexorTileBase& zone) const;
+  // A zone's look changed: only its rectangle is painted again.
+  void ZoneChanged(const TVexorTileBase& zone);
+
+  // The effects; each returns when it has finished.
+  void FlashZone(const TVexorTileBase& zone, TRgb color);
+  void ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs);
+  void AtomicBlast(const TVexorTileBase& zone);
+
+ signals:
+  void ZoneClicked(int zone);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const TGame* Game = nullptr;
+  // Map pictures by place in the creation order: [0] before zone 0, [i + 1] after zone i.
+  std::array<std::vector<int>, ZoneCount + 1> PicturesAfter;
+  std::array<int, ZoneCount> ActiveRowTops{};
+  bool Flashing = false;
+  QColor FlashColor;
+  int ShakingZone = NoZone;
+  QPoint ShakeOffset;
+  int PressedZone = NoZone;
+  TAtomicPanel* panelAtomic;
+};
+
+}  // namespace vexor

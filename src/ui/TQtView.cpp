@@ -1,0 +1,157 @@
+// The desktop view.
+#include "ui/TQtView.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "flow/Game.h"
+#include "ui/TMapBoard.h"
+#include "ui/TfrmMain.h"
+
+namespace vexor {
+
+namespace {
+
+const QString GameFilter = "Vexor (*.VXG)";
+const QString GameExtension = "VXG";
+
+QMessageBox::StandardButtons Buttons(TMsgButtons buttons) {
+  switch (buttons) {
+    case TMsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TMsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon Icon(TMsgKind kind) {
+  switch (kind) {
+    case TMsgKind::Warning: return QMessageBox::Warning;
+    case TMsgKind::Confirmation: return QMessageBox::Question;
+    default: return QMessageBox::Information;
+  }
+}
+
+// A box closed without a button answers as its most cautious button.
+TMsgResult Result(int pressed, TMsgButtons buttons) {
+  switch (pressed) {
+    case QMessageBox::Yes: return TMsgResult::Yes;
+    case QMessageBox::No: return TMsgResult::No;
+    case QMessageBox::Ok: return TMsgResult::Ok;
+    case QMessageBox::Cancel: return TMsgResult::Cancel;
+    default:
+      return buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel
+             : buttons == TMsgButtons::YesNo     ? TMsgResult::No
+                                                 : TMsgResult::Ok;
+  }
+}
+
+}  // namespace
+
+QString TQtView::MessageCaption(TMsgKind kind) {
+  switch (kind) {
+    case TMsgKind::Warning: return "Warning";
+    case TMsgKind::Confirmation: return "Confirm";
+    default: return "Information";
+  }
+}
+
+TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
+  QMessageBox box(Icon(kind), MessageCaption(kind), QString::fromStdString(text), Buttons(buttons), &Main);
+  if (buttons == TMsgButtons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
+  if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  box.exec();
+  return Result(box.standardButton(box.clickedButton()), buttons);
+}
+
+bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(&Main, QString::fromStdString(caption), QString::fromStdString(prompt),
+                                             QLineEdit::Normal, QString::fromStdString(value), &ok);
+  if (ok) value = text.toStdString();
+  return ok;
+}
+
+void TQtView::PlaySound(const std::string& fileName) { Main.Sound().Play(fileName); }
+
+void TQtView::Beep() { QApplication::beep(); }
+
+void TQtView::FlashZone(const TVexorTileBase& zone, TRgb color) { Main.Panel2->FlashZone(zone, color); }
+
+void TQtView::ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
+  Main.Panel2->ShakeZone(zone, dx, dy, holdMs);
+}
+
+void TQtView::ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
+  Main.Panel2->ShakeZone(zone, dx, dy, holdMs);
+}
+
+void TQtView::ShowAtomicBlast(const TVexorTileBase& zone) { Main.Panel2->AtomicBlast(zone); }
+
+void TQtView::ShowNewTurnEvents(TGame&) { Main.ShowNewTurnEvents(); }
+void TQtView::ShowProduction(TGame&) { Main.ShowProduction(); }
+void TQtView::ShowHighScores(TGame&) { Main.ShowHighScores(); }
+void TQtView::ShowSystemFunctions(TGame&) { Main.ShowSystemFunctions(); }
+bool TQtView::ShowNewGameOptions(TGame&) { return Main.ShowNewGameOptions(); }
+void TQtView::ShowAbout() { Main.ShowAbout(); }
+
+bool TQtView::ChooseSaveGameFile(std::string& path) {
+  QFileDialog dialog(&Main, "Save Game", LastSaveName, GameFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(GameExtension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  LastSaveName = dialog.selectedFiles().first();
+  path = LastSaveName.toStdString();
+  return true;
+}
+
+bool TQtView::ChooseOpenGameFile(std::string& path) {
+  QFileDialog dialog(&Main, "Open a Saved Game", LastOpenName, GameFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(GameExtension);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  LastOpenName = dialog.selectedFiles().first();
+  path = LastOpenName.toStdString();
+  return true;
+}
+
+void TQtView::SoundMusicChanged(TGame&) {
+  Main.ShowToggles();
+  Main.MusicChanged();
+}
+
+void TQtView::RunComputerTurn(TGame&, const std::function<void()>& playTurn) { Main.RunComputerTurn(playTurn); }
+
+void TQtView::SelectionChanged(TGame&) { Main.ShowSelectedZone(); }
+
+void TQtView::CommandsChanged(TGame& game) {
+  if (UpdatingCommands) return;
+  UpdatingCommands = true;
+  const TCommandState commands = game.UpdateCommands();
+  UpdatingCommands = false;
+  Main.ShowCommands(commands);
+  Main.RefillUnitList();
+}
+
+void TQtView::ResourcesChanged(TGame&) { Main.RefreshResources(); }
+
+void TQtView::TurnStarted(TGame&) { Main.ShowCurrentPlayer(); }
+
+void TQtView::ScrollToZone(const TVexorTileBase& zone) { Main.ScrollToZone(zone); }
+
+void TQtView::TurnStartPending(TGame& game) {
+  // The next turn starts from the event loop, so a chain of computer turns never nests.
+  QTimer::singleShot(0, &Main, [&game] { game.RunPendingTurnStart(); });
+}
+
+void TQtView::TileChanged(const TVexorTileBase& zone) {
+  if (Main.Panel2) Main.Panel2->ZoneChanged(zone);
+}
+
+void TQtView::MoveCursorChanged(bool moveCursor) { Main.SetMoveCursor(moveCursor); }
+
+}  // namespace vexor

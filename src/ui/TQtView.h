@@ -1,0 +1,60 @@
+// The game's view on the desktop: message boxes, text input, sounds and effects through
+// Qt and SDL, the dialogs of the main window, and the notices that keep the map, the
+// command bar and the status bar in step with the game.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "model/GameView.h"
+
+namespace vexor {
+
+class TfrmMain;
+
+class TQtView : public TGameView {
+ public:
+  explicit TQtView(TfrmMain& main) : Main(main) {}
+
+  TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
+  bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
+  void PlaySound(const std::string& fileName) override;
+  void Beep() override;
+
+  void FlashZone(const TVexorTileBase& zone, TRgb color) override;
+  void ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override;
+  void ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override;
+  void ShowAtomicBlast(const TVexorTileBase& zone) override;
+
+  void ShowNewTurnEvents(TGame& game) override;
+  void ShowProduction(TGame& game) override;
+  void ShowHighScores(TGame& game) override;
+  void ShowSystemFunctions(TGame& game) override;
+  bool ShowNewGameOptions(TGame& game) override;
+  bool ChooseSaveGameFile(std::string& path) override;
+  bool ChooseOpenGameFile(std::string& path) override;
+  void ShowAbout() override;
+  void SoundMusicChanged(TGame& game) override;
+  void RunComputerTurn(TGame& game, const std::function<void()>& playTurn) override;
+
+  void SelectionChanged(TGame& game) override;
+  void CommandsChanged(TGame& game) override;
+  void ResourcesChanged(TGame& game) override;
+  void TurnStarted(TGame& game) override;
+  void ScrollToZone(const TVexorTileBase& zone) override;
+  void TurnStartPending(TGame& game) override;
+
+  void TileChanged(const TVexorTileBase& zone) override;
+  void MoveCursorChanged(bool moveCursor) override;
+
+  // The captions of the three kinds of message boxes.
+  static QString MessageCaption(TMsgKind kind);
+
+ private:
+  TfrmMain& Main;
+  bool UpdatingCommands = false;  // UpdateCommands tells this view again while it runs
+  QString LastSaveName;           // the save dialog remembers the last name of the run
+  QString LastOpenName;
+};
+
+}  // namespace vexor

@@ -1,0 +1,33 @@
+// The System Functions dialog: a new game, another game, saving, the gallery, the About
+// box, sound and music, back to the game, or the end of the program. The commands are the
+// game's; the real window may take this file's place.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace vexor {
+
+class TGame;
+
+class TfrmSystem : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TfrmSystem(TGame& game, QWidget* parent = nullptr);
+
+  QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic,
+      *pbReturn, *pbExit;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The sound and music captions and the buttons the end of a game takes away.
+  void Refresh();
+
+  TGame& Game;
+};
+
+}  // namespace vexor

@@ -1,0 +1,216 @@
+// Zone painting.
+#include "ui/ZonePainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
+#include "ui/TIconPalette.h"
+
+namespace vexor {
+
+namespace {
+
+const QColor White(255, 255, 255), Black(0, 0, 0), Yellow(255, 255, 0), Aqua(0, 255, 255),
+    Lime(0, 255, 0), Red(255, 0, 0), Grey(128, 128, 128);
+
+QColor ToQColor(TRgb c) { return {c.R, c.G, c.B}; }
+
+// A number as the map draws it: a blank, the number and a blank.
+QString Pad(int n) { return " " + QString::number(n) + " "; }
+
+class TZonePaint {
+ public:
+  TZonePaint(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look)
+      : P(p), Gs(gs), Zone(zone), Look(look), Palette(TIconPalette::Instance()),
+        W(zone.Bounds.Width), H(zone.Bounds.Height) {}
+
+  void Land(const TVexorTile& land) {
+    Frame(White, Black);
+    const bool own = land.Nation == Gs.CurrentNation;
+    const QColor ownerColor = ToQColor(SideColor(NationSide(Gs, land.Nation, true)));
+
+    P.setFont(ZoneFont(8, true));
+    Text(5, 5, QString::fromStdString(land.TileName), White, own ? Black : ownerColor);
+
+    P.setFont(ZoneFont(10, true));
+    const QString value = Pad(land.Value).left(5);
+    Text(W - 5 - TextWidth(value), 5, value, own ? Black : ownerColor, White);
+
+    P.setFont(ZoneFont(8, false));
+    const int top = TextHeight(value) + 6;
+    const TIconPalette& pal = Palette;
+    Installation(land.Factories, 10, top,
+                 land.FactoriesUsed < land.Factories ? pal.imFactory : pal.imFactoryUsed);
+    Installation(land.AAGuns, 35, top, pal.imAAGun);
+    Installation(land.AirStrips, 60, top, pal.imAirStrips);
+
+    const bool animated = land.Shaking || land.ExplosionRadius > 0;
+    int activeTop = Look.ActiveRowTop ? *Look.ActiveRowTop : 85;
+    if (!animated) {
+      Icon = QPoint(10, 50);
+      UnitsBySide(utBomber, [this](const QPixmap& icon) { PlaceLandIcon(icon); });
+      activeTop = Icon.y() + 35;
+      if (Look.ActiveRowTop) *Look.ActiveRowTop = activeTop;
+    }
+    Icon = QPoint(10, activeTop);
+    ActiveStack(utBomber, [this](const QPixmap& icon) { PlaceLandIcon(icon); });
+
+    if (land.ExplosionRadius > 0) {
+      P.setPen(QPen(Yellow, 1));
+      P.setBrush(Red);
+      P.setRenderHint(QPainter::Antialiasing);
+      P.drawEllipse(QPoint(W / 2, H / 2), land.ExplosionRadius, land.ExplosionRadius);
+      P.setRenderHint(QPainter::Antialiasing, false);
+      P.setBrush(Qt::NoBrush);
+    }
+    Footer();
+  }
+
+  void Sea(const TVexorSeaTile& sea) {
+    Frame(Aqua, Black);
+    P.setFont(ZoneFont(8, false));
+    const int left = static_cast<int>(std::nearbyint(sea.EdgeLeft * W / 100.0)) + 10;
+    const int top = static_cast<int>(std::nearbyint(sea.EdgeTop * H / 100.0)) + 10;
+    RightLimit = static_cast<int>(sea.EdgeRight * W / 100.0);
+    BottomLimit = static_cast<int>(sea.EdgeBottom * H / 100.0);
+    WrapLeft = static_cast<int>(sea.EdgeLeft * W / 100.0) + 10;
+
+    Icon = QPoint(left, top);
+    UnitsBySide(utBattleship, [this](const QPixmap& icon) { PlaceSeaIcon(icon); });
+    Icon = QPoint(left, Icon.y() + 35);
+    ActiveStack(utBattleship, [this](const QPixmap& icon) { PlaceSeaIcon(icon); });
+
+    if (sea.IsPort) {
+      const QPixmap& anchor = Palette.imAnchor;
+      const QSize size = anchor.deviceIndependentSize().toSize();
+      P.drawPixmap(QRect(QPoint((W - size.width()) / 2, H - 2 - size.height()), size), anchor);
+    }
+    Footer();
+  }
+
+ private:
+  // The two-pixel frame: raised in the zone's light and dark colours, lowered in yellow.
+  void Frame(const QColor& light, const QColor& dark) {
+    P.setRenderHint(QPainter::Antialiasing, false);
+    const QColor first = Zone.Lowered ? Yellow : light;
+    const QColor second = Zone.Lowered ? Yellow : dark;
+    P.setPen(QPen(first, 2, Qt::SolidLine, Qt::SquareCap));
+    P.drawPolyline(QPolygon({{1, H - 1}, {1, 1}, {W - 1, 1}}));
+    P.setPen(QPen(second, 2, Qt::SolidLine, Qt::SquareCap));
+    P.drawPolyline(QPolygon({{W - 1, 1}, {W - 1, H - 1}, {1, H - 1}}));
+    if (Zone.Flashing && Look.Flash) P.fillRect(QRect(2, 2, W - 4, H - 4), Look.FlashColor);
+  }
+
+  int TextWidth(const QString& s) const { return QFontMetrics(P.font()).horizontalAdvance(s); }
+  int TextHeight(const QString& s) const {
+    return s.isEmpty() ? 0 : QFontMetrics(P.font()).height();
+  }
+
+  // Text with its top-left corner at (x, y) on a solid box of the text's extent.
+  void Text(int x, int y, const QString& s, const QColor& color, const QColor& box) {
+    const QFontMetrics fm(P.font());
+    P.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), box);
+    P.setPen(color);
+    P.drawText(x, y + fm.ascent(), s);
+  }
+
+  void Installation(int count, int left, int top, const QPixmap& picture) {
+    if (count <= 0) return;
+    P.drawPixmap(QRect(QPoint(left, top), picture.deviceIndependentSize().toSize()), picture);
+    Text(left, top + 16, Pad(count), Black, White);
+  }
+
+  static QSize SizeOf(const QPixmap& icon) { return icon.deviceIndependentSize().toSize(); }
+
+  void PlaceLandIcon(const QPixmap& icon) {
+    if (Icon.x() + SizeOf(icon).width() > W) Icon = QPoint(10, Icon.y() + 30);
+    P.drawPixmap(QRect(Icon, SizeOf(icon)), icon);
+  }
+
+  // Wraps first, so that the bottom limit also keeps wrapped icons off what lies below it.
+  void PlaceSeaIcon(const QPixmap& icon) {
+    const QSize size = SizeOf(icon);
+    if (Icon.x() + size.width() > RightLimit) Icon = QPoint(WrapLeft, Icon.y() + 30);
+    if (Icon.y() + size.height() >= BottomLimit) return;
+    P.drawPixmap(QRect(Icon, size), icon);
+  }
+
+  // The units present by side, types up to lastType: Allied, Axis, then the neutral units.
+  template <typename Place>
+  void UnitsBySide(int lastType, Place place) {
+    std::array<std::array<int, UnitTypeCount>, NationCount> counts{};
+    for (int n = 0; n < NationCount; ++n)
+      for (int t = 0; t < UnitTypeCount; ++t) counts[n][t] = Zone.UnitCounts[n][t];
+    const TSideTotals totals = SumBySide(Gs, counts);
+    for (int t = 0; t <= lastType; ++t) {
+      for (const TSide side : {sideAllies, sideAxis})
+        Unit(totals[side][t], t, side, ToQColor(SideColor(side)), White, place);
+      Unit(Zone.UnitCounts[nCanada][t], t, IconKindNeutral, Grey, White, place);
+    }
+  }
+
+  template <typename Place>
+  void ActiveStack(int lastType, Place place) {
+    for (int t = 0; t <= lastType; ++t) Unit(Zone.ActiveUnits[t], t, IconKindSelf, White, Black, place);
+  }
+
+  template <typename Place>
+  void Unit(int count, int type, int kind, const QColor& box, const QColor& color, Place place) {
+    if (count <= 0) return;
+    place(*Palette.UnitIcon(type, kind));
+    Text(Icon.x(), Icon.y() + 18, Pad(count), color, box);
+    Icon.rx() += 25;
+  }
+
+  void Footer() {
+    P.setFont(ZoneFont(8, false));
+    const QFontMetrics fm(P.font());
+    const int top = H - 2 - fm.height();
+    if (Zone.HasReserve(cmAll)) {
+      int total = 0;
+      for (int t = 0; t < UnitTypeCount; ++t) total += Zone.ReserveUnits[t];
+      const QString reserve = (" R:" + QString::number(total) + " ").left(10);
+      Text(W - 2 - TextWidth(reserve), top, reserve, Yellow, Black);
+    }
+    if (Zone.HasActive(cmAll))
+      Text(2, top, " M:" + QString::number(ActiveMovesLeft(Gs, Zone)) + " ", Lime, Black);
+  }
+
+  QPainter& P;
+  const TGameState& Gs;
+  const TVexorTileBase& Zone;
+  const TZoneLook& Look;
+  const TIconPalette& Palette;
+  const int W, H;
+  QPoint Icon;  // IconRect: where the next icon goes
+  int RightLimit = 0, BottomLimit = 0, WrapLeft = 0;
+};
+
+}  // namespace
+
+QFont ZoneFont(int pointSize, bool bold) {
+  QFont font;
+  // Times New Roman is rarely installed here; the fallbacks are the nearest in width.
+  font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif Condensed",
+                    "DejaVu Serif"});
+  font.setStyleHint(QFont::Serif);
+  // Point sizes as the game's screens have them: 96 dots per inch.
+  font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
+  font.setBold(bold);
+  return font;
+}
+
+void PaintZone(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look) {
+  p.save();
+  TZonePaint paint(p, gs, zone, look);
+  if (const TVexorTile* land = zone.AsLand(); land && zone.IsLand())
+    paint.Land(*land);
+  else if (const TVexorSeaTile* sea = zone.AsSea())
+    paint.Sea(*sea);
+  p.restore();
+}
+
+}  // namespace vexor

@@ -1,0 +1,31 @@
+// How a zone draws itself on the map: its frame, and for land zones the name, value and
+// installations, for all zones the units by side, the current nation's active stack, its
+// reserve and the moves left. Painting reads the zone and the game state only.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "model/GameState.h"
+#include "model/VexorTile.h"
+
+class QPainter;
+
+namespace vexor {
+
+// What the view adds to a zone's own fields while it paints it.
+struct TZoneLook {
+  bool Flash = false;  // the view's flash is on: a Flashing zone fills with FlashColor
+  QColor FlashColor;
+  // The top of the active row as the last full paint found it; kept there while the
+  // bombing and bombardment animations hide the unit rows above it.
+  int* ActiveRowTop = nullptr;
+};
+
+// The zone canvas font: "Times New Roman" in the given point size.
+QFont ZoneFont(int pointSize, bool bold);
+
+// Paints the zone with its top-left corner at the painter's origin.
+void PaintZone(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look);
+
+}  // namespace vexor

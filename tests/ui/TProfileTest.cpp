@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ui/TProfile.h"
+
+namespace vexor::test {
+namespace {
+
+TEST(TProfile, AMissingFileGivesMusicAndSoundOnAndAutoOff) {
+  QTemporaryDir folder;
+  TProfile profile(folder.filePath("ORBANE.INI"));
+  TGameState gs;
+  gs.MusicOn = gs.SoundOn = false;
+  gs.AutoReserve = true;
+  profile.Read(gs);
+  EXPECT_TRUE(gs.MusicOn);
+  EXPECT_TRUE(gs.SoundOn);
+  EXPECT_FALSE(gs.AutoReserve);
+}
+
+TEST(TProfile, WritingCreatesTheFolderTheFileAndTheKeysAsOneAndZero) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("config/vexor/ORBANE.INI");
+  {
+    TProfile profile(path);
+    TGameState gs;
+    gs.MusicOn = false;
+    gs.SoundOn = true;
+    gs.AutoReserve = true;
+    profile.Write(gs);
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains("[VEXOR]"));
+  EXPECT_TRUE(text.contains("Music=0"));
+  EXPECT_TRUE(text.contains("Sound=1"));
+  EXPECT_TRUE(text.contains("Auto=1"));
+}
+
+TEST(TProfile, ReadsWhatItWrote) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("ORBANE.INI");
+  TGameState written;
+  written.MusicOn = false;
+  written.SoundOn = false;
+  written.AutoReserve = true;
+  TProfile(path).Write(written);
+  TGameState read;
+  TProfile(path).Read(read);
+  EXPECT_FALSE(read.MusicOn);
+  EXPECT_FALSE(read.SoundOn);
+  EXPECT_TRUE(read.AutoReserve);
+}
+
+TEST(TProfile, AHandWrittenFileWithOtherKeysIsReadAndKept) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("ORBANE.INI");
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[VEXOR]\nMusic=0\nControl3=1\nSound=true\n");
+  }
+  TProfile profile(path);
+  TGameState gs;
+  profile.Read(gs);
+  EXPECT_FALSE(gs.MusicOn);
+  EXPECT_TRUE(gs.SoundOn);
+  EXPECT_FALSE(gs.AutoReserve);
+  EXPECT_EQ(profile.Settings().value("VEXOR/Control3").toInt(), 1);
+  profile.Write(gs);
+  TProfile again(path);
+  EXPECT_EQ(again.Settings().value("VEXOR/Control3").toInt(), 1);
+  EXPECT_EQ(again.Settings().value("VEXOR/Sound").toString(), "1");
+}
+
+TEST(TProfile, TheUsersProfileLivesInTheConfigurationFolder) {
+  EXPECT_TRUE(TProfile::DefaultPath().endsWith("/ORBANE.INI"));
+}
+
+}  // namespace
+}  // namespace vexor::test

@@ -1,0 +1,153 @@
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "ui/TSoundPlayer.h"
+#include "ui/TfrmSplash.h"
+
+namespace vexor::test {
+namespace {
+
+using TQtViewTest = MainWindowTest;
+
+TEST_F(TQtViewTest, MessageBoxesHaveTheKindAndButtonsAsked) {
+  Frm->show();
+  QMessageBox::StandardButtons seen;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString caption;
+  Answers.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    seen = box->standardButtons();
+    icon = box->icon();
+    caption = box->windowTitle();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(Game().View.ShowMessage("Sure?", TMsgKind::Confirmation, TMsgButtons::YesNoCancel), TMsgResult::No);
+  EXPECT_EQ(seen, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(caption, "Confirm");
+
+  Answers.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    seen = box->standardButtons();
+    icon = box->icon();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(Game().View.ShowMessage("Careful", TMsgKind::Warning, TMsgButtons::Ok), TMsgResult::Ok);
+  EXPECT_EQ(seen, QMessageBox::Ok);
+  EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST_F(TQtViewTest, AMessageBoxClosedWithoutAButtonAnswersCautiously) {
+  Frm->show();
+  Answers.Then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
+  EXPECT_EQ(Game().View.ShowMessage("Save?", TMsgKind::Confirmation, TMsgButtons::YesNoCancel), TMsgResult::Cancel);
+  Answers.Then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
+  EXPECT_EQ(Game().View.ShowMessage("Go?", TMsgKind::Confirmation, TMsgButtons::YesNo), TMsgResult::No);
+}
+
+TEST_F(TQtViewTest, TextInputReturnsTheTextOrRefuses) {
+  Frm->show();
+  Answers.Then([](QWidget* w) {
+    auto* input = qobject_cast<QInputDialog*>(w);
+    input->setTextValue("The Allies");
+    input->accept();
+  });
+  std::string value = "Team";
+  EXPECT_TRUE(Game().View.InputText("High Score", "Name:", value));
+  EXPECT_EQ(value, "The Allies");
+  Answers.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+  value = "Team";
+  EXPECT_FALSE(Game().View.InputText("High Score", "Name:", value));
+  EXPECT_EQ(value, "Team");
+}
+
+TEST_F(TQtViewTest, TheProfileIsReadAtCreationAndWrittenAtTheEnd) {
+  Game().State.MusicOn = false;
+  Game().State.AutoReserve = true;
+  Frm.reset();
+  QFile file(Folder.filePath("ORBANE.INI"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains("Music=0"));
+  EXPECT_TRUE(text.contains("Auto=1"));
+  EXPECT_TRUE(text.contains("Sound=1"));
+  Frm = std::make_unique<TfrmMain>(Options());
+  EXPECT_FALSE(Game().State.MusicOn);
+  EXPECT_TRUE(Game().State.AutoReserve);
+  EXPECT_TRUE(Game().State.SoundOn);
+}
+
+TEST_F(TQtViewTest, TheHighScoreFileGoesWhereTheWindowWasTold) {
+  EXPECT_EQ(Game().Paths.HighScoreFile, Folder.filePath("HISCORE.TXT").toStdString());
+}
+
+TEST_F(TQtViewTest, TheComputerPlayerIsInPlace) { EXPECT_NE(Game().ComputerPlayer, nullptr); }
+
+TEST_F(TQtViewTest, TheFirstActivationShowsTheStartUpDialogThatStartsANewGame) {
+  TfrmMainOptions options = Options();
+  options.FirstActivation = true;
+  Frm = std::make_unique<TfrmMain>(options);
+  Answers.Then([](QWidget* w) {
+    auto* splash = qobject_cast<TfrmSplash*>(w);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->windowTitle(), "Vexor 3.0");
+    splash->pbNewGame->click();
+  });
+  Frm->show();
+  for (int i = 0; i < 20 && !Game().State.Activated; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(Game().State.Activated);
+  EXPECT_EQ(Game().State.Turn, 1);
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+  EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
+  EXPECT_TRUE(Frm->pbHelp->text().isEmpty());
+  ASSERT_GE(Answers.Texts.size(), 3u);
+  EXPECT_EQ(Answers.Texts[0], "Vexor 3.0");
+  EXPECT_EQ(Answers.Texts[1], "New Game Options");
+}
+
+TEST_F(TQtViewTest, TheStartUpDialogCannotBeEscaped) {
+  TfrmSplash splash(Game(), Frm.get());
+  splash.show();
+  QTest::keyClick(&splash, Qt::Key_Escape);
+  EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(TSoundPlayer, OpensOnTheDummyDriverAndAMissingFileIsSilent) {
+  TSoundPlayer sound;
+  EXPECT_TRUE(sound.IsOpen());
+  sound.Play("NOSUCHSOUND.WAV");
+  sound.Play("/no/such/folder/GOODMOV.WAV");
+  sound.Play("");
+}
+
+TEST(TSoundPlayer, APathIsUsedAsItStandsAndANameIsLookedUp) {
+  EXPECT_EQ(TSoundPlayer::SoundPath("/tmp/sounds/BLAST.WAV"), "/tmp/sounds/BLAST.WAV");
+  EXPECT_TRUE(QString::fromStdString(TSoundPlayer::SoundPath("BLAST.WAV")).endsWith("BLAST.WAV"));
+}
+
+TEST(TSoundPlayer, PlaysAWaveFile) {
+  QTemporaryDir folder;
+  // A short silent wave file: 8-bit mono at 8000 Hz.
+  const QString path = folder.filePath("TEST.WAV");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const int samples = 800;
+  const auto le32 = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+  const auto le16 = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+  QByteArray wav = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
+                   le32(8000) + le16(1) + le16(8) + "data" + le32(samples) + QByteArray(samples, char(128));
+  file.write(wav);
+  file.close();
+  TSoundPlayer sound;
+  ASSERT_TRUE(sound.IsOpen());
+  sound.Play(path.toStdString());
+  sound.Play(path.toStdString());  // cuts off the first
+}
+
+}  // namespace
+}  // namespace vexor::test
