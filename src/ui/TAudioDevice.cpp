@@ -1,0 +1,70 @@
+// Opening and closing SDL audio and the mixer.
+#include "ui/TAudioDevice.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+namespace vexor {
+
+namespace {
+
+constexpr int OutputRate = 44100;
+constexpr int OutputChannels = 2;
+constexpr int BufferFrames = 1024;  // about 23 ms: a sound starts as its moment comes
+
+bool OpenOn(const std::string& driver) {
+  // The environment's SDL_AUDIODRIVER outranks a plain hint, so a fallback must override.
+  if (driver.empty())
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  else
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(OutputRate, MIX_DEFAULT_FORMAT, OutputChannels, BufferFrames) == 0) return true;
+  // SDL does not fall back by itself: close and let the caller try the next driver.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+TAudioDevice::TAudioDevice(const TAudioOptions& options) {
+  SDL_SetMainReady();
+  // The soundfont must be known before the device opens; set later it plays silence.
+  std::error_code ec;
+  if (!options.SoundFont.empty())
+    Mix_SetSoundFonts(options.SoundFont.c_str());
+  else if (std::filesystem::is_regular_file(DebianSoundFont, ec))
+    Mix_SetSoundFonts(DebianSoundFont);
+  for (const std::string& driver : options.Drivers) {
+    Open = OpenOn(driver);
+    if (Open) break;
+  }
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!Open) return;
+  if (const char* name = SDL_GetCurrentAudioDriver()) DriverName = name;
+  // One channel for the wave sounds: a new sound always cuts off the one still playing.
+  Mix_AllocateChannels(1);
+}
+
+TAudioDevice::~TAudioDevice() {
+  if (!Open) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<TAudioDevice> TAudioDevice::Shared() {
+  static std::weak_ptr<TAudioDevice> shared;
+  std::shared_ptr<TAudioDevice> device = shared.lock();
+  if (!device) {
+    device = std::make_shared<TAudioDevice>();
+    shared = device;
+  }
+  return device;
+}
+
+}  // namespace vexor

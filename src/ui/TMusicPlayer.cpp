@@ -1,0 +1,69 @@
+// MIDI music over SDL2_mixer and its FluidSynth back end.
+#include "ui/TMusicPlayer.h"
+
+#include <SDL_mixer.h>
+
+#include "model/ProgramDirectory.h"
+
+namespace vexor {
+
+TMusicPlayer::TMusicPlayer() : TMusicPlayer(TAudioDevice::Shared(), "DODIVO.MID") {}
+
+TMusicPlayer::TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName)
+    : Device(std::move(device)) {
+  if (!Device->IsOpen() || fileName.empty()) return;
+  const std::string path = fileName.find('/') == std::string::npos ? FindDataFile(fileName) : fileName;
+  Music = Mix_LoadMUS(path.c_str());
+}
+
+TMusicPlayer::~TMusicPlayer() {
+  if (!Music) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(Music);
+}
+
+void TMusicPlayer::Play() {
+  switch (Mode()) {
+    case TMusicMode::Paused:
+      Resume();
+      break;
+    case TMusicMode::Stopped:
+      // Once played to its end the piece is stopped: playing again starts it from the top.
+      Mix_PlayMusic(Music, 1);
+      break;
+    case TMusicMode::NotReady:
+    case TMusicMode::Playing:
+      break;
+  }
+}
+
+void TMusicPlayer::Pause() {
+  if (Mode() == TMusicMode::Paused) {
+    Resume();
+  } else if (Mode() == TMusicMode::Playing) {
+    Mix_PauseMusic();
+    Paused = true;
+  }
+}
+
+void TMusicPlayer::Resume() {
+  if (Mode() != TMusicMode::Paused) return;
+  Mix_ResumeMusic();
+  Paused = false;
+}
+
+void TMusicPlayer::Stop() {
+  if (!Music) return;
+  Mix_HaltMusic();
+  // A stop ends a pause, and the next play must not start out paused.
+  Mix_ResumeMusic();
+  Paused = false;
+}
+
+TMusicMode TMusicPlayer::Mode() const {
+  if (!Music) return TMusicMode::NotReady;
+  if (Paused) return TMusicMode::Paused;
+  return Mix_PlayingMusic() ? TMusicMode::Playing : TMusicMode::Stopped;
+}
+
+}  // namespace vexor

@@ -1,0 +1,43 @@
+// The background music's player (the soundtrack, "DODIVO.MID"), a media player in small:
+// play (from the start once the piece has ended), pause and resume, stop, and its mode.
+// Silent, never failing, when the file, the soundfont or the audio device is missing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/TAudioDevice.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace vexor {
+
+enum class TMusicMode { NotReady, Stopped, Playing, Paused };
+
+class TMusicPlayer {
+ public:
+  // The game's piece on the program's shared device, opened now.
+  TMusicPlayer();
+  // A name without a folder is one of the shipped files; a name with one is used unchanged.
+  TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName);
+  ~TMusicPlayer();
+  TMusicPlayer(const TMusicPlayer&) = delete;
+  TMusicPlayer& operator=(const TMusicPlayer&) = delete;
+
+  // Resumes a paused piece, starts a stopped or ended one from the beginning, leaves a
+  // playing one alone.
+  void Play();
+  // Pauses a playing piece; resumes a paused one.
+  void Pause();
+  void Resume();
+  void Stop();
+  TMusicMode Mode() const;
+  bool IsStopped() const { return Mode() == TMusicMode::Stopped; }
+
+ private:
+  std::shared_ptr<TAudioDevice> Device;
+  Mix_Music* Music = nullptr;
+  bool Paused = false;  // ours: SDL_mixer's own flag outlives a stop
+};
+
+}  // namespace vexor
