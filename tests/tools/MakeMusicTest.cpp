@@ -145,14 +145,16 @@ TEST(MakeMusic, FluidsynthRendersTheMarchToAudibleSound) {
   ASSERT_EQ(Shell("command -v fluidsynth"), 0) << "fluidsynth is missing: scripts/install-deps.sh installs it";
   ASSERT_TRUE(std::filesystem::exists(soundFont)) << "timgm6mb-soundfont is missing";
   const std::string wav = test::FreshTempDir() + "dodivo.wav";
-  ASSERT_EQ(Shell(std::string("fluidsynth -ni -q -r 22050 -F ") + wav + " " + soundFont + " " + Shipped()), 0);
+  // At the gain SDL_mixer plays FluidSynth with, so the file is heard as in the game.
+  ASSERT_EQ(Shell(std::string("fluidsynth -ni -q -g 1.2 -r 22050 -F ") + wav + " " + soundFont + " " + Shipped()), 0);
   const test::TWave w = test::ReadWave(test::ReadBytes(wav));
   ASSERT_EQ(w.Error, "");
   const double piece = ReadMidi(test::ReadBytes(Shipped())).Seconds();
   EXPECT_GE(w.Seconds(), piece);
-  EXPECT_GT(w.Rms(), 0.01);
+  EXPECT_GT(w.Rms(), 0.03);
+  EXPECT_LT(w.Peak(), 0.95);  // never clipped
   // Music all the way through: no stretch of ten seconds falls silent.
-  for (double from = 0.0; from + 10.0 <= piece; from += 10.0) EXPECT_GT(w.Rms(from, from + 10.0), 0.005) << from;
+  for (double from = 0.0; from + 10.0 <= piece; from += 10.0) EXPECT_GT(w.Rms(from, from + 10.0), 0.01) << from;
 }
 
 }  // namespace

@@ -82,17 +82,20 @@ class TArranger {
     Tracks[0].Name("Dodivo");
     Tracks[0].TimeSignature(0, 2, 2);
     Tracks[0].Tempo(0, QuartersPerMinute);
+    // Volumes: the tune on top, the drums under it, the horns' off-beats further back; all
+    // low enough for background music under the sound effects, and never clipping at the
+    // gain SDL_mixer gives FluidSynth (six times the fluidsynth command's default).
     const struct {
       const char* Name;
-      int Channel, Program, Pan;
-    } parts[] = {{"Trumpet", Trumpet, 56, 72}, {"Piccolo", Piccolo, 72, 84}, {"Clarinet", Clarinet, 71, 48},
-                 {"Trombone", Trombone, 57, 40}, {"Horns", Horns, 60, 56},    {"Tuba", Tuba, 58, 64},
-                 {"Drums", Drums, 0, 64}};
+      int Channel, Program, Volume, Pan;
+    } parts[] = {{"Trumpet", Trumpet, 56, 72, 72},   {"Piccolo", Piccolo, 72, 58, 84}, {"Clarinet", Clarinet, 71, 72, 48},
+                 {"Trombone", Trombone, 57, 60, 40}, {"Horns", Horns, 60, 42, 56},     {"Tuba", Tuba, 58, 62, 64},
+                 {"Drums", Drums, 0, 52, 64}};
     for (size_t i = 0; i < std::size(parts); ++i) {
       TMidiTrack& t = Tracks[i + 1];
       t.Name(parts[i].Name);
       if (parts[i].Channel != Drums) t.Program(0, parts[i].Channel, parts[i].Program);
-      t.Control(0, parts[i].Channel, 7, 100);  // volume
+      t.Control(0, parts[i].Channel, 7, parts[i].Volume);
       t.Control(0, parts[i].Channel, 10, parts[i].Pan);
       t.Control(0, parts[i].Channel, 91, 40);  // reverb: a band in a hall, not a dry box
     }

@@ -209,8 +209,9 @@ TSoundBuffer Drum() {
   return out;
 }
 
-// Finishing: no click at either end, and a common loudness; the step is softer, as it
-// plays after almost every move.
+// Finishing: no click at either end, and a common loudness with headroom for the peaks
+// that resampling to the device's rate adds; the step is softer, as it plays after almost
+// every move.
 TSoundBuffer Finished(TSoundBuffer sound, double peak) {
   sound.FadeIn(0.002);
   sound.FadeOut(0.01);
@@ -224,11 +225,11 @@ const std::vector<TEffect>& Effects() {
   static const std::vector<TEffect> effects = {
       {"GOODMOV.WAV", [] { return Finished(GoodMove(), 0.7); }},
       {"CONQUER.WAV", [] { return Finished(Conquer(), 0.85); }},
-      {"BLAST.WAV", [] { return Finished(Blast(), 0.89); }},
+      {"BLAST.WAV", [] { return Finished(Blast(), 0.82); }},
       {"AAFIRE.WAV", [] { return Finished(AaFire(), 0.85); }},
-      {"BOMB.WAV", [] { return Finished(Bomb(), 0.89); }},
-      {"BOMBARD.WAV", [] { return Finished(Bombard(), 0.89); }},
-      {"EXPLOSIO.WAV", [] { return Finished(Explosion(), 0.92); }},
+      {"BOMB.WAV", [] { return Finished(Bomb(), 0.82); }},
+      {"BOMBARD.WAV", [] { return Finished(Bombard(), 0.85); }},
+      {"EXPLOSIO.WAV", [] { return Finished(Explosion(), 0.82); }},
       {"DRUM.WAV", [] { return Finished(Drum(), 0.85); }},
   };
   return effects;
