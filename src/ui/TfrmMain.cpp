@@ -26,6 +26,7 @@
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
 #include "ui/Art.h"
+#include "ui/MusicTimer.h"
 #include "ui/TClickImage.h"
 #include "ui/TFlag.h"
 #include "ui/TGauge.h"
@@ -507,12 +508,7 @@ void TfrmMain::timerMediaTimer() {
   const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
-  TGameState& gs = Game().State;
-  if (++gs.MusicTicks > 200) {
-    gs.MusicTicks = 0;
-    // The piece loops: once it has ended it starts again.
-    if (soundtrack.IsStopped() && gs.MusicOn) soundtrack.Play();
-  }
+  MusicTimerTick(Game().State, soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "flow/Game.h"
+#include "ui/TMusicPlayer.h"
 #include "ui/TProfile.h"
-#include "ui/TSoundPlayer.h"
-#include "ui/TSoundtrack.h"
+#include "ui/TWavePlayer.h"
 
 class QFrame;
 class QLabel;
@@ -59,8 +59,8 @@ class TfrmMain : public QMainWindow {
   TProfile& Profile() { return ProfileObject; }
   // The profile for the keys of the New Game Options dialog.
   QSettings& ProfileSettings() { return ProfileObject.Settings(); }
-  TSoundPlayer& Sound() { return SoundObject; }
-  TSoundtrack& Soundtrack() { return soundtrack; }
+  TWavePlayer& Sound() { return SoundObject; }
+  TMusicPlayer& Soundtrack() { return soundtrack; }
 
   // --- the command bar -------------------------------------------------------------
   QFrame* panelToolbar = nullptr;
@@ -185,8 +185,8 @@ class TfrmMain : public QMainWindow {
 
   TfrmMainOptions Options;
   TProfile ProfileObject;
-  TSoundPlayer SoundObject;
-  TSoundtrack soundtrack;
+  TWavePlayer SoundObject;
+  TMusicPlayer soundtrack;  // "DODIVO.MID", opened with the window
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;

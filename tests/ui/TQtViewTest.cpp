@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "ui/TSoundPlayer.h"
+#include "flow/SystemFunctions.h"
 #include "ui/TfrmSplash.h"
 
 namespace vexor::test {
@@ -117,36 +117,27 @@ TEST_F(TQtViewTest, TheStartUpDialogCannotBeEscaped) {
   EXPECT_TRUE(splash.isVisible());
 }
 
-TEST(TSoundPlayer, OpensOnTheDummyDriverAndAMissingFileIsSilent) {
-  TSoundPlayer sound;
-  EXPECT_TRUE(sound.IsOpen());
-  sound.Play("NOSUCHSOUND.WAV");
-  sound.Play("/no/such/folder/GOODMOV.WAV");
-  sound.Play("");
+TEST_F(TQtViewTest, SoundsPlayThroughTheWindowsWavePlayer) {
+  Game().View.PlaySound("BLAST.WAV");
+  EXPECT_EQ(Frm->Sound().NowPlaying(), "BLAST.WAV");
+  Game().View.PlaySound("NOSUCHSOUND.WAV");  // a missing file is silent
+  Game().View.PlaySound("GOODMOV.WAV");
+  EXPECT_EQ(Frm->Sound().NowPlaying(), "GOODMOV.WAV");
 }
 
-TEST(TSoundPlayer, APathIsUsedAsItStandsAndANameIsLookedUp) {
-  EXPECT_EQ(TSoundPlayer::SoundPath("/tmp/sounds/BLAST.WAV"), "/tmp/sounds/BLAST.WAV");
-  EXPECT_TRUE(QString::fromStdString(TSoundPlayer::SoundPath("BLAST.WAV")).endsWith("BLAST.WAV"));
-}
-
-TEST(TSoundPlayer, PlaysAWaveFile) {
-  QTemporaryDir folder;
-  // A short silent wave file: 8-bit mono at 8000 Hz.
-  const QString path = folder.filePath("TEST.WAV");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  const int samples = 800;
-  const auto le32 = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-  const auto le16 = [](int v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-  QByteArray wav = "RIFF" + le32(36 + samples) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) +
-                   le32(8000) + le16(1) + le16(8) + "data" + le32(samples) + QByteArray(samples, char(128));
-  file.write(wav);
-  file.close();
-  TSoundPlayer sound;
-  ASSERT_TRUE(sound.IsOpen());
-  sound.Play(path.toStdString());
-  sound.Play(path.toStdString());  // cuts off the first
+TEST_F(TQtViewTest, TheMusicTogglePausesAndTheSystemSwitchStops) {
+  TMusicPlayer& music = Frm->Soundtrack();
+  music.Play();
+  if (music.Mode() != TMusicMode::Playing) GTEST_SKIP() << "no music on this machine";
+  Game().State.MusicOn = true;
+  Frm->imMusicClick();
+  EXPECT_FALSE(Game().State.MusicOn);
+  EXPECT_EQ(music.Mode(), TMusicMode::Paused);
+  Frm->imMusicClick();
+  EXPECT_TRUE(Game().State.MusicOn);
+  EXPECT_EQ(music.Mode(), TMusicMode::Playing);
+  SystemToggleMusic(Game());
+  EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
 }
 
 }  // namespace
