@@ -1,0 +1,61 @@
+// Shared helpers of the network-play tests: a view that plays the setup dialog and starts
+// the waiting, and a game whose people play the nations given.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/FlowFixture.h"
+#include "flow/Game.h"
+#include "flow/NewGame.h"
+#include "persistence/Network.h"
+
+namespace vexor::test {
+
+class TNetworkView : public TRecordingView {
+ public:
+  std::vector<TNation> Selection;           // what the setup dialog's OK is pressed with
+  std::function<void(TNation)> OnWait;      // the waiting screen's start
+  std::function<void()> OnFailureMessage;   // called while "Load data failed!" is shown
+
+  void ShowNetworkSetup(TGame& game) override {
+    Dialogs.push_back("network setup");
+    NetworkSetupOk(game, Selection);
+  }
+  void ShowNetworkWait(TGame&, TNation toMove) override {
+    Dialogs.push_back("wait " + std::to_string(toMove));
+    if (OnWait) OnWait(toMove);
+  }
+  TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
+    if (text == "Load data failed!" && OnFailureMessage) OnFailureMessage();
+    return TRecordingView::ShowMessage(text, kind, buttons);
+  }
+  int CountMessages(const std::string& text) const {
+    int n = 0;
+    for (const auto& m : Messages) n += m.Text == text;
+    return n;
+  }
+};
+
+// The New Game Options handed over with the given nations played by people.
+inline void ChoosePeople(TGame& game, const std::vector<TNation>& people) {
+  TNewGameOptions options;
+  for (int n = 0; n < NationCount; ++n) {
+    bool person = false;
+    for (TNation p : people) person = person || p == n;
+    options.Computer[n] = !person;
+  }
+  ASSERT_TRUE(ApplyNewGameOptions(game, options));
+}
+
+// Bit set of nations.
+inline uint8_t Nations(const std::vector<TNation>& nations) {
+  uint8_t bits = 0;
+  for (TNation n : nations) bits = static_cast<uint8_t>(bits | (1u << n));
+  return bits;
+}
+
+}  // namespace vexor::test
