@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
 #include "economy/Treasury.h"
 #include "flow/SystemFunctions.h"
@@ -85,12 +86,14 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   layout->addWidget(ScrollBox1, 1);
   layout->addWidget(panelStatus);
 
-  // The game state with its zones, then the profile's preferences, then the computer
-  // player with its rules.
+  // The game state with its zones, then the profile's preferences, the computer player's
+  // networks with their weights, and the computer player with its rules.
   View = std::make_unique<TQtView>(*this);
   GameObject = std::make_unique<TGame>(*View);
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
   ProfileObject.Read(GameObject->State);
+  TBattleNets& nets = ProgramNets(*View);
+  if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->ComputerPlayer = Computer.get();
   Panel2->SetGame(GameObject.get());
@@ -543,6 +546,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   frmUnitList->hide();
   frmDeployment->hide();
+  TBattleNets& nets = ProgramNets(*View);
+  nets.netLand.SetActive(false);
+  nets.netSea.SetActive(false);
   event->accept();
 }
 

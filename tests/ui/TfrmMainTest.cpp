@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "computer/BattleNets.h"
 #include "military/Movement.h"
 #include "model/WorldData.h"
 #include "ui/TClickImage.h"
@@ -283,6 +284,20 @@ TEST_F(TfrmMainTest, ClosingAsksWhetherToSaveAndCancelKeepsTheWindow) {
   EXPECT_EQ(Answers.Texts.back(), "Do you want to save the game in progress?");
   Answers.ThenButton(QMessageBox::No);
   EXPECT_TRUE(Frm->close());
+}
+
+TEST_F(TfrmMainTest, TheNetworksAreActiveWhileTheWindowIsOpenAndDeactivatedWhenItCloses) {
+  Frm->show();
+  TBattleNets& nets = ProgramNets(Game().View);
+  EXPECT_TRUE(nets.netLand.Active());
+  EXPECT_TRUE(nets.netSea.Active());
+  Game().State.GameOver = true;
+  ASSERT_TRUE(Frm->close());
+  EXPECT_FALSE(nets.netLand.Active());
+  EXPECT_FALSE(nets.netSea.Active());
+  // The next main window opens them again.
+  Frm = std::make_unique<TfrmMain>(Options());
+  EXPECT_TRUE(ProgramNets(Game().View).netLand.Active());
 }
 
 TEST_F(TfrmMainTest, AGameOverIsLeftWithoutAQuestion) {
