@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> bytes(data, data + size);
 
   // The reader on the bytes: accepted, or refused with a reason and nothing changed.
+  // The zones hold the baseline between inputs: only an accepted load changes them, and
+  // they are set back after it (copying them for every input would halve the speed).
   TGameState gs = base.State;
-  decoded.CopyStateFrom(base.World);
   std::string why;
   const bool accepted = DecodeSavedGame(bytes, gs, decoded, &why);
   if (!accepted) {
@@ -48,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = fuzz::WriteInput("GAME.VXG", data, size);
   THeadlessView view;
   TGameState gs3 = base.State;
-  loaded.CopyStateFrom(base.World);
   const bool loadedOk = LoadGame(path, gs3, loaded, view);
   fuzz::Require(loadedOk == accepted, "LoadGame and DecodeSavedGame disagree");
   if (loadedOk) {
@@ -58,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(fuzz::Texts(view) == std::vector<std::string>{"Load data failed!"},
                   "a refused load did not say \"Load data failed!\" once");
     fuzz::Require(gs3 == base.State && loaded.SameState(base.World), "a refused load changed the game");
+  }
+  if (accepted) {
+    decoded.CopyStateFrom(base.World);
+    loaded.CopyStateFrom(base.World);
   }
   return 0;
 }

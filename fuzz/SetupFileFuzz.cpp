@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TWorld applied, again, read;
   const std::vector<uint8_t> bytes(data, data + size);
 
-  applied.CopyStateFrom(base);
+  // applied holds the baseline between inputs: only an accepted file changes it, and it
+  // is set back after it.
   const bool accepted = ApplySetupFile(bytes, applied);
   if (!accepted) {
     fuzz::Require(SameOpening(applied, base), "a refused setup file changed the zones");
@@ -67,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a refused setup file did not say so once");
     fuzz::Require(SameOpening(read, fallback.World), "a refused setup file did not fall back to the world data");
   }
+  if (accepted) applied.CopyStateFrom(base);
   return 0;
 }
