@@ -4,9 +4,12 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "ui/FlagBitmaps.h"
+#include "ui/TAtomicPanel.h"
 #include "ui/FlattenMemo.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
@@ -136,6 +139,29 @@ TEST(TGauge, FillsTheBarToItsProgressInNavy) {
   const QImage image = gauge.grab().toImage();
   EXPECT_EQ(image.pixelColor(5, 2), QColor(0, 0, 128));
   EXPECT_EQ(image.pixelColor(96, 2), QColor(255, 255, 255));
+}
+
+TEST(TAtomicPanel, CoversTheZoneForTheWholeBlastThenHides) {
+  QWidget board;
+  board.resize(400, 300);
+  TAtomicPanel panel(&board);
+  board.show();
+  EXPECT_FALSE(panel.isVisible());
+  int completed = 0;
+  QObject::connect(&panel, &TAtomicPanel::AnimationCompleted, [&] { ++completed; });
+  QElapsedTimer clock;
+  clock.start();
+  bool shownOverTheZone = false;
+  QTimer::singleShot(200, [&] { shownOverTheZone = panel.isVisible() && panel.geometry() == QRect(50, 60, 113, 121); });
+  panel.Play(QRect(50, 60, 113, 121));
+  // Seven frames of fifteen 20 ms ticks.
+  EXPECT_GE(clock.elapsed(), 7 * 15 * 20 - 100);
+  EXPECT_TRUE(shownOverTheZone);
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_EQ(completed, 1);
+  auto* animation = panel.findChild<QWidget*>("animAtomic");
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->geometry(), QRect((113 - 48) / 2, (121 - 48) / 2, 48, 48));
 }
 
 class TTouchScrollerTest : public ::testing::Test {

@@ -200,6 +200,28 @@ TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {
   EXPECT_FALSE(Frm->flagZone->isVisible());
 }
 
+TEST_F(TfrmMainTest, TheAtomicBombPlaysItsBlastAndLowersTheZonesValue) {
+  Frm->show();
+  StartNewGame();
+  const int france = Game().World.IndexOf("FRA");
+  TVexorTile& zone = *Game().Tile(france).AsLand();
+  zone.UnitCounts[nNaziGermany][utBomber] = 1;
+  zone.ActiveUnits[utBomber] = 1;
+  Game().Current().HasBomb = true;
+  Frm->tileWesternUSAClick(france);
+  Game().CancelPendingMove();
+  Game().UpdateCommands();
+  ASSERT_TRUE(Frm->pbABomb->isEnabled());
+  const int value = zone.Value;
+  Frm->pbABombClick();
+  EXPECT_TRUE(Game().State.BombDropped);
+  EXPECT_GE(value - zone.Value, 2);
+  EXPECT_LE(value - zone.Value, 4);
+  EXPECT_FALSE(Frm->pbABomb->isEnabled());
+  ASSERT_FALSE(Answers.Texts.empty());
+  EXPECT_TRUE(Answers.Texts.back().startsWith("France's Value is reduced by "));
+}
+
 TEST_F(TfrmMainTest, GoToZoneScrollsTheMapToTheZone) {
   Frm->show();
   StartNewGame();
