@@ -1,13 +1,20 @@
-// The New Turn Events dialog, shown at the start of every game turn. A placeholder that
-// shows the heading and the event's lines until the real window takes this file's place.
+// The New Turn Events dialog: the game turn's heading and its historical event, with a
+// picture that opens the Fact Box.
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
 
 namespace vexor {
 
+class TClickImage;
+class TElasticPanel;
+class TfrmZoom;
 class TGame;
 
 class TfrmNewTurn : public QDialog {
@@ -16,12 +23,29 @@ class TfrmNewTurn : public QDialog {
  public:
   explicit TfrmNewTurn(TGame& game, QWidget* parent = nullptr);
 
+  // Rebuilds the contents from the game's last event draw; every showing runs it.
+  void FormActivate();
+  // Fills the Fact Box with the event's background and shows it modally.
+  void imImageClick();
+
+  TElasticPanel* panelClient;
+  QLabel* panelTurn;
+  QScrollArea* ScrollBox1;
+  TClickImage* imImage;
+  QPlainTextEdit* memoEvent;
+  QPushButton* pbClose;
+  TfrmZoom* frmZoom;
+  // The text key of the event shown; '\0' while none is.
+  char EventKey = '\0';
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ShowEventText(const std::string& picture, char key);
+
   TGame& Game;
-  QLabel* lblText;
+  bool Activated = false;
 };
 
 }  // namespace vexor
