@@ -1,44 +1,248 @@
-// The Production placeholder.
+// The Production dialog.
 #include "ui/TfrmProduction.h"
 
-#include <QHBoxLayout>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
-#include "economy/Treasury.h"
+#include "economy/Production.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 
 namespace vexor {
 
+namespace {
+const QColor PanelBrown(128, 64, 0);  // the client panel
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+const QColor LabelInk(255, 255, 224);  // light on the brown panel
+
+constexpr int FieldLeft = 176, FieldWidth = 72, RowHeight = 24;
+constexpr int LabelledTurns = 16;
+
+// A tick step of 1, 2 or 5 times a power of ten giving about five intervals, so the
+// value axis shows whole numbers and still ends at the largest value.
+double NiceStep(double range) {
+  if (range <= 5) return 1;
+  const double rough = range / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double m : {1.0, 2.0, 5.0})
+    if (m * power >= rough) return m * power;
+  return 10 * power;
+}
+}  // namespace
+
 TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmProduction");
   setWindowTitle("Production");
+  resize(622, 423);
+
+  // Every control sits on the one elastic panel, so a maximised dialog enlarges them all.
   auto* layout = new QVBoxLayout(this);
-  auto* row = new QHBoxLayout;
-  flagNation = new TFlag(this);
-  row->addWidget(flagNation);
-  lblText = new QLabel(this);
-  lblText->setMinimumWidth(260);
-  row->addWidget(lblText, 1);
-  layout->addLayout(row);
-  auto* pbOK = new QPushButton("&OK", this);
-  pbOK->setDefault(true);
-  connect(pbOK, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(pbOK, 0, Qt::AlignRight);
+  layout->setContentsMargins(0, 0, 0, 0);
+  panelClient = new TElasticPanel(this);
+  panelClient->setObjectName("panelClient");
+  panelClient->setAutoFillBackground(true);
+  QPalette brown = panelClient->palette();
+  brown.setColor(QPalette::Window, PanelBrown);
+  panelClient->setPalette(brown);
+  layout->addWidget(panelClient);
+
+  Caption("Production This Turn:", 16, 10, 232, 22, 12);
+  flagNation = new TFlag(panelClient);
+  flagNation->setObjectName("flagNation");
+  flagNation->move(16, 45);
+  lblNation = Caption("", 56, 38, 200, 32, 16);
+  lblNation->setObjectName("lblNation");
+  // A raised label: the text stands out from the panel on a dark shadow.
+  auto* shadow = new QGraphicsDropShadowEffect(lblNation);
+  shadow->setOffset(2, 2);
+  shadow->setBlurRadius(0);
+  shadow->setColor(Qt::black);
+  lblNation->setGraphicsEffect(shadow);
+
+  dfGross = Field("Gross Production:", 84, Navy);
+  dfBombed = Field("Bombing Repair:", 114, Maroon);
+  dfBlockaded = Field("Resources Blockaded:", 144, Maroon);
+  Rule(176);
+  dfNet = Field("Net Production:", 184, Navy);
+  dfGranted = Field("Resources Granted:", 214, Navy);
+  dfLeftOver = Field("Left Over:", 244, Navy);
+  Rule(276);
+  dfTotal = Field("Total Resources:", 284, Navy);
+  dfGross->setObjectName("dfGross");
+  dfBombed->setObjectName("dfBombed");
+  dfBlockaded->setObjectName("dfBlockaded");
+  dfNet->setObjectName("dfNet");
+  dfGranted->setObjectName("dfGranted");
+  dfLeftOver->setObjectName("dfLeftOver");
+  dfTotal->setObjectName("dfTotal");
+
+  // The commitment's label and field lie on the elastic panel itself, in front of their
+  // frame, so that they grow with the dialog as the other fields do.
+  panelUSA = new QFrame(panelClient);
+  panelUSA->setObjectName("panelUSA");
+  panelUSA->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panelUSA->setGeometry(16, 336, 232, 40);
+  lblCommitment = Caption("", 24, 344, FieldLeft - 28, RowHeight);
+  lblCommitment->setObjectName("lblCommitment");
+  dfUSA = new QLineEdit(panelClient);
+  dfUSA->setObjectName("dfUSA");
+  dfUSA->setReadOnly(true);
+  dfUSA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  dfUSA->setGeometry(FieldLeft - 8, 344, FieldWidth, RowHeight);
+  QPalette navy = dfUSA->palette();
+  navy.setColor(QPalette::Text, Navy);
+  dfUSA->setPalette(navy);
+  QFont bold = dfUSA->font();
+  bold.setBold(true);
+  dfUSA->setFont(bold);
+
+  Caption("Historical Net Production:", 264, 10, 300, 22, 12);
+  chartProdHistory = new QChartView(panelClient);
+  chartProdHistory->setObjectName("chartProdHistory");
+  chartProdHistory->setRenderHint(QPainter::Antialiasing);
+  chartProdHistory->setGeometry(264, 38, 350, 338);
+  chartProdHistory->chart()->legend()->hide();
+  chartProdHistory->chart()->setMargins(QMargins(4, 4, 4, 4));
+  chartProdHistory->chart()->setBackgroundRoundness(0);
+
+  pbClose = new QPushButton("&Close", panelClient);
+  pbClose->setObjectName("pbClose");
+  pbClose->setDefault(true);
+  pbClose->setGeometry(534, 385, 80, 30);
+  connect(pbClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* TfrmProduction::Caption(const QString& text, int x, int y, int width, int height, int pointSize) {
+  auto* label = new QLabel(text, panelClient);
+  label->setGeometry(x, y, width, height);
+  QPalette ink = label->palette();
+  ink.setColor(QPalette::WindowText, LabelInk);
+  label->setPalette(ink);
+  QFont font = label->font();
+  font.setBold(true);
+  if (pointSize > 0) font.setPointSize(pointSize);
+  label->setFont(font);
+  return label;
+}
+
+QLineEdit* TfrmProduction::Field(const QString& name, int y, const QColor& color) {
+  Caption(name, 16, y, FieldLeft - 20, RowHeight);
+  auto* field = new QLineEdit(panelClient);
+  field->setReadOnly(true);
+  field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  field->setGeometry(FieldLeft, y, FieldWidth, RowHeight);
+  QPalette pal = field->palette();
+  pal.setColor(QPalette::Text, color);
+  field->setPalette(pal);
+  QFont font = field->font();
+  font.setBold(true);
+  field->setFont(font);
+  return field;
+}
+
+void TfrmProduction::Rule(int y) {
+  auto* rule = new QFrame(panelClient);
+  rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  rule->setGeometry(FieldLeft, y - 4, FieldWidth, 4);
 }
 
 void TfrmProduction::showEvent(QShowEvent* event) {
-  const TNation nation = Game.State.CurrentNation;
-  flagNation->SetNation(nation);
-  lblText->setText(QString("%1: %2 %3")
-                       .arg(QString::fromStdString(NationName(nation)))
-                       .arg(ResourceDisplay(Game).Value)
-                       .arg(QString::fromStdString(Message(34))));
-  adjustSize();
+  FormActivate();
   QDialog::showEvent(event);
+}
+
+void TfrmProduction::FormActivate() {
+  if (!Activated && isVisible()) {
+    Activated = true;
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  const TNation nation = Game.State.CurrentNation;
+  lblNation->setText(QString::fromStdString(NationName(nation)));
+  flagNation->SetNation(nation);
+
+  // The figures stay those of the last accounting; opening the dialog recomputes nothing.
+  const TProductionReport& report = Game.ProductionReport;
+  const auto show = [&report](QLineEdit* field, int64_t value) {
+    field->setText(report.Accounted ? QString::number(value) : QString());
+  };
+  show(dfGross, report.Gross);
+  show(dfBombed, report.Repair);
+  show(dfBlockaded, report.Blockaded);
+  show(dfGranted, report.Granted);
+  show(dfNet, report.Net);
+  show(dfLeftOver, report.LeftOver);
+  show(dfTotal, report.Total);
+
+  FillChart();
+  pbClose->setFocus();
+
+  const TCommitmentPanel commitment = CommitmentPanel(Game);
+  for (QWidget* part : {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment),
+                        static_cast<QWidget*>(dfUSA)})
+    part->setVisible(commitment.Visible);
+  lblCommitment->setText(QString::fromStdString(commitment.Label));
+  dfUSA->setText(QString::fromStdString(commitment.Value));
+}
+
+void TfrmProduction::FillChart() {
+  const TProductionChart data = ProductionChart(Game);
+  QChart* chart = chartProdHistory->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+
+  auto* set = new QBarSet(QString::fromStdString(NationName(Game.State.CurrentNation)));
+  set->setColor(Navy);
+  set->setBorderColor(Navy);
+  for (const int value : data.Points) *set << value;
+  auto* series = new QBarSeries;
+  series->append(set);
+  series->setBarWidth(0.7);
+  // Each bar carries its figure while the bars are wide enough to hold one.
+  const int turns = static_cast<int>(data.Points.size());
+  series->setLabelsVisible(turns <= LabelledTurns);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+  set->setLabelColor(Qt::white);
+  chart->addSeries(series);
+
+  // Bar i belongs to game turn i + 1; a label at every step'th game turn keeps a long
+  // game readable.
+  auto* axisX = new QCategoryAxis;
+  axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axisX->setRange(-0.5, std::max(turns, 1) - 0.5);
+  const int step = static_cast<int>(NiceStep(turns));
+  for (int turn = 1; turn <= turns; ++turn)
+    if (turn == 1 || turn % step == 0) axisX->append(QString::number(turn), turn - 1);
+  axisX->setGridLineVisible(false);
+  auto* axisY = new QValueAxis;
+  axisY->setLabelFormat("%d");
+  axisY->setTickType(QValueAxis::TicksDynamic);
+  axisY->setTickAnchor(0);
+  // The largest value is the upper bound; without any above the lowest the chart keeps
+  // a range of its own.
+  const int upper = data.UpperBound > data.LowerBound ? data.UpperBound : data.LowerBound + 10;
+  axisY->setRange(data.LowerBound, upper);
+  axisY->setTickInterval(NiceStep(upper - data.LowerBound));
+  chart->addAxis(axisX, Qt::AlignBottom);
+  chart->addAxis(axisY, Qt::AlignLeft);
+  series->attachAxis(axisX);
+  series->attachAxis(axisY);
 }
 
 }  // namespace vexor
