@@ -1,37 +1,248 @@
-// The Current Score placeholder.
+// The Current Score dialog.
 #include "ui/TfrmScores.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHorizontalBarSeries>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "flow/Game.h"
 #include "scoring/Scores.h"
+#include "ui/TElasticPanel.h"
 
 namespace vexor {
+
+namespace {
+const QColor Purple(128, 0, 128);  // the client panel
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+const QColor PanelFace(240, 240, 240);  // the panels on the purple
+
+// By TNation: USA, UK, France, USSR, Germany, Japan, Italy.
+const std::vector<QColor> NationColors = {QColor(0, 128, 0),    QColor(200, 16, 46),  QColor(30, 90, 220),
+                                          QColor(150, 0, 0),    QColor(64, 64, 64),   QColor(230, 120, 0),
+                                          QColor(0, 170, 170)};
+const std::vector<QColor> AllianceColors = {Navy, Maroon};
+
+// A tick step of 1, 2 or 5 times a power of ten giving about five intervals, so the
+// axes show whole numbers.
+double NiceStep(double range) {
+  if (range <= 5) return 1;
+  const double rough = range / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double m : {1.0, 2.0, 5.0})
+    if (m * power >= rough) return m * power;
+  return 10 * power;
+}
+
+void ClearChart(QChart* chart) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+}
+
+QValueAxis* ValueAxis(double lower, double upper) {
+  auto* axis = new QValueAxis;
+  axis->setLabelFormat("%d");
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setRange(lower, upper);
+  axis->setTickInterval(NiceStep(upper - lower));
+  return axis;
+}
+}  // namespace
 
 TfrmScores::TfrmScores(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmScores");
   setWindowTitle("Current Score");
+  resize(622, 423);
+
+  // Every control sits on the one elastic panel, so a larger dialog enlarges them all.
   auto* layout = new QVBoxLayout(this);
-  lblScores = new QLabel(this);
-  lblScores->setMinimumWidth(280);
-  layout->addWidget(lblScores);
-  auto* pbOK = new QPushButton("&OK", this);
-  pbOK->setDefault(true);
-  connect(pbOK, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(pbOK, 0, Qt::AlignRight);
+  layout->setContentsMargins(0, 0, 0, 0);
+  panelClient = new TElasticPanel(this);
+  panelClient->setObjectName("panelClient");
+  panelClient->setAutoFillBackground(true);
+  QPalette purple = panelClient->palette();
+  purple.setColor(QPalette::Window, Purple);
+  panelClient->setPalette(purple);
+  layout->addWidget(panelClient);
+
+  panelTitle = Panel("panelTitle", 6, 6, 300, 30, Qt::black);
+  panelTitle->setText("Historical Scores");
+  QFont big = panelTitle->font();
+  big.setPointSize(12);
+  panelTitle->setFont(big);
+
+  // The radio buttons lie on the elastic panel itself, in front of their frame, so that
+  // they move with the dialog's size as everything else does.
+  auto* panelRadio = Panel("panelRadio", 312, 6, 303, 30, Qt::black);
+  rbNation = new QRadioButton("Nation Scores", panelClient);
+  rbNation->setObjectName("rbNation");
+  rbNation->setGeometry(324, 9, 140, 24);
+  rbAlliance = new QRadioButton("Alliance Scores", panelClient);
+  rbAlliance->setObjectName("rbAlliance");
+  rbAlliance->setGeometry(472, 9, 140, 24);
+  for (QRadioButton* rb : {rbNation, rbAlliance}) rb->setPalette(panelRadio->palette());
+  rbNation->setChecked(true);
+  connect(rbNation, &QRadioButton::clicked, this, &TfrmScores::rbNationClick);
+  connect(rbAlliance, &QRadioButton::clicked, this, &TfrmScores::rbNationClick);
+
+  // The nation chart lies on top of the alliance chart; at first both are visible.
+  chartAlliance = Chart("chartAlliance", 6, 42, 609, 225);
+  chartHistory = Chart("chartHistory", 6, 42, 609, 225);
+
+  Panel1 = Panel("Panel1", 6, 273, 361, 22, Qt::black);
+  chartCurrent = Chart("chartCurrent", 6, 295, 361, 122);
+  chartCurrent->chart()->legend()->hide();
+
+  panelAllies = Panel("panelAllies", 376, 295, 239, 30, Navy);
+  panelAxis = Panel("panelAxis", 376, 331, 239, 30, Maroon);
+  for (QLabel* panel : {panelAllies, panelAxis}) panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  pbClose = new QPushButton("&Close", panelClient);
+  pbClose->setObjectName("pbClose");
+  pbClose->setDefault(true);
+  pbClose->setGeometry(535, 387, 80, 30);
+  connect(pbClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* TfrmScores::Panel(const QString& name, int x, int y, int width, int height, const QColor& ink) {
+  auto* panel = new QLabel(panelClient);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setAutoFillBackground(true);
+  panel->setMargin(2);
+  QPalette pal = panel->palette();
+  pal.setColor(QPalette::Window, PanelFace);
+  pal.setColor(QPalette::WindowText, ink);
+  panel->setPalette(pal);
+  QFont bold = panel->font();
+  bold.setBold(true);
+  panel->setFont(bold);
+  panel->setGeometry(x, y, width, height);
+  return panel;
+}
+
+QChartView* TfrmScores::Chart(const QString& name, int x, int y, int width, int height) {
+  auto* view = new QChartView(panelClient);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setGeometry(x, y, width, height);
+  QChart* chart = view->chart();
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setBackgroundRoundness(0);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  return view;
 }
 
 void TfrmScores::showEvent(QShowEvent* event) {
-  const TCurrentScores scores = CurrentScores(Game.State);
-  QStringList lines{QString::fromStdString(scores.RankingCaption)};
-  for (size_t i = 0; i < scores.Current.size() && i < scores.CurrentLabels.size(); ++i)
-    lines << QString("%1: %2").arg(QString::fromStdString(scores.CurrentLabels[i])).arg(scores.Current[i]);
-  lines << QString::fromStdString(scores.AlliedCaption) << QString::fromStdString(scores.AxisCaption);
-  lblScores->setText(lines.join('\n'));
-  adjustSize();
+  FormActivate();
   QDialog::showEvent(event);
+}
+
+void TfrmScores::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    pbClose->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TfrmScores::rbNationClick() {
+  chartHistory->setVisible(rbNation->isChecked());
+  chartAlliance->setVisible(!rbNation->isChecked());
+}
+
+void TfrmScores::FormActivate() {
+  const TCurrentScores scores = CurrentScores(Game.State);
+  Panel1->setText(QString::fromStdString(scores.RankingCaption));
+  FillHistory(chartHistory, scores.NationHistory, NationColors);
+  FillHistory(chartAlliance, scores.AllianceHistory, AllianceColors);
+  FillCurrent(scores.Current, scores.CurrentLabels);
+  panelAllies->setText(QString::fromStdString(scores.AlliedCaption));
+  panelAxis->setText(QString::fromStdString(scores.AxisCaption));
+}
+
+void TfrmScores::FillHistory(QChartView* view, const TScoreChart& data, const std::vector<QColor>& colors) {
+  QChart* chart = view->chart();
+  ClearChart(chart);
+  int turns = 0;
+  for (size_t s = 0; s < data.Series.size(); ++s) {
+    auto* series = new QLineSeries;
+    series->setName(QString::fromStdString(data.Series[s].Legend));
+    QPen pen(colors[s % colors.size()]);
+    pen.setWidthF(2);
+    series->setPen(pen);
+    // A single game turn is a single point: it shows only as a marker.
+    series->setPointsVisible(true);
+    const std::vector<int>& points = data.Series[s].Points;
+    for (size_t i = 0; i < points.size(); ++i) series->append(static_cast<qreal>(i + 1), points[i]);
+    turns = std::max(turns, static_cast<int>(points.size()));
+    chart->addSeries(series);
+  }
+  auto* axisX = ValueAxis(turns > 1 ? 1 : 0, turns > 1 ? turns : 2);
+  axisX->setTickAnchor(1);
+  axisX->setTickInterval(std::max(1.0, NiceStep(turns - 1)));
+  // Without a value above 0 the chart takes a scale of its own.
+  auto* axisY = ValueAxis(0, data.UpperBound ? *data.UpperBound : 10);
+  chart->addAxis(axisX, Qt::AlignBottom);
+  chart->addAxis(axisY, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+  }
+}
+
+void TfrmScores::FillCurrent(const std::vector<int>& values, const std::vector<std::string>& labels) {
+  QChart* chart = chartCurrent->chart();
+  ClearChart(chart);
+  auto* set = new QBarSet("Current");
+  set->setColor(Purple);
+  set->setBorderColor(Purple);
+  set->setLabelColor(Qt::black);
+  QStringList categories;
+  int largest = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    *set << values[i];
+    largest = std::max(largest, values[i]);
+    categories << QString::fromStdString(i < labels.size() ? labels[i] : std::string());
+  }
+  // Bars lying down: the nations' names read in full beside them.
+  auto* series = new QHorizontalBarSeries;
+  series->append(set);
+  series->setBarWidth(0.7);
+  series->setLabelsVisible(true);
+  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+  chart->addSeries(series);
+  auto* names = new QBarCategoryAxis;
+  names->append(categories);
+  names->setTruncateLabels(false);
+  names->setGridLineVisible(false);
+  QFont small = names->labelsFont();
+  small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
+  names->setLabelsFont(small);
+  set->setLabelFont(small);
+  // Room beyond the longest bar for its value; the values stand at the bars.
+  auto* amounts = ValueAxis(0, largest > 0 ? largest * 1.15 : 10);
+  amounts->setVisible(false);
+  chart->addAxis(names, Qt::AlignLeft);
+  chart->addAxis(amounts, Qt::AlignBottom);
+  series->attachAxis(names);
+  series->attachAxis(amounts);
 }
 
 }  // namespace vexor

@@ -1,14 +1,21 @@
-// The Current Score dialog: the score histories, the ranking and each alliance's way to
-// victory. A placeholder with the ranking until the real window takes this file's place.
+// The Current Score dialog: the score history of every nation and alliance, the latest
+// ranking and how close each alliance is to victory.
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
+class QChartView;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace vexor {
 
+class TElasticPanel;
 class TGame;
+struct TScoreChart;
 
 class TfrmScores : public QDialog {
   Q_OBJECT
@@ -16,12 +23,29 @@ class TfrmScores : public QDialog {
  public:
   explicit TfrmScores(TGame& game, QWidget* parent = nullptr);
 
+  // Rebuilds the captions and the three charts from the value history.
+  void FormActivate();
+  // Either radio button: the nation chart shows exactly while "Nation Scores" is chosen.
+  void rbNationClick();
+
+  TElasticPanel* panelClient;
+  QLabel *panelTitle, *Panel1, *panelAllies, *panelAxis;
+  QRadioButton *rbNation, *rbAlliance;
+  QChartView *chartHistory, *chartAlliance, *chartCurrent;
+  QPushButton* pbClose;
+
  protected:
   void showEvent(QShowEvent* event) override;
+  // Escape presses Close, which closes with the OK result.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  QLabel* Panel(const QString& name, int x, int y, int width, int height, const QColor& ink);
+  QChartView* Chart(const QString& name, int x, int y, int width, int height);
+  void FillHistory(QChartView* view, const TScoreChart& data, const std::vector<QColor>& colors);
+  void FillCurrent(const std::vector<int>& values, const std::vector<std::string>& labels);
+
   TGame& Game;
-  QLabel* lblScores;
 };
 
 }  // namespace vexor
