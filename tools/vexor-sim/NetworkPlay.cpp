@@ -323,7 +323,8 @@ class TNetworkPlayer {
   void Join() {
     // A file caught while another program writes it is read again, as the waiting does.
     const auto start = std::chrono::steady_clock::now();
-    while (!Readable() && std::chrono::steady_clock::now() - start < TNetworkWait::FailureShownAfter)
+    const std::chrono::duration<double> limit(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
+    while (!Readable() && std::chrono::steady_clock::now() - start < limit)
       std::this_thread::sleep_for(TNetworkWait::PollInterval);
     if (!JoinNetworkGame(Game, Args.File)) throw EStop(LoadFailed);
     std::vector<TNation> people;
