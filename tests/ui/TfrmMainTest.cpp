@@ -113,6 +113,17 @@ TEST_F(TfrmMainTest, SpendingMovesTheGaugeAndTheLabel) {
   EXPECT_GT(Frm->gResources->Progress(), 0);
 }
 
+TEST_F(TfrmMainTest, ATurnStartedWithNothingShowsAnEmptyGaugeWhateverArrives) {
+  Frm->show();
+  StartNewGame();
+  Game().State.StartResources = 0;
+  Game().Current().Resources = 10.7;
+  Game().RefreshResources();
+  EXPECT_EQ(Frm->lblResources->text(), "10");
+  EXPECT_EQ(Frm->gResources->Progress(), 0);
+  EXPECT_EQ(Frm->gResources->toolTip(), "10 Resources");
+}
+
 TEST_F(TfrmMainTest, EndTurnRefusedStaysInTheTurn) {
   Frm->show();
   StartNewGame();
