@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "support/TempDir.h"
 #include "tools/WaveReading.h"
 
 namespace vexor {
@@ -107,7 +106,9 @@ TMidi ReadMidi(const std::string& b) {
 }
 
 TEST(MakeMusic, WritesTheShippedMarchByteForByte) {
-  const std::string out = test::FreshTempDir() + "DODIVO.MID";
+  const test::TOwnTempDir temp;
+  ASSERT_NE(temp.Path, "");
+  const std::string out = temp.Path + "DODIVO.MID";
   ASSERT_EQ(Shell(std::string(VEXOR_MAKE_MUSIC_PATH) + " " + out), 0);
   const std::string made = test::ReadBytes(out);
   ASSERT_FALSE(made.empty());
@@ -144,7 +145,9 @@ TEST(MakeMusic, FluidsynthRendersTheMarchToAudibleSound) {
   const char* soundFont = "/usr/share/sounds/sf3/default-GM.sf3";
   ASSERT_EQ(Shell("command -v fluidsynth"), 0) << "fluidsynth is missing: scripts/install-deps.sh installs it";
   ASSERT_TRUE(std::filesystem::exists(soundFont)) << "timgm6mb-soundfont is missing";
-  const std::string wav = test::FreshTempDir() + "dodivo.wav";
+  const test::TOwnTempDir temp;
+  ASSERT_NE(temp.Path, "");
+  const std::string wav = temp.Path + "dodivo.wav";
   // At the gain SDL_mixer plays FluidSynth with, so the file is heard as in the game.
   ASSERT_EQ(Shell(std::string("fluidsynth -ni -q -g 1.2 -r 22050 -F ") + wav + " " + soundFont + " " + Shipped()), 0);
   const test::TWave w = test::ReadWave(test::ReadBytes(wav));

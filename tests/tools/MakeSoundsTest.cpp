@@ -8,7 +8,6 @@
 #include <numbers>
 #include <string>
 
-#include "support/TempDir.h"
 #include "tools/WaveReading.h"
 
 namespace vexor {
@@ -28,11 +27,6 @@ const TEffectFacts Effects[] = {
 
 int Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
 
-std::string MakeSounds() {
-  const std::string dir = test::FreshTempDir();
-  EXPECT_EQ(Shell(std::string(VEXOR_MAKE_SOUNDS_PATH) + " " + dir), 0);
-  return dir;
-}
 
 // The strength of one frequency in a stretch of samples (Goertzel).
 double Strength(const test::TWave& w, double hz, double from, double to) {
@@ -48,7 +42,10 @@ double Strength(const test::TWave& w, double hz, double from, double to) {
 }
 
 TEST(MakeSounds, WritesTheShippedFilesByteForByte) {
-  const std::string dir = MakeSounds();
+  const test::TOwnTempDir temp;
+  const std::string& dir = temp.Path;
+  ASSERT_NE(dir, "");
+  ASSERT_EQ(Shell(std::string(VEXOR_MAKE_SOUNDS_PATH) + " " + dir), 0);
   for (const TEffectFacts& e : Effects) {
     const std::string made = test::ReadBytes(dir + e.Name);
     ASSERT_FALSE(made.empty()) << e.Name;

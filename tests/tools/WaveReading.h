@@ -1,16 +1,36 @@
-// Reads a RIFF/WAVE file the way a player would, chunk by chunk, for the tests of the
-// sound tools: its format, its length and how loud it is.
+// For the tests of the sound tools: reads a RIFF/WAVE file the way a player would, chunk by
+// chunk (its format, its length and how loud it is), and gives each run a folder of its own.
 #pragma once
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace vexor::test {
+
+// A folder of this run's own for a tool's output, removed afterwards: two runs of one test
+// at once (two builds' test runs on one machine) never share it.
+class TOwnTempDir {
+ public:
+  TOwnTempDir() {
+    std::string pattern = "/tmp/vexor-sound-tools-XXXXXX";
+    if (mkdtemp(pattern.data())) Path = pattern + "/";
+  }
+  ~TOwnTempDir() {
+    std::error_code ec;
+    if (!Path.empty()) std::filesystem::remove_all(Path, ec);
+  }
+  TOwnTempDir(const TOwnTempDir&) = delete;
+  TOwnTempDir& operator=(const TOwnTempDir&) = delete;
+  std::string Path;  // ending in "/"; "" when no folder could be made
+};
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
