@@ -1,19 +1,22 @@
-// The Build Forces dialog: units to build in the selected land zone, into the active
-// stack or into reserve. A placeholder with one quantity per offered type until the real
-// window takes this file's place.
+// The Build Forces dialog: how many units of each offered type to build in the selected
+// land zone, into the active stack or into reserve.
 #pragma once
 
 #include <QDialog>
-#include <vector>
 
 #include "economy/BuildForces.h"
 
+class QFrame;
 class QLabel;
-class QSpinBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace vexor {
 
 class TGame;
+class TUnitListBox;
 
 class TfrmBuild : public QDialog {
   Q_OBJECT
@@ -21,18 +24,36 @@ class TfrmBuild : public QDialog {
  public:
   explicit TfrmBuild(TGame& game, QWidget* parent = nullptr);
 
+  // The choice as it stands; reset at every opening.
+  const TBuildForces& Forces() const { return Build; }
+
+  TUnitListBox *lbUnits, *lbBuild;
+  QScrollBar* scrollBuild;
+  QLineEdit *dfResources, *dfFactories;
+  QFrame* panelUnit;
+  QLabel *imUnit, *lblName;
+  QLineEdit *dfAttack, *dfDefense, *dfMove, *dfCost;
+  QPlainTextEdit* memoNotes;
+  QPushButton *pbActive, *pbReserves, *pbCancel;
+
+  void FormActivate();
+  void lbUnitsClick();
+  void lbBuildClick();
+  void scrollBuildScroll(int position);
+  void pbActiveClick();
+  void pbReservesClick();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Builds what is chosen; closes with OK when the game built it.
-  void Build(bool intoReserve);
+  void SelectRow(int row);
+  void ShowAvailable();
+  void BuildInto(bool intoReserve);
 
   TGame& Game;
-  TBuildForces Forces;
-  QWidget* panelUnits;
-  QLabel* lblLeft;
-  std::vector<QSpinBox*> Quantities;
+  TBuildForces Build;
+  bool Updating = false;  // the dialog moves the scroll bar or the lists itself
 };
 
 }  // namespace vexor
