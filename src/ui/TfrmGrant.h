@@ -1,18 +1,18 @@
-// The Grant Resources dialog: resources for an ally. A placeholder with the receiver and
-// the amount until the real window takes this file's place.
+// The Grant Resources dialog: an amount of the current nation's resources for one of its
+// allies, delivered at the ally's next production.
 #pragma once
 
 #include <QDialog>
-#include <vector>
 
-#include "model/Nations.h"
-
-class QComboBox;
+class QLabel;
+class QPainter;
+class QPushButton;
 class QSpinBox;
 
 namespace vexor {
 
 class TGame;
+class TOwnerDrawListBox;
 
 class TfrmGrant : public QDialog {
   Q_OBJECT
@@ -20,14 +20,21 @@ class TfrmGrant : public QDialog {
  public:
   explicit TfrmGrant(TGame& game, QWidget* parent = nullptr);
 
+  QLabel* imGrant;
+  TOwnerDrawListBox* lbNations;
+  QSpinBox* spinResources;
+  QPushButton *pbOK, *pbCancel;
+
+  void FormActivate();
+  void pbOKClick();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  void lbNationsDrawItem(QPainter& painter, const QRect& rect, int row, bool selected);
+
   TGame& Game;
-  std::vector<TNation> Receivers;
-  QComboBox* lbNations;
-  QSpinBox* spinAmount;
 };
 
 }  // namespace vexor
