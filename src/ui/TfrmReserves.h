@@ -1,18 +1,18 @@
 // The Assign Active/Reserves dialog, made for each use: how many units of each type in
-// the selected zone stay active and how many go into reserve. A placeholder with one
-// reserve count per type until the real window takes this file's place.
+// the selected zone stay active and how many go into reserve.
 #pragma once
 
 #include <QDialog>
-#include <vector>
 
 #include "military/AssignReserves.h"
 
-class QSpinBox;
+class QPushButton;
+class QScrollBar;
 
 namespace vexor {
 
 class TGame;
+class TUnitListBox;
 
 class TfrmReserves : public QDialog {
   Q_OBJECT
@@ -23,9 +23,23 @@ class TfrmReserves : public QDialog {
   // The split as the dialog leaves it; the main window stores it on OK.
   const TAssignReserves& Assignment() const { return Split; }
 
+  TUnitListBox *lbActive, *lbReserves;
+  QScrollBar* scroll;
+  QPushButton *pbOK, *pbCancel;
+
+  void FormActivate();
+  void lbActiveClick();
+  void lbReservesClick();
+  void scrollScroll(int position);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void SelectRow(int row);
+
   TAssignReserves Split;
-  std::vector<QSpinBox*> Reserves;
+  bool Updating = false;  // the dialog moves the lists or the scroll bar itself
 };
 
 }  // namespace vexor
