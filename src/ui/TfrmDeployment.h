@@ -1,16 +1,18 @@
 // The Troop Deployment window: every zone with units of the current nation and their
-// moves left, and the aircraft that have no base. Not modal, always on top; a double
-// click goes to the zone. A placeholder until the real window takes this file's place.
+// moves left, and the zones whose aircraft have no base. Not modal, always on top; a
+// double click goes to the zone.
 #pragma once
 
 #include <QDialog>
 
-class QListWidget;
 class QListWidgetItem;
+class QPainter;
+class QPushButton;
 
 namespace vexor {
 
 class TGame;
+class TOwnerDrawListBox;
 
 class TfrmDeployment : public QDialog {
   Q_OBJECT
@@ -18,14 +20,20 @@ class TfrmDeployment : public QDialog {
  public:
   explicit TfrmDeployment(TGame& game, QWidget* parent = nullptr);
 
-  QListWidget *lbForces, *lbAircraft;
+  TOwnerDrawListBox *lbForces, *lbAircraft;
+  QPushButton* pbClose;
+
+  // Refills both lists from the game (every activation).
+  void FormActivate();
+  // GoToZone for the zone the item carries, then hides the window.
+  void lbForcesDblClick(QListWidgetItem* item);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
-  void Refill();
-  void GoTo(QListWidgetItem* item);
+  void DrawRow(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row, bool withMoves);
 
   TGame& Game;
 };

@@ -1,15 +1,16 @@
 // The Unit List window: every nation's units in the selected zone, refilled on every zone
-// click and command. Not modal, always on top. A placeholder list until the real window
-// takes this file's place.
+// click and command. Not modal, always on top.
 #pragma once
 
 #include <QDialog>
 
-class QListWidget;
+class QPainter;
+class QPushButton;
 
 namespace vexor {
 
 class TGame;
+class TOwnerDrawListBox;
 
 class TfrmUnitList : public QDialog {
   Q_OBJECT
@@ -20,9 +21,12 @@ class TfrmUnitList : public QDialog {
   // FillUnitList for the selected zone; an empty list without one.
   void FillUnitList();
 
-  QListWidget* lbUnits;
+  TOwnerDrawListBox* lbUnits;
+  QPushButton* pbClose;
 
  private:
+  void lbUnitsDrawItem(QPainter& painter, const QRect& rect, int row, bool selected);
+
   TGame& Game;
 };
 
