@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "DialogFixture.h"
+#include "MainWindowFixture.h"
+#include "computer/ComputerPlayer.h"
+#include "ui/TFlag.h"
+#include "ui/TfrmComputer.h"
+#include "ui/TfrmMain.h"
+
+namespace vexor::test {
+namespace {
+
+class TfrmComputerTest : public TEconomyFixture {
+ protected:
+  void SetUp() override {
+    TEconomyFixture::SetUp();
+    Turn(nNaziGermany);
+    Game.State.Nations[nNaziGermany].Computer = true;
+  }
+
+  TfrmComputer Frm{Game};
+};
+
+TEST_F(TfrmComputerTest, TheWindowsDesign) {
+  EXPECT_EQ(Frm.size(), QSize(514, 347));
+  EXPECT_TRUE(Frm.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(Frm.panelComputer->geometry(), QRect(8, 8, 497, 33));
+  EXPECT_EQ(Frm.flagComputer->size(), QSize(31, 19));
+  EXPECT_EQ(Frm.memoComputer->geometry(), QRect(8, 48, 497, 265));
+  EXPECT_TRUE(Frm.memoComputer->isReadOnly());
+  EXPECT_EQ(Frm.memoComputer->palette().color(QPalette::Base), QColor(192, 192, 192));
+  EXPECT_EQ(Frm.pbClose->geometry(), QRect(392, 316, 113, 29));
+  EXPECT_EQ(Frm.pbClose->text(), "&Close");
+  EXPECT_TRUE(Frm.pbClose->isDefault());
+  EXPECT_TRUE(Frm.pbClose->isHidden());
+  EXPECT_EQ(Frm.cbAutoClose->text(), "Auto-Close");
+  EXPECT_FALSE(Frm.cbAutoClose->isChecked());
+  EXPECT_EQ(Frm.timerComputer.interval(), 500);
+  EXPECT_FALSE(Frm.timerComputer.isActive());
+  EXPECT_EQ(Frm.lblComputer->text(), "United States is Acting...");
+  EXPECT_EQ(Frm.lblComputer->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+}
+
+TEST_F(TfrmComputerTest, WithAutoCloseTheTurnRunsOnceLogsAndTheWindowClosesItself) {
+  Frm.cbAutoClose->setChecked(true);
+  int runs = 0;
+  QString acting;
+  bool closeShown = true;
+  TNation flag = nUSA;
+  QElapsedTimer clock;
+  qint64 startedAfter = 0;
+  clock.start();
+  Frm.RunTurn([&] {
+    ++runs;
+    startedAfter = clock.elapsed();
+    acting = Frm.lblComputer->text();
+    closeShown = !Frm.pbClose->isHidden();
+    flag = Frm.flagComputer->Nation();
+    EXPECT_TRUE(Frm.Busy());
+    // A second timer event while the turn runs does nothing.
+    Frm.timerComputerTimer();
+    Frm.LogLine("German forces attack France!");
+    Frm.LogLine("German forces have conquered France!");
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_GE(startedAfter, 450);
+  EXPECT_EQ(acting, "German Computer Player is Acting ...");
+  EXPECT_FALSE(closeShown);
+  EXPECT_EQ(flag, nNaziGermany);
+  EXPECT_FALSE(Frm.isVisible());
+  EXPECT_FALSE(Frm.Busy());
+  EXPECT_FALSE(Frm.timerComputer.isActive());
+  EXPECT_EQ(Frm.lblComputer->text(), "German Computer Player has Completed its Turn");
+  EXPECT_EQ(Frm.memoComputer->toPlainText(),
+            "German forces attack France!\nGerman forces have conquered France!");
+}
+
+TEST_F(TfrmComputerTest, WithoutAutoCloseTheWindowWaitsForClose) {
+  int runs = 0;
+  bool waited = false;
+  QTimer::singleShot(1500, &Frm, [&] {
+    waited = Frm.isVisible() && !Frm.pbClose->isHidden() && Frm.Busy();
+    EXPECT_EQ(Frm.lblComputer->text(), "German Computer Player has Completed its Turn");
+    QTest::mouseClick(Frm.pbClose, Qt::LeftButton);
+  });
+  Frm.RunTurn([&] { ++runs; });
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(Frm.Busy());
+  EXPECT_FALSE(Frm.isVisible());
+}
+
+TEST_F(TfrmComputerTest, NothingClosesTheWindowBeforeTheTurnIsPlayed) {
+  Frm.cbAutoClose->setChecked(true);
+  QTimer::singleShot(50, &Frm, [&] {
+    Frm.reject();
+    Frm.accept();
+  });
+  int runs = 0;
+  Frm.RunTurn([&] { ++runs; });
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TfrmComputerTest, EveryActivationClearsTheLogAndKeepsAutoClose) {
+  Frm.cbAutoClose->setChecked(true);
+  Frm.RunTurn([&] { Frm.LogLine("Italian Bombers have bombed Malta!"); });
+  Turn(nItaly);
+  QString logAtStart = "x";
+  Frm.RunTurn([&] { logAtStart = Frm.memoComputer->toPlainText(); });
+  EXPECT_EQ(logAtStart, "");
+  EXPECT_TRUE(Frm.cbAutoClose->isChecked());
+  EXPECT_EQ(Frm.lblComputer->text(), "Italian Computer Player has Completed its Turn");
+  EXPECT_EQ(Frm.flagComputer->Nation(), nItaly);
+}
+
+TEST_F(TfrmComputerTest, TheLongestCaptionFitsThePanelBesideTheFlag) {
+  Turn(nJapanOld);
+  Frm.cbAutoClose->setChecked(true);
+  Frm.RunTurn([] {});
+  EXPECT_EQ(Frm.lblComputer->text(), "Japanese Computer Player has Completed its Turn");
+  EXPECT_GE(Frm.lblComputer->x(), Frm.flagComputer->geometry().right());
+  EXPECT_LE(Frm.lblComputer->geometry().right(), Frm.panelComputer->width());
+  EXPECT_LE(QFontMetrics(Frm.lblComputer->font()).horizontalAdvance(Frm.lblComputer->text()),
+            Frm.lblComputer->width());
+  EXPECT_TRUE(Frm.lblComputer->font().bold());
+}
+
+TEST_F(TfrmComputerTest, TheComputersLogGoesIntoTheWindowWhileItsTurnRuns) {
+  TComputer computer(Game, "no-such-RULES.TXT");
+  Game.ComputerPlayer = &computer;
+  Frm.cbAutoClose->setChecked(true);
+  TComputerLog* during = nullptr;
+  Frm.RunTurn([&] {
+    during = computer.Log;
+    computer.AddLog("German forces attack Poland!");
+    computer.AddLog("German forces attack Poland!");
+    computer.AddLog("German Bombers have bombed England!");
+    computer.AddLog("German forces attack Poland!");
+  });
+  EXPECT_EQ(during, &Frm);
+  EXPECT_EQ(computer.Log, nullptr);
+  EXPECT_EQ(Frm.memoComputer->toPlainText(),
+            "German forces attack Poland!\nGerman Bombers have bombed England!\nGerman forces attack Poland!");
+}
+
+TEST_F(TfrmComputerTest, ANationWithNothingPlaysASilentTurn) {
+  TComputer computer(Game, "no-such-RULES.TXT");
+  Game.ComputerPlayer = &computer;
+  Frm.cbAutoClose->setChecked(true);
+  Frm.RunTurn([&] { computer.PlayTurn(Game); });
+  EXPECT_EQ(Frm.memoComputer->toPlainText(), "");
+  EXPECT_EQ(Frm.lblComputer->text(), "German Computer Player has Completed its Turn");
+}
+
+TEST_F(TfrmComputerTest, WhatTheTurnThrowsComesOutOnceTheWindowHasClosed) {
+  EXPECT_THROW(Frm.RunTurn([] { throw std::runtime_error("net"); }), std::runtime_error);
+  EXPECT_FALSE(Frm.isVisible());
+  EXPECT_FALSE(Frm.Busy());
+}
+
+// The turn sequence shows the window for a computer nation and moves on when it closes.
+using TfrmComputerMainTest = MainWindowTest;
+
+TEST_F(TfrmComputerMainTest, AComputerTurnRunsInTheWindowAndTheSequenceMovesOn) {
+  Frm->show();
+  TNewGameOptions options;
+  options.Computer[nFrance] = true;
+  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+  Game().StartGame(true, false);
+  Frm->frmComputer->cbAutoClose->setChecked(true);
+  Frm->pbEndTurnClick();
+  for (int i = 0; i < 200 && Game().State.CurrentNation != nItaly; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(5);
+  }
+  EXPECT_EQ(Game().State.CurrentNation, nItaly);
+  EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
+  EXPECT_FALSE(Frm->frmComputer->isVisible());
+}
+
+}  // namespace
+}  // namespace vexor::test
