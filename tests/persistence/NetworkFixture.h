@@ -11,6 +11,7 @@
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
 #include "flow/NewGame.h"
+#include "model/Messages.h"
 #include "persistence/Network.h"
 
 namespace vexor::test {
@@ -29,9 +30,13 @@ class TNetworkView : public TRecordingView {
     Dialogs.push_back("wait " + std::to_string(toMove));
     if (OnWait) OnWait(toMove);
   }
+  bool EndAfterVictory = false;             // answers no to going on after a victory
+
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == "Load data failed!" && OnFailureMessage) OnFailureMessage();
-    return TRecordingView::ShowMessage(text, kind, buttons);
+    const TMsgResult answer = TRecordingView::ShowMessage(text, kind, buttons);
+    if (EndAfterVictory && text == Message(67)) return Messages.back().Answer = TMsgResult::No;
+    return answer;
   }
   int CountMessages(const std::string& text) const {
     int n = 0;

@@ -274,5 +274,29 @@ TEST_F(NetworkSetupTest, ANetworkGameThatIsOverOrLeftMayBeLeftWithoutQuestions) 
   EXPECT_TRUE(View.Messages.empty());
 }
 
+// Germany's program starts a game turn in which the Axis has lost: the others learn it from
+// the file, and this program, its game over, may be left.
+TEST_F(NetworkSetupTest, AVictoryAtANetworkTurnStartIsWrittenForTheOthers) {
+  ChoosePeople(Game, {nNaziGermany, nUSA});
+  View.Selection = {nNaziGermany};
+  const std::string path = Scratch.File("shared.VXG");
+  ASSERT_TRUE(BeginNetworkGame(Game, path));
+  Game.World.ForEachLand([](TVexorTile& zone) {
+    if (zone.Nation == nNaziGermany || zone.Nation == nJapanOld || zone.Nation == nItaly) zone.Nation = nUSA;
+  });
+  View.EndAfterVictory = true;
+  View.Dialogs.clear();
+  StartNetworkTurn(Game);
+  EXPECT_TRUE(Game.State.GameOver);
+  EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 1", "high scores", "system functions"}));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, EncodeSavedGame(Game.State, Game.World)) << "the finished game is in the file";
+  EXPECT_EQ(Game.State.Turn, 1);
+  View.Messages.clear();
+  EXPECT_TRUE(Game.MayLeaveGame());
+  EXPECT_TRUE(View.Messages.empty());
+}
+
 }  // namespace
 }  // namespace vexor

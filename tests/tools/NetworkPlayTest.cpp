@@ -168,6 +168,33 @@ TEST(VexorSimNetwork, TwoProgramsPlayTenGameTurnsInTurnThroughOneFile) {
   RecordProperty("seconds", std::to_string(seconds));
 }
 
+// The victory is found by Germany's program at the start of a game turn; it writes the
+// finished game, and the USA's program ends with it instead of waiting.
+TEST(VexorSimNetwork, AVictoryEndsTheGameInEveryProgram) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  TSim germany(dir, "germany",
+               Words("play --seed 7 --turns 30 --production 0.2 --network " + file +
+                     " --players GER,USA --local GER --wait-s 10"));
+  ASSERT_TRUE(WaitForFile(file, 5s));
+  TSim usa(dir, "usa", Words("play --seed 107 --turns 30 --network " + file + " --join --local USA --wait-s 10"));
+  const TResult g = germany.Finish(60s);
+  const TResult u = usa.Finish(10s);
+  ASSERT_EQ(g.Exit, 0) << g.Err;
+  ASSERT_EQ(u.Exit, 0) << u.Err;
+  EXPECT_EQ(g.Err, "");
+  EXPECT_EQ(u.Err, "");
+  EXPECT_EQ(g.Text, u.Text);
+  ASSERT_GE(g.Out.size(), 2u);
+  const nlohmann::json& end = g.Out.back();
+  // Seeds picked for an early victory; another pair may be needed if the computer changes.
+  ASSERT_NE(end["end"], "turns") << g.Text;
+  const nlohmann::json& last = g.Out[g.Out.size() - 2];
+  EXPECT_EQ(last["turn"], end["turns"]);
+  EXPECT_EQ(last["status"], end["end"] == "allies" ? 0 : 1);
+  for (size_t t = 0; t + 1 < g.Out.size(); ++t) EXPECT_EQ(g.Out[t]["turn"], t + 1);
+}
+
 // Two programs read the shared file while a third writer rewrites it byte by byte in slow
 // motion, as a network drive that does not rename atomically shows it. Germany, the UK and
 // the USA are played by people; the UK's program is the one the file hands the turn to.
