@@ -1,14 +1,18 @@
-// The High Score Gallery: the ten best of each alliance and each nation's best. A
-// placeholder listing the lines until the real window takes this file's place.
+// The High Score Gallery: the ten best scores of each alliance and each nation's best.
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
-class QPlainTextEdit;
+class QLabel;
+class QPainter;
+class QPushButton;
 
 namespace vexor {
 
 class TGame;
+class TOwnerDrawListBox;
 
 class TfrmHiScore : public QDialog {
   Q_OBJECT
@@ -16,12 +20,27 @@ class TfrmHiScore : public QDialog {
  public:
   explicit TfrmHiScore(TGame& game, QWidget* parent = nullptr);
 
+  // Fills the lists from the game's gallery and shows the Close button it asks for.
+  void FormActivate();
+
+  QLabel* panelHeading;
+  QLabel *lblAllies, *lblAxis, *lblNation;
+  TOwnerDrawListBox *lbAllies, *lbAxis, *lbNation;
+  // At the same place, exactly one visible: pbSystemClose at the end of a game (Enter
+  // presses it), pbClose when the gallery is opened from System Functions.
+  QPushButton *pbSystemClose, *pbClose;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
+  TOwnerDrawListBox* List(const QString& name, int x, int rows);
+  QLabel* Heading(const QString& text, int x, const QColor& ink, bool bold);
+  void Fill(TOwnerDrawListBox* list, const std::vector<std::string>& lines);
+  void lbAlliesDrawItem(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row);
+  void lbNationDrawItem(QPainter& painter, const QRect& rect, int row);
+
   TGame& Game;
-  QPlainTextEdit* memoScores;
 };
 
 }  // namespace vexor
