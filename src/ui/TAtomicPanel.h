@@ -1,12 +1,12 @@
 // The hidden maroon panel laid over a zone while the atomic blast plays, with the blast
-// animation centred in it: the frames of the blast strip, each for its ticks. The frame
-// animation control with its masks and sparks may take the animation's place.
+// animation centred in it: the frames of the blast strip, each for its ticks, with sparks.
 #pragma once
 
 #include <QFrame>
-#include <QTimer>
 
 namespace vexor {
+
+class TAnimationExplosion;
 
 class TAtomicPanel : public QFrame {
   Q_OBJECT
@@ -20,17 +20,15 @@ class TAtomicPanel : public QFrame {
   static constexpr int Frames = 7;
   static constexpr int FrameDelay = 15;  // timer ticks per frame
   static constexpr int TickMs = 20;
+  static constexpr int Particles = 200;
+
+  TAnimationExplosion* Animation() const { return animAtomic; }
 
  signals:
   void AnimationCompleted();
 
  private:
-  void Tick();
-
-  QWidget* animAtomic;
-  QTimer Timer;
-  int Frame = 1;
-  int Ticks = 0;
+  TAnimationExplosion* animAtomic;
 };
 
 }  // namespace vexor
