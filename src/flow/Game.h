@@ -31,6 +31,7 @@ class TComputerPlayer {
 struct TGamePaths {
   std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
   std::string SetupFolder;                    // where setup files are looked for; "" = current
+  std::string AutosaveFile;                   // written at a person's turn start; "" = none
 };
 
 // Which commands of the command bar are enabled for the selected zone.

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "economy/Production.h"
+#include "flow/Autosave.h"
 #include "flow/Events.h"
 #include "flow/Victory.h"
 #include "model/Messages.h"
@@ -156,6 +157,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
     EndTurn();
     return;
   }
+  AutosaveTurnStart(*this, freshTurn);
   TVexorTile* capital = CapitalZone(World, State.CurrentNation);
   View.ShowProduction(*this);
   if (capital) GoToZone(capital->Index);

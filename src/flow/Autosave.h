@@ -1,0 +1,16 @@
+// The autosave: a person's turn that begins is kept as a normal saved game in one file that
+// each such turn start replaces, so a crash or a closed window costs at most one turn.
+#pragma once
+
+#include "flow/Game.h"
+
+namespace vexor {
+
+// A fresh turn of a nation played by a person, in a game that goes on, with a file to
+// write (game.Paths.AutosaveFile, "" for none).
+bool AutosaveWanted(const TGame& game, bool freshTurn);
+// Writes the game to the autosave file when wanted; true when it was written. Silent: a
+// failure shows nothing, and the previous autosave stays whole (the save is atomic).
+bool AutosaveTurnStart(TGame& game, bool freshTurn);
+
+}  // namespace vexor

@@ -1,0 +1,195 @@
+// The autosave: written at every person's turn start, replaced each time, atomic, silent on
+// failure without harming the previous one, and opened like any saved game.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "flow/Autosave.h"
+#include "flow/FlowFixture.h"
+#include "flow/Game.h"
+#include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
+
+namespace vexor {
+namespace {
+
+using test::TRecordingView;
+using test::TScratchFolder;
+
+// Remembers, as the production dialog opens right after the autosave, what the game was
+// and what the autosave held at that moment.
+class TTurnStartView : public TRecordingView {
+ public:
+  std::string AutosaveFile;
+  std::vector<std::vector<uint8_t>> GameAtTurnStart;
+  std::vector<std::vector<uint8_t>> FileAtTurnStart;
+
+  void ShowProduction(TGame& game) override {
+    TRecordingView::ShowProduction(game);
+    GameAtTurnStart.push_back(EncodeSavedGame(game.State, game.World));
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(AutosaveFile, bytes);
+    FileAtTurnStart.push_back(bytes);
+  }
+};
+
+std::vector<uint8_t> FileBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  ReadWholeFile(path, bytes);
+  return bytes;
+}
+
+int FilesIn(const std::filesystem::path& folder) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+class AutosaveTest : public ::testing::Test {
+ protected:
+  TScratchFolder Scratch;
+  TTurnStartView View;
+  TGame Game{View, 42};
+  std::string Autosave;
+
+  void SetUp() override {
+    Game.Paths.HighScoreFile = Scratch.File("HISCORE.TXT");
+    Autosave = Scratch.File("AUTOSAVE.VXG");
+    Game.Paths.AutosaveFile = Autosave;
+    View.AutosaveFile = Autosave;
+  }
+
+  void SetComputer(bool computer) {
+    for (auto& n : Game.State.Nations) n.Computer = computer;
+  }
+
+  void NextTurn() {
+    Game.EndTurn();
+    Game.RunPendingTurnStart();
+  }
+};
+
+TEST_F(AutosaveTest, APersonsTurnStartIsSavedAsTheGameStandsThen) {
+  SetComputer(false);
+  Game.StartGame(true, false);
+  ASSERT_EQ(View.FileAtTurnStart.size(), 1u);
+  EXPECT_FALSE(View.FileAtTurnStart[0].empty());
+  EXPECT_EQ(View.FileAtTurnStart[0], View.GameAtTurnStart[0]);
+  EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(AutosaveTest, EachPersonsTurnStartReplacesTheOneFile) {
+  SetComputer(false);
+  Game.StartGame(true, false);
+  NextTurn();
+  NextTurn();
+  ASSERT_EQ(View.FileAtTurnStart.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(View.FileAtTurnStart[i], View.GameAtTurnStart[i]) << i;
+  EXPECT_NE(View.FileAtTurnStart[0], View.FileAtTurnStart[1]);
+  EXPECT_NE(View.FileAtTurnStart[1], View.FileAtTurnStart[2]);
+  // Written through a temporary file renamed over the old one: nothing else is left.
+  EXPECT_EQ(FilesIn(Scratch.Path), 1);
+}
+
+TEST_F(AutosaveTest, TheAutosaveOpensAsASavedGameAndResumesItsTurn) {
+  SetComputer(false);
+  Game.StartGame(true, false);
+  NextTurn();
+  const std::vector<uint8_t> saved = FileBytes(Autosave);
+  const TNation nation = Game.State.CurrentNation;
+  const double resources = Game.Current().Resources;
+
+  TRecordingView otherView;
+  TGame other(otherView, 7);
+  other.Paths.HighScoreFile = Scratch.File("HISCORE.TXT");
+  ASSERT_TRUE(other.OpenGameFrom(Autosave));
+  EXPECT_EQ(other.State.CurrentNation, nation);
+  EXPECT_EQ(other.State.Turn, Game.State.Turn);
+  // The saved turn goes on: its production was accounted before it was saved.
+  EXPECT_DOUBLE_EQ(other.Current().Resources, resources);
+  EXPECT_EQ(otherView.Count("events"), 0);
+  EXPECT_TRUE(otherView.Messages.empty());
+  // A resumed turn is not a new one: the file it came from stays as it was.
+  other.Paths.AutosaveFile = Autosave;
+  ASSERT_TRUE(other.OpenGameFrom(Autosave));
+  EXPECT_EQ(FileBytes(Autosave), saved);
+}
+
+TEST_F(AutosaveTest, ComputerTurnsAreNotSaved) {
+  SetComputer(true);
+  Game.StartGame(true, false);
+  for (int i = 0; i < 3; ++i) Game.RunPendingTurnStart();
+  EXPECT_FALSE(std::filesystem::exists(Autosave));
+  EXPECT_TRUE(View.FileAtTurnStart.empty());
+}
+
+TEST_F(AutosaveTest, OnlyAFreshTurnOfAPersonInAGameThatGoesOnWithAFileIsWanted) {
+  SetComputer(false);
+  Game.State.CurrentNation = nUK;
+  EXPECT_TRUE(AutosaveWanted(Game, true));
+  EXPECT_FALSE(AutosaveWanted(Game, false));
+  Game.State.Nations[nUK].Computer = true;
+  EXPECT_FALSE(AutosaveWanted(Game, true));
+  Game.State.Nations[nUK].Computer = false;
+  Game.State.GameOver = true;
+  EXPECT_FALSE(AutosaveWanted(Game, true));
+  Game.State.GameOver = false;
+  Game.Paths.AutosaveFile.clear();
+  EXPECT_FALSE(AutosaveWanted(Game, true));
+  EXPECT_FALSE(AutosaveTurnStart(Game, true));
+}
+
+TEST_F(AutosaveTest, AnAutosaveThatCannotBeWrittenIsSilent) {
+  SetComputer(false);
+  Game.Paths.AutosaveFile = Scratch.File("no such folder/AUTOSAVE.VXG");
+  Game.StartGame(true, false);
+  EXPECT_FALSE(AutosaveTurnStart(Game, true));
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(View.Count("production"), 1) << "the turn goes on";
+}
+
+// Writes fail past a few bytes while it lives (a full disk, as far as the save can tell).
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &Old);
+    rlimit limited = Old;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+
+ private:
+  rlimit Old{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+TEST_F(AutosaveTest, AFailedAutosaveLeavesThePreviousOneWhole) {
+  SetComputer(false);
+  Game.StartGame(true, false);
+  const std::vector<uint8_t> previous = FileBytes(Autosave);
+  ASSERT_FALSE(previous.empty());
+  Game.Current().Resources += 50;  // the game has moved on since
+  {
+    TFileSizeLimit full(1000);
+    EXPECT_FALSE(AutosaveTurnStart(Game, true));
+  }
+  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(FileBytes(Autosave), previous);
+  EXPECT_EQ(FilesIn(Scratch.Path), 1);
+  // Once writing works again the next one replaces it.
+  EXPECT_TRUE(AutosaveTurnStart(Game, true));
+  EXPECT_EQ(FileBytes(Autosave), EncodeSavedGame(Game.State, Game.World));
+}
+
+}  // namespace
+}  // namespace vexor
