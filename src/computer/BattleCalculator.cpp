@@ -1,0 +1,39 @@
+// The battle calculator.
+#include "computer/BattleCalculator.h"
+
+#include "computer/Odds.h"
+#include "military/Movement.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+bool WouldAttack(TGame& game, int target) {
+  const TGameState& gs = game.State;
+  if (!gs.MovePending || game.Quiet() || gs.SelectedZone == NoZone || target < 0 ||
+      target >= game.World.Count() || target == gs.SelectedZone)
+    return false;
+  TVexorTileBase& from = game.Tile(gs.SelectedZone);
+  TVexorTileBase& to = game.Tile(target);
+  if (!from.IsAdjacent(to)) return false;
+  // A refused neutral is asked first: MoveAllowed would tell the player why, and the
+  // calculator must never speak.
+  if (const TVexorTile* land = to.IsLand() ? to.AsLand() : nullptr;
+      land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && from.HasActive(cmLand))
+    return false;
+  // Aircraft alone only fly in (an air strike is a command of its own): a battle is what
+  // the click's WouldFight starts.
+  return MoveAllowed(game, from, to) && WouldFight(game, from, to);
+}
+
+std::optional<TBattleEstimate> EstimateAttack(TGame& game, int target, TBattleSimulator* simulator, int trials) {
+  if (!WouldAttack(game, target)) return std::nullopt;
+  TVexorTileBase& from = game.Tile(game.State.SelectedZone);
+  TVexorTileBase& to = game.Tile(target);
+  TBattleEstimate estimate;
+  estimate.Odds = Odds(game, from, to);
+  // The battles are fought on the simulator's scratch game with its own generator.
+  if (simulator && trials > 0) estimate.Simulated = simulator->SimulateAttack(game, from, to, trials);
+  return estimate;
+}
+
+}  // namespace vexor
