@@ -16,7 +16,7 @@ namespace {
 
 constexpr int MaxCount = 32767;  // unit counts and amounts are 16-bit in the game
 
-struct TCommandSpec {
+struct TCommandSyntax {
   const char* Word;
   TScriptOp Op;
   const char* Usage;
@@ -26,7 +26,7 @@ struct TCommandSpec {
 constexpr int RestOfLine = -1;
 constexpr int Options = -2;
 
-constexpr TCommandSpec Specs[] = {
+constexpr TCommandSyntax Syntaxes[] = {
     {"new", TScriptOp::New, "new [seed=N] [computer=NAT,...] [ffa] [setup=FILE]", Options},
     {"load", TScriptOp::Load, "load FILE", RestOfLine},
     {"save", TScriptOp::Save, "save FILE", RestOfLine},
@@ -210,25 +210,25 @@ TScriptParse ParseScriptLine(const std::string& line, const TWorld& world) {
   const std::vector<std::string> words = SplitWords(text);
   if (words.empty()) return result;
 
-  const auto spec = std::find_if(std::begin(Specs), std::end(Specs),
-                                 [&](const TCommandSpec& s) { return words[0] == s.Word; });
-  if (spec == std::end(Specs)) {
+  const auto syntax = std::find_if(std::begin(Syntaxes), std::end(Syntaxes),
+                                 [&](const TCommandSyntax& s) { return words[0] == s.Word; });
+  if (syntax == std::end(Syntaxes)) {
     result.Error = "unknown command " + Quoted(words[0]);
     return result;
   }
   TScriptCommand cmd;
-  cmd.Op = spec->Op;
+  cmd.Op = syntax->Op;
   cmd.Word = words[0];
   const std::string rest(Trim(text.substr(words[0].size())));
   const int given = static_cast<int>(words.size()) - 1;
-  if ((spec->Arity >= 0 && given != spec->Arity) || (spec->Arity == RestOfLine && rest.empty())) {
-    result.Error = std::string("wrong number of arguments (usage: ") + spec->Usage + ")";
+  if ((syntax->Arity >= 0 && given != syntax->Arity) || (syntax->Arity == RestOfLine && rest.empty())) {
+    result.Error = std::string("wrong number of arguments (usage: ") + syntax->Usage + ")";
     return result;
   }
 
   TLineParser p(world, cmd);
   switch (cmd.Op) {
-    case TScriptOp::New: p.NewOptions(words, spec->Usage); break;
+    case TScriptOp::New: p.NewOptions(words, syntax->Usage); break;
     case TScriptOp::Load:
     case TScriptOp::Save: cmd.Path = rest; break;
     case TScriptOp::Click:
