@@ -6,7 +6,7 @@
 #include "computer/Odds.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"

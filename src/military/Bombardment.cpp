@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/UnitTable.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "military/CombatItem.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"

@@ -1,7 +1,7 @@
 // The zone click that selects zones, arms moves and carries them out, and the map's go-to.
 #include "military/Battle.h"
 #include "military/Movement.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "military/AttackFixture.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/TileQueries.h"
 
 namespace vexor::test {

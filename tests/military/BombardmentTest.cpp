@@ -4,7 +4,7 @@
 #include <string>
 
 #include "military/AttackFixture.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/UnitTable.h"
 
 namespace vexor::test {

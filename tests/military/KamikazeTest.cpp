@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "military/AttackFixture.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 
 namespace vexor::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "military/AttackFixture.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/UnitTable.h"
 
 namespace vexor::test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "military/Movement.h"
-#include "military/SpecialAttacks.h"
+#include "military/Strikes.h"
 #include "model/TileQueries.h"
 #include "military/AttackFixture.h"
 
