@@ -249,7 +249,8 @@ int main(int argc, char* argv[]) {
     if (pid == 0) {
       const int rc = Worker(args, base, k, jobs, folder);
       std::cout.flush();
-      std::_Exit(rc);  // no exit handlers of the parent's
+      // A normal exit, so that LeakSanitizer looks at the worker's games too.
+      std::exit(rc);
     }
     if (pid < 0) {
       std::cerr << "vexor-soak: fork failed\n";
@@ -260,8 +261,8 @@ int main(int argc, char* argv[]) {
 
   std::map<std::string, int> ends;
   int played = 0, saves = 0;
-  std::string longest;
-  int longestTurns = -1;
+  std::string longest, longestWon;
+  int longestTurns = -1, longestWonTurns = -1;
   double gameSeconds = 0;
   std::vector<std::string> failures;
   for (int k = 0; k < jobs; ++k) {
@@ -279,9 +280,15 @@ int main(int argc, char* argv[]) {
       ++ends[Field(line, "end")];
       saves += std::stoi(Field(line, "saves"));
       gameSeconds += std::stod(Field(line, "seconds"));
-      if (const int t = std::stoi(Field(line, "turns")); t > longestTurns) {
+      const int t = std::stoi(Field(line, "turns"));
+      if (t > longestTurns) {
         longestTurns = t;
         longest = line;
+      }
+      const std::string end = Field(line, "end");
+      if ((end == "allies" || end == "axis") && t > longestWonTurns) {
+        longestWonTurns = t;
+        longestWon = line;
       }
       if (!Field(line, "error").empty()) failures.push_back(line);
     }
@@ -299,6 +306,7 @@ int main(int argc, char* argv[]) {
             << ends["turns"] << "; failed " << ends["failed"] << '\n'
             << "saves reloaded and compared: " << saves << '\n'
             << "longest game: " << longest << '\n'
+            << "longest game won: " << longestWon << '\n'
             << "time: " << wall << " s wall, " << gameSeconds << " s of games\n";
   for (const std::string& f : failures) std::cout << "FAILURE: " << f << '\n';
   std::cout << (failures.empty() ? "soak passed" : "soak FAILED") << std::endl;
