@@ -4,28 +4,24 @@
 #include "NetworkPlay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Commands.h"
+#include "PlayLines.h"
+#include "PlayOptions.h"
+#include "ScratchFolder.h"
 #include "computer/ComputerPlayer.h"
-#include "flow/Calendar.h"
 #include "flow/Game.h"
 #include "flow/Invariants.h"
 #include "flow/NewGame.h"
@@ -51,14 +47,8 @@ constexpr int MsgNoSetupFile = 83;
 const std::string SaveFailed = "Save data failed!";
 const std::string LoadFailed = "Load data failed!";
 
-struct TNetworkArgs {
-  std::optional<uint64_t> Seed;
-  int Games = 1;
-  int Turns = 100;
-  std::string Setup, Load, Save;
-  bool FreeForAll = false;
-  std::optional<double> Randomness, Production;
-  bool Timing = false;
+// The shared options of play and those of network play.
+struct TNetworkArgs : TPlayOptions {
   std::string File;
   std::optional<std::vector<TNation>> Local, Players;
   bool Join = false;
@@ -68,13 +58,6 @@ struct TNetworkArgs {
 bool IsNetworkOption(const std::string& option) {
   return option == "--network" || option == "--local" || option == "--players" || option == "--join" ||
          option == "--wait-s";
-}
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& value) {
-  const char* last = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), last, value);
-  return !text.empty() && ec == std::errc() && ptr == last;
 }
 
 // "GER,USA": nation codes, commas between, repeats ignored; "" is no nation. False names
@@ -108,65 +91,42 @@ std::string Codes(std::vector<TNation> nations) {
   return text;
 }
 
+// One option of network play: nullopt when option is none of them, "" when it parses,
+// else why not.
+std::optional<std::string> ParseNetworkOption(const std::string& option, const TOptionValue& value, TNetworkArgs& args) {
+  std::string text;
+  if (option == "--join") {
+    args.Join = true;
+  } else if (option == "--network") {
+    if (!value(text) || text.empty()) return "--network needs a file";
+    args.File = text;
+  } else if (option == "--local" || option == "--players") {
+    std::vector<TNation> nations;
+    std::string bad;
+    if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT)";
+    if (!ParseNations(text, nations, bad)) return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT)";
+    (option == "--local" ? args.Local : args.Players) = nations;
+  } else if (option == "--wait-s") {
+    double s = 0;
+    if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400)) return "--wait-s needs a number of seconds above 0";
+    args.WaitSeconds = s;
+  } else {
+    return std::nullopt;
+  }
+  return "";
+}
+
 // "" when the arguments parse, else why not.
 std::string ParseArgs(int argc, char* argv[], TNetworkArgs& args) {
-  for (int i = 0; i < argc; ++i) {
-    const std::string option = argv[i];
-    const auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string text;
-    if (option == "--ffa") {
-      args.FreeForAll = true;
-    } else if (option == "--timing") {
-      args.Timing = true;
-    } else if (option == "--join") {
-      args.Join = true;
-    } else if (option == "--network") {
-      if (!value(text) || text.empty()) return "--network needs a file";
-      args.File = text;
-    } else if (option == "--local" || option == "--players") {
-      std::vector<TNation> nations;
-      std::string bad;
-      if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT)";
-      if (!ParseNations(text, nations, bad)) return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT)";
-      (option == "--local" ? args.Local : args.Players) = nations;
-    } else if (option == "--wait-s") {
-      double s = 0;
-      if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400)) return "--wait-s needs a number of seconds above 0";
-      args.WaitSeconds = s;
-    } else if (option == "--seed") {
-      uint64_t seed = 0;
-      if (!value(text) || !ParseNumber(text, seed)) return "--seed needs a whole number of 0 or more";
-      args.Seed = seed;
-    } else if (option == "--games") {
-      if (!value(text) || !ParseNumber(text, args.Games) || args.Games < 1) return "--games needs a whole number of 1 or more";
-    } else if (option == "--turns") {
-      if (!value(text) || !ParseNumber(text, args.Turns) || args.Turns < 1 || args.Turns > INT16_MAX)
-        return "--turns needs a whole number from 1 to 32767";
-    } else if (option == "--randomness") {
-      double r = 0;
-      if (!value(text) || !ParseNumber(text, r) || !(r >= 0 && r <= 20)) return "--randomness needs a number from 0 to 20";
-      args.Randomness = r;
-    } else if (option == "--production") {
-      double p = 0;
-      if (!value(text) || !ParseNumber(text, p) || !(p >= 0.01 && p <= 5)) return "--production needs a number from 0.01 to 5";
-      args.Production = p;
-    } else if (option == "--setup" || option == "--load" || option == "--save") {
-      if (!value(text) || text.empty()) return option + " needs a file";
-      (option == "--setup" ? args.Setup : option == "--load" ? args.Load : args.Save) = text;
-    } else {
-      return "unknown option \"" + option + "\"";
-    }
-  }
-  if (!args.Seed) return "--seed is required";
+  const auto own = [&](const std::string& option, const TOptionValue& value) {
+    return ParseNetworkOption(option, value, args);
+  };
+  if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
   if (args.File.empty()) return "--local, --players, --join and --wait-s are for network play: --network FILE is required";
   if (!args.Local) return "--local is required in network play";
   if (args.Games != 1) return "network play is one game: --games must be 1";
   if (!args.Load.empty()) return "--load is not for network play: --join loads the shared file";
-  if (args.Join && (!args.Setup.empty() || args.FreeForAll || args.Randomness || args.Production))
+  if (args.Join && args.NewGameOptions())
     return "--join plays the shared game as it is: --setup, --ffa, --randomness and --production are for new games";
   if (!args.Join) {
     if (!args.Players || args.Players->empty()) return "--players is required to begin a network game";
@@ -216,56 +176,6 @@ class TNetworkSimView : public TGameView {
   bool SaveHasFailed = false;
   std::string Refusal;
 };
-
-// A private folder for the high scores that a victory records, removed at the end.
-class TPrivateFolder {
- public:
-  TPrivateFolder() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "vexor-sim-net-XXXXXX").string();
-    if (!ec && ::mkdtemp(pattern.data())) Path = pattern;
-  }
-  ~TPrivateFolder() {
-    std::error_code ec;
-    if (!Path.empty()) std::filesystem::remove_all(Path, ec);
-  }
-  TPrivateFolder(const TPrivateFolder&) = delete;
-  TPrivateFolder& operator=(const TPrivateFolder&) = delete;
-  std::string Path;
-};
-
-std::string Line(const nlohmann::ordered_json& j) { return j.dump(); }
-
-// The game-turn line of play, of the game as the shared file holds it when the game turn
-// has ended (or when the game ended at its start).
-nlohmann::ordered_json TurnLine(const TGameState& gs) {
-  THistoryRecord held{};
-  if (!gs.ValueHistory.empty()) held = gs.ValueHistory.back();
-  nlohmann::ordered_json resources = nlohmann::ordered_json::array();
-  for (const TNationState& n : gs.Nations) resources.push_back(n.Resources.Value());
-  return {{"game", 1},
-          {"turn", gs.Turn},
-          {"season", SeasonName(gs.Turn)},
-          {"year", EventYear(gs.Turn)},
-          {"event", gs.CurrentEvent},
-          {"held", held},
-          {"axis", held[nNaziGermany] + held[nJapanOld] + held[nItaly]},
-          {"status", gs.VictoryCheckOff ? VictoryUndecided : VictoryStatus(gs)},
-          {"resources", resources}};
-}
-
-double Rounded(double ms) { return std::round(ms * 1000.0) / 1000.0; }
-
-nlohmann::ordered_json TimingLine(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  const auto rank = [&](double p) {
-    if (ms.empty()) return 0.0;
-    const size_t k = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
-    return Rounded(ms[std::clamp<size_t>(k, 1, ms.size()) - 1]);
-  };
-  return {{"game", 1},
-          {"nationTurnMs", {{"p50", rank(0.50)}, {"p99", rank(0.99)}, {"max", ms.empty() ? 0.0 : Rounded(ms.back())}}}};
-}
 
 class TNetworkPlayer {
  public:
@@ -382,15 +292,17 @@ class TNetworkPlayer {
     Game.EndTurn();
   }
 
+  // The game-turn line of the game as the shared file holds it when the game turn has
+  // ended (or when the game ended at its start), once a game turn.
   void Report(const TGameState& gs) {
     if (gs.TurnStep != 1 || gs.Turn < 1 || gs.Turn <= LastTurn) return;
     LastTurn = gs.Turn;
-    std::cout << Line(TurnLine(gs)) << std::endl;
+    std::cout << Line(TurnLine(1, gs)) << std::endl;
   }
 
   int Finish(const std::string& end, int turns) {
-    std::cout << Line({{"game", 1}, {"end", end}, {"turns", turns}}) << std::endl;
-    if (Args.Timing) std::cout << Line(TimingLine(View.Times)) << std::endl;
+    std::cout << Line(EndLine(1, end, turns)) << std::endl;
+    if (Args.Timing) std::cout << Line(TimingLine(1, View.Times)) << std::endl;
     if (!Args.Save.empty() && !WriteFileAtomically(Args.Save, EncodeSavedGame(Game.State, Game.World)))
       throw EStop(SaveFailed);
     return ExitOk;
@@ -418,13 +330,11 @@ int CmdPlayNetwork(int argc, char* argv[]) {
     std::cerr << "vexor-sim play: " << error << '\n' << NetworkUsage;
     return ExitUsage;
   }
-  TPrivateFolder scratch;
-  if (scratch.Path.empty()) {
-    std::cerr << "vexor-sim play: no folder for the high scores of simulated games\n";
-    return ExitFailed;
-  }
+  const TScratchFolder scratch("vexor-sim-net-");
+  const std::string highScores = scratch.HighScoreFile();
+  if (highScores.empty()) return ExitFailed;
   try {
-    TNetworkPlayer player(args, scratch.Path + "/HISCORE.TXT");
+    TNetworkPlayer player(args, highScores);
     return player.Run();
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
