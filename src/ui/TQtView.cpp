@@ -10,6 +10,8 @@
 #include "flow/Game.h"
 #include "ui/TMapBoard.h"
 #include "ui/TfrmMain.h"
+#include "ui/TfrmNetwork.h"
+#include "ui/TfrmWaiting.h"
 
 namespace vexor {
 
@@ -146,6 +148,17 @@ void TQtView::ScrollToZone(const TVexorTileBase& zone) { Main.ScrollToZone(zone)
 void TQtView::TurnStartPending(TGame& game) {
   // The next turn starts from the event loop, so a chain of computer turns never nests.
   QTimer::singleShot(0, &Main, [&game] { game.RunPendingTurnStart(); });
+}
+
+void TQtView::ShowNetworkSetup(TGame& game) {
+  if (!frmNetwork) frmNetwork = new TfrmNetwork(game, &Main);
+  frmNetwork->exec();
+}
+
+void TQtView::ShowNetworkWait(TGame& game, TNation toMove) {
+  // One waiting screen for the run: its waiting remembers the turns this program took.
+  if (!frmWaiting) frmWaiting = new TfrmWaiting(game, &Main);
+  frmWaiting->ShowWaiting(toMove);
 }
 
 void TQtView::TileChanged(const TVexorTileBase& zone) {

@@ -11,6 +11,8 @@
 namespace vexor {
 
 class TfrmMain;
+class TfrmNetwork;
+class TfrmWaiting;
 
 class TQtView : public TGameView {
  public:
@@ -43,6 +45,8 @@ class TQtView : public TGameView {
   void TurnStarted(TGame& game) override;
   void ScrollToZone(const TVexorTileBase& zone) override;
   void TurnStartPending(TGame& game) override;
+  void ShowNetworkSetup(TGame& game) override;
+  void ShowNetworkWait(TGame& game, TNation toMove) override;
 
   void TileChanged(const TVexorTileBase& zone) override;
   void MoveCursorChanged(bool moveCursor) override;
@@ -55,6 +59,9 @@ class TQtView : public TGameView {
   bool UpdatingCommands = false;  // UpdateCommands tells this view again while it runs
   QString LastSaveName;           // the save dialog remembers the last name of the run
   QString LastOpenName;
+  // The network play's windows, made on first use and kept, as the main window's children.
+  TfrmNetwork* frmNetwork = nullptr;
+  TfrmWaiting* frmWaiting = nullptr;
 };
 
 }  // namespace vexor

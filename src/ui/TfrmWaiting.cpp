@@ -1,0 +1,155 @@
+// The waiting screen of a network game.
+#include "ui/TfrmWaiting.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "flow/Game.h"
+#include "persistence/Network.h"
+#include "persistence/NetworkGameEnd.h"
+#include "ui/TElasticPanel.h"
+#include "ui/TFlag.h"
+#include "ui/TfrmSplash.h"
+
+namespace vexor {
+
+namespace {
+// The layout as designed; the elastic panel scales it to the maximized screen.
+constexpr int DesignWidth = 640, DesignHeight = 480;
+constexpr int FlagMargin = 16;
+const QColor Aqua(0, 255, 255);
+}  // namespace
+
+TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock clock)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game), WaitObject(game, std::move(clock)) {
+  setObjectName("frmWaiting");
+  resize(DesignWidth, DesignHeight);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  panelWaiting = new TElasticPanel(this);
+  panelWaiting->setObjectName("panelWaiting");
+  panelWaiting->setAutoFillBackground(true);
+  QPalette black = panelWaiting->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  panelWaiting->setPalette(black);
+  layout->addWidget(panelWaiting);
+
+  lblWaiting = new QLabel("Waiting For Germany", panelWaiting);
+  lblWaiting->setObjectName("lblWaiting");
+  lblWaiting->setAlignment(Qt::AlignCenter);
+  lblWaiting->setWordWrap(true);
+  QFont times("Times New Roman");
+  times.setStyleHint(QFont::Serif);
+  times.setPointSize(28);
+  times.setBold(true);
+  times.setItalic(true);
+  lblWaiting->setFont(times);
+  QPalette aqua = lblWaiting->palette();
+  aqua.setColor(QPalette::WindowText, Aqua);
+  lblWaiting->setPalette(aqua);
+  lblWaiting->setGeometry(20, 150, DesignWidth - 40, 120);
+
+  const auto flag = [this](const char* name, int x, int y) {
+    auto* f = new TFlag(panelWaiting);
+    f->setObjectName(name);
+    f->move(x, y);
+    return f;
+  };
+  const int right = DesignWidth - FlagMargin - 31, bottom = DesignHeight - FlagMargin - 19;
+  Flag1 = flag("Flag1", FlagMargin, FlagMargin);
+  Flag2 = flag("Flag2", right, FlagMargin);
+  Flag3 = flag("Flag3", FlagMargin, bottom);
+  Flag4 = flag("Flag4", right, bottom);
+
+  pbExitNetwork = new QPushButton("E&xit the Network Game", panelWaiting);
+  pbExitNetwork->setObjectName("pbExitNetwork");
+  pbExitNetwork->setDefault(true);
+  pbExitNetwork->setGeometry((DesignWidth - 240) / 2, 380, 240, 33);
+  connect(pbExitNetwork, &QPushButton::clicked, this, &TfrmWaiting::pbExitNetworkClick);
+
+  timerNetwork.setInterval(TNetworkWait::PollInterval);
+  connect(&timerNetwork, &QTimer::timeout, this, &TfrmWaiting::timerNetworkTimer);
+}
+
+TfrmWaiting::~TfrmWaiting() { timerNetwork.stop(); }
+
+void TfrmWaiting::ShowWaiting(TNation toMove) {
+  Prepare(toMove);
+  WaitObject.Begin();
+  if (RunPending || isVisible()) return;
+  RunPending = true;
+  QTimer::singleShot(0, this, &TfrmWaiting::Run);
+}
+
+void TfrmWaiting::Prepare(TNation toMove) {
+  lblWaiting->setText(QString::fromStdString(NetworkWaitLabel(toMove)));
+  Flag1->SetNation(toMove);
+  Flag2->SetNation(Flag1->Nation());
+  Flag3->SetNation(Flag2->Nation());
+  Flag4->SetNation(Flag3->Nation());
+  panelWaiting->ElasticHorizontal = true;
+  panelWaiting->ElasticVertical = true;
+}
+
+void TfrmWaiting::Run() {
+  RunPending = false;
+  if (!WaitObject.Waiting()) return;
+  // A file that already names a local nation (this program's own hand-over to a computer
+  // nation it plays next) is taken without the screen flashing up between the turns.
+  TResult result = Look();
+  if (result == wrNone) result = static_cast<TResult>(exec());
+  switch (result) {
+    case wrTurnReady: StartNetworkTurn(Game); break;
+    case wrGameEnded: EndWaitedNetworkGame(Game); break;
+    case wrLeft: ShowStartUp(); break;
+    default: break;  // the program is ending
+  }
+}
+
+void TfrmWaiting::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TfrmWaiting::FormActivate() {
+  // The panel has taken its designed size by now; the screen's size scales it from there.
+  if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  pbExitNetwork->setFocus();
+  timerNetwork.start();
+}
+
+TfrmWaiting::TResult TfrmWaiting::Look() {
+  switch (WaitObject.Poll()) {
+    case TNetworkPoll::TurnReady: return wrTurnReady;
+    case TNetworkPoll::GameEnded: return wrGameEnded;
+    default: return wrNone;
+  }
+}
+
+void TfrmWaiting::timerNetworkTimer() {
+  if (!isVisible()) return;
+  if (const TResult result = Look(); result != wrNone) Close(result);
+}
+
+void TfrmWaiting::Close(TResult result) {
+  // The file is never looked at again while a local nation takes its turn.
+  timerNetwork.stop();
+  done(result);
+}
+
+void TfrmWaiting::pbExitNetworkClick() {
+  WaitObject.Stop();
+  LeaveNetworkGame(Game);
+  Close(wrLeft);
+}
+
+void TfrmWaiting::ShowStartUp() {
+  TfrmSplash frmSplash(Game, parentWidget());
+  frmSplash.exec();
+}
+
+}  // namespace vexor

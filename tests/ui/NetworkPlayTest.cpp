@@ -1,0 +1,331 @@
+// Network play through the main window: beginning and joining from the start-up dialog's
+// commands with the shared file's dialogs, the waiting screen that takes a turn when the
+// file names a local nation and never looks while one is played, the finished game, the
+// exit back to the start-up dialog, and message 79 on every way of leaving.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <functional>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "NetworkTestSupport.h"
+#include "flow/HeadlessView.h"
+#include "persistence/NetworkFixture.h"
+#include "ui/NetworkGameCommands.h"
+#include "ui/TFlag.h"
+#include "ui/TMapBoard.h"
+#include "ui/TfrmSystem.h"
+#include "ui/TfrmWaiting.h"
+
+namespace vexor::test {
+namespace {
+
+const QString Leave = "You are only allowed to leave the network game while another player is taking their turn.";
+
+class NetworkPlayTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Game().Paths.HighScoreFile = Folder.filePath("HISCORE.TXT").toStdString();
+    Frm->show();
+  }
+
+  std::string SharedFile() const { return Folder.filePath("shared.VXG").toStdString(); }
+
+  TfrmWaiting* Waiting() const { return Frm->findChild<TfrmWaiting*>("frmWaiting"); }
+  bool WaitingShown() const { return Waiting() && Waiting()->isVisible(); }
+
+  // The file dialog's answer: the path typed, then the dialog's own accept, which checks it.
+  static TModalAnswers::TAnswer PickFile(const std::string& path, QFileDialog::AcceptMode mode) {
+    return [path, mode](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr) << w->windowTitle().toStdString();
+      EXPECT_EQ(dialog->windowTitle(), "Select Network Save File");
+      EXPECT_EQ(dialog->nameFilters(), QStringList({"Vexor (*.VXG)"}));
+      EXPECT_EQ(dialog->defaultSuffix(), "VXG");
+      EXPECT_EQ(dialog->acceptMode(), mode);
+      if (mode == QFileDialog::AcceptSave) {
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite)) << "asks before overwriting";
+      } else {
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+      }
+      // Typed into the name field, which has the focus, as a person types it.
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(QString::fromStdString(path));
+      static_cast<QDialog*>(dialog)->accept();
+    };
+  }
+
+  // Germany's program (this one) begins the game that Germany and the USA play.
+  void BeginAsGermany() {
+    Answers.Then([this](QWidget* w) {
+      TNewGameOptions options;
+      for (int n = 0; n < NationCount; ++n) options.Computer[n] = n != nNaziGermany && n != nUSA;
+      ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+      static_cast<QDialog*>(w)->done(QDialog::Accepted);
+    });
+    Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptSave));
+    Answers.Then([](QWidget* w) { PickNations(w, {nNaziGermany}); });
+    ASSERT_TRUE(BeginNetworkGameCommand(Game(), Frm.get()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.Turn == 1 && !Game().TurnStartPending(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+  }
+
+  // The other program, Germany's, has begun the game in the shared file.
+  void OtherProgramBegins() {
+    THeadlessView view;
+    TGame other(view, 3);
+    ChoosePeople(other, {nNaziGermany, nUSA});
+    other.State.NetworkFile = SharedFile();
+    other.StartGame(true, true);
+  }
+
+  // This program joins as the USA and waits for Germany. The waiting screen's loop runs
+  // beneath everything until the screen closes, so what a test does while it waits runs as
+  // the screen's answer, and must make the screen close (a turn, the end, the exit button).
+  void JoinAsUsa(std::function<void(TfrmWaiting&)> whileWaiting) {
+    OtherProgramBegins();
+    Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+    Answers.Then([](QWidget* w) { PickNations(w, {nUSA}); });
+    Answers.Then([whileWaiting](QWidget* w) {
+      auto* frm = qobject_cast<TfrmWaiting*>(w);
+      ASSERT_NE(frm, nullptr) << w->objectName().toStdString();
+      whileWaiting(*frm);
+      // Left open, the screen would take the answers meant for what follows it.
+      EXPECT_TRUE(QTest::qWaitFor([frm] { return !frm->isVisible(); }, 10000));
+    });
+    ASSERT_TRUE(JoinNetworkGameCommand(Game(), Frm.get()));
+  }
+
+  // The start-up dialog's answer after the exit: noted, and closed as if a game had begun.
+  void ThenStartUp() {
+    Answers.Then([this](QWidget* w) {
+      StartUp = w->objectName();
+      static_cast<QDialog*>(w)->done(QDialog::Accepted);
+    });
+  }
+
+  // Everything the last step opened has closed again.
+  static bool Settled() { return QApplication::activeModalWidget() == nullptr; }
+
+  QString StartUp;
+
+  // A message box's answer that notes its text, kind and buttons.
+  void NoteBox(QMessageBox::StandardButton button = QMessageBox::Ok) {
+    Answers.Then([this, button](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr) << w->windowTitle().toStdString();
+      Boxes.push_back({box->text(), box->icon(), box->standardButtons()});
+      box->button(button)->click();
+    });
+  }
+
+  struct TBox {
+    QString Text;
+    QMessageBox::Icon Icon;
+    QMessageBox::StandardButtons Buttons;
+  };
+  std::vector<TBox> Boxes;
+};
+
+TEST_F(NetworkPlayTest, BeginningWritesTheFileHandsTheNationsOverAndGermanysTurnStartsAtOnce) {
+  BeginAsGermany();
+  const TGameState& gs = Game().State;
+  EXPECT_TRUE(gs.NetworkGame);
+  EXPECT_EQ(gs.NetworkFile, SharedFile());
+  EXPECT_EQ(gs.LocalNations, Nations({nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK}));
+  EXPECT_EQ(gs.CurrentNation, nNaziGermany);
+  EXPECT_EQ(gs.Turn, 1) << "a fresh turn: the new game turn began";
+  EXPECT_EQ(gs.ValueHistory.size(), 1u);
+  ASSERT_GE(Answers.Texts.size(), 5u);
+  EXPECT_EQ(Answers.Texts[2], "Network Game Setup");
+  EXPECT_EQ(Answers.Texts[3], "New Turn Events");
+  EXPECT_EQ(Answers.Texts[4], "Production");
+  // Its own hand-over to a local nation is taken without the screen showing.
+  ASSERT_NE(Waiting(), nullptr);
+  EXPECT_FALSE(Waiting()->isVisible());
+  EXPECT_FALSE(Waiting()->Wait().Waiting());
+  EXPECT_FALSE(Waiting()->timerNetwork.isActive());
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SharedFile())));
+}
+
+TEST_F(NetworkPlayTest, CancellingTheOptionsOrTheFileDialogBeginsNothing) {
+  Answers.Then([](QWidget* w) { static_cast<QDialog*>(w)->done(QDialog::Rejected); });
+  EXPECT_FALSE(BeginNetworkGameCommand(Game(), Frm.get()));
+  Answers.Then([](QWidget* w) { static_cast<QDialog*>(w)->done(QDialog::Accepted); });
+  Answers.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(BeginNetworkGameCommand(Game(), Frm.get()));
+  Answers.Then([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+  EXPECT_FALSE(JoinNetworkGameCommand(Game(), Frm.get()));
+  EXPECT_FALSE(Game().State.NetworkGame);
+  EXPECT_EQ(Answers.Seen(), 4);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(SharedFile())));
+}
+
+TEST_F(NetworkPlayTest, AFileThatCannotBeLoadedIsNotJoined) {
+  QFile broken(QString::fromStdString(SharedFile()));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a game");
+  broken.close();
+  Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+  NoteBox();
+  EXPECT_FALSE(JoinNetworkGameCommand(Game(), Frm.get()));
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "Load data failed!");
+  EXPECT_FALSE(Game().State.NetworkGame);
+  EXPECT_EQ(Waiting(), nullptr);
+}
+
+TEST_F(NetworkPlayTest, JoiningWaitsOnAMaximizedScreenThatNamesTheNationToMove) {
+  bool checked = false;
+  JoinAsUsa([&](TfrmWaiting& frm) {
+    EXPECT_EQ(QApplication::activeModalWidget(), &frm);
+    EXPECT_EQ(frm.lblWaiting->text(), "Waiting for Germany...");
+    for (TFlag* flag : {frm.Flag1, frm.Flag2, frm.Flag3, frm.Flag4}) EXPECT_EQ(flag->Nation(), nNaziGermany);
+    EXPECT_EQ(frm.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_TRUE(frm.timerNetwork.isActive());
+    EXPECT_EQ(Game().State.LocalNations, Nations({nUSA}));
+    EXPECT_TRUE(Game().State.NetworkGame);
+    // Nothing for this program: the screen keeps waiting, reading the unchanged file again
+    // after a while.
+    const int reads = frm.Wait().Reads();
+    QTest::qWait(1500);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_GT(frm.Wait().Reads(), reads);
+    EXPECT_EQ(Game().State.Turn, 0);
+    checked = true;
+    frm.pbExitNetwork->click();
+  });
+  ThenStartUp();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(NetworkPlayTest, TheScreenTakesTheTurnWhenTheFileNamesALocalNationAndStartsItFresh) {
+  JoinAsUsa([this](TfrmWaiting&) { WriteSharedFile(SharedFile(), nUSA); });
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  TfrmWaiting* frm = Waiting();
+  EXPECT_EQ(Game().State.Turn, 1);
+  EXPECT_FALSE(frm->timerNetwork.isActive());
+  EXPECT_FALSE(frm->Wait().Waiting());
+  EXPECT_EQ(Answers.Texts.back(), "Production") << "the USA's turn began with its production";
+  EXPECT_TRUE(Frm->Panel2->isVisible());
+
+  // While the USA's turn is played the file is not looked at, whatever it names.
+  const int reads = frm->Wait().Reads();
+  WriteSharedFile(SharedFile(), nUSA, 2);
+  QTest::qWait(500);
+  EXPECT_EQ(frm->Wait().Reads(), reads);
+  EXPECT_EQ(Game().State.Turn, 1);
+}
+
+TEST_F(NetworkPlayTest, EndingTheLocalTurnWritesTheFileAndWaitsForTheNextNation) {
+  JoinAsUsa([this](TfrmWaiting&) { WriteSharedFile(SharedFile(), nUSA); });
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  Answers.ThenButton(QMessageBox::Yes);  // "End Your Turn Now?"
+  QString label;
+  std::vector<uint8_t> bytes;
+  Answers.Then([&](QWidget* w) {
+    auto* frm = qobject_cast<TfrmWaiting*>(w);
+    ASSERT_NE(frm, nullptr);
+    label = frm->lblWaiting->text();
+    EXPECT_TRUE(ReadWholeFile(SharedFile(), bytes));
+    frm->pbExitNetwork->click();
+  });
+  ThenStartUp();
+  Frm->pbEndTurn->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_EQ(label, "Waiting for Germany...");
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes[0], nNaziGermany) << "the file names the nation to move";
+}
+
+TEST_F(NetworkPlayTest, AGameFinishedElsewhereIsAnnouncedThenTheSystemFunctionsOfAFinishedGame) {
+  JoinAsUsa([this](TfrmWaiting&) { WriteSharedFile(SharedFile(), nNaziGermany, 1, {20, 20, 10, 20, 60, 40, 30}); });
+  NoteBox();
+  bool systemShown = false, offersReturn = true;
+  Answers.Then([&](QWidget* w) {
+    auto* system = qobject_cast<TfrmSystem*>(w);
+    ASSERT_NE(system, nullptr) << w->windowTitle().toStdString();
+    systemShown = true;
+    offersReturn = system->pbReturn->isVisible();
+    system->done(QDialog::Accepted);
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return systemShown && Settled(); }, 10000));
+  EXPECT_FALSE(WaitingShown());
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, "Axis has met their Victory Conditions!");
+  EXPECT_EQ(Boxes[0].Icon, QMessageBox::Information);
+  EXPECT_FALSE(offersReturn);
+  EXPECT_TRUE(Game().State.GameOver);
+  const int seen = Answers.Seen();
+  EXPECT_TRUE(Frm->close()) << "a finished game may be left without a question";
+  EXPECT_EQ(Answers.Seen(), seen);
+}
+
+TEST_F(NetworkPlayTest, ExitTheNetworkGameGoesBackToTheStartUpDialog) {
+  JoinAsUsa([](TfrmWaiting& frm) { frm.pbExitNetwork->click(); });
+  ThenStartUp();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_EQ(StartUp, "frmSplash");
+  EXPECT_FALSE(WaitingShown());
+  EXPECT_FALSE(Waiting()->Wait().Waiting());
+  EXPECT_FALSE(Waiting()->timerNetwork.isActive());
+  EXPECT_FALSE(Game().State.NetworkGame);
+  EXPECT_TRUE(Game().State.GameOver);
+  const int seen = Answers.Seen();
+  EXPECT_TRUE(Frm->close()) << "left: no message 79, no question";
+  EXPECT_EQ(Answers.Seen(), seen);
+}
+
+TEST_F(NetworkPlayTest, WhileALocalNationMovesNewGameOpenExitAndClosingAreRefusedWithMessage79) {
+  BeginAsGermany();
+  const std::vector<uint8_t> before = EncodeSavedGame(Game().State, Game().World);
+  NoteBox();
+  Frm->frmSystem->pbNewGame->click();
+  NoteBox();
+  Frm->frmSystem->pbOpenGame->click();
+  NoteBox(QMessageBox::Yes);  // "Are you sure you want to exit?"
+  NoteBox();
+  Frm->frmSystem->pbExit->click();
+  NoteBox();
+  EXPECT_FALSE(Frm->close());
+  ASSERT_EQ(Boxes.size(), 5u);
+  EXPECT_EQ(Boxes[2].Text, "Are you sure you want to exit?");
+  for (size_t i : {0u, 1u, 3u, 4u}) {
+    EXPECT_EQ(Boxes[i].Text, Leave) << i;
+    EXPECT_EQ(Boxes[i].Icon, QMessageBox::Information) << i;
+    EXPECT_EQ(Boxes[i].Buttons, QMessageBox::Ok) << i;
+  }
+  EXPECT_EQ(Answers.Seen(), 5 + 5) << "no options dialog, no file dialog";
+  EXPECT_TRUE(Frm->isVisible());
+  EXPECT_EQ(EncodeSavedGame(Game().State, Game().World), before);
+  EXPECT_TRUE(Game().State.NetworkGame);
+}
+
+TEST_F(NetworkPlayTest, WhileAnotherPlayerMovesClosingTheWindowIsRefusedAndTheWaitingGoesOn) {
+  bool closed = true, stillWaiting = false;
+  JoinAsUsa([&](TfrmWaiting& frm) {
+    closed = Frm->close();
+    stillWaiting = frm.isVisible() && frm.Wait().Waiting() && frm.timerNetwork.isActive();
+    WriteSharedFile(SharedFile(), nUSA);
+  });
+  NoteBox();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(stillWaiting);
+  ASSERT_EQ(Boxes.size(), 1u);
+  EXPECT_EQ(Boxes[0].Text, Leave);
+  EXPECT_TRUE(Frm->isVisible());
+}
+
+}  // namespace
+}  // namespace vexor::test
