@@ -10,6 +10,7 @@
 #include "flow/Game.h"
 #include "flow/HeadlessView.h"
 #include "model/Random.h"
+#include "support/BoardFixture.h"
 
 namespace vexor::test {
 
@@ -32,11 +33,11 @@ inline uint64_t SeedWhere(const std::function<bool(TRandom&)>& test) {
   }
 }
 
-class TEconomyFixture : public ::testing::Test {
- protected:
-  TEconomyView View;
-  TGame Game{View, 1};
+class TEconomyFixture : public TBoardFixture<TEconomyView> {
+ public:
+  TEconomyFixture() : TBoardFixture(1) {}
 
+ protected:
   void SetUp() override { Clear(); }
 
   // Game turn 1, no zone held by a playing nation, no units, factors 1.0.
@@ -70,16 +71,6 @@ class TEconomyFixture : public ::testing::Test {
 
   void Seed(uint64_t seed) { Game.Rng.Seed(seed); }
 
-  TVexorTileBase& Z(const std::string& code) {
-    TVexorTileBase* zone = Game.World.Find(code);
-    EXPECT_NE(zone, nullptr) << code;
-    return *zone;
-  }
-  TVexorTile& L(const std::string& code) {
-    TVexorTile* land = Z(code).AsLand();
-    EXPECT_NE(land, nullptr) << code;
-    return *land;
-  }
   // A land zone held by the nation with the given production value.
   TVexorTile& Hold(const std::string& code, TNation nation, int value, int bombDamage = 0) {
     TVexorTile& zone = L(code);
@@ -87,12 +78,6 @@ class TEconomyFixture : public ::testing::Test {
     zone.Value = static_cast<uint8_t>(value);
     zone.BombDamage = static_cast<int16_t>(bombDamage);
     return zone;
-  }
-  void Put(const std::string& code, TNation nation, TUnitType type, int count) {
-    TVexorTileBase& zone = Z(code);
-    zone.UnitCounts[nation][type] = static_cast<int16_t>(zone.UnitCounts[nation][type] + count);
-    if (nation == Game.State.CurrentNation)
-      zone.ActiveUnits[type] = static_cast<int16_t>(zone.ActiveUnits[type] + count);
   }
   void Select(const std::string& code) { Game.State.SelectedZone = Game.World.IndexOf(code); }
 };

@@ -9,6 +9,7 @@
 
 #include "flow/Game.h"
 #include "flow/HeadlessView.h"
+#include "support/BoardFixture.h"
 
 namespace vexor::test {
 
@@ -47,40 +48,21 @@ class TAttackView : public THeadlessView {
   std::string LastMessage() const { return Messages.empty() ? "" : Messages.back().Text; }
 };
 
-class TAttackFixture : public ::testing::Test {
- protected:
-  TAttackView View;
-  TGame Game{View, 4711};
+class TAttackFixture : public TBoardFixture<TAttackView> {
+ public:
+  TAttackFixture() : TBoardFixture(4711) {}
 
+ protected:
   void SetUp() override { StartTurn(nUSA); }
 
   // An empty board in the nation's turn; a computer nation plays quietly.
   void StartTurn(TNation nation, bool computer = false) {
     Game.State.CurrentNation = nation;
     Game.State.Nations[nation].Computer = computer;
-    for (int i = 0; i < Game.World.Count(); ++i) {
-      TVexorTileBase& zone = Game.World.Tile(i);
-      zone.UnitCounts = {};
-      zone.ResetForTurn(nation);
-    }
+    EmptyBoard(nation);
   }
 
-  TVexorTileBase& Z(const std::string& code) {
-    TVexorTileBase* zone = Game.World.Find(code);
-    EXPECT_NE(zone, nullptr) << code;
-    return *zone;
-  }
-  TVexorTile& L(const std::string& code) { return *Z(code).AsLand(); }
   void Select(const std::string& code) { Game.State.SelectedZone = Game.World.IndexOf(code); }
-
-  // Units of a nation; the current nation's join the active stack (or the reserve).
-  void Put(const std::string& code, TNation nation, TUnitType type, int count, bool reserve = false) {
-    TVexorTileBase& zone = Z(code);
-    zone.UnitCounts[nation][type] = static_cast<int16_t>(zone.UnitCounts[nation][type] + count);
-    if (nation != Game.State.CurrentNation) return;
-    auto& stack = reserve ? zone.ReserveUnits : zone.ActiveUnits;
-    stack[type] = static_cast<int16_t>(stack[type] + count);
-  }
 
   // Active plus reserve equal the current nation's count for every type.
   void ExpectStacksAddUp(const TVexorTileBase& zone) {
