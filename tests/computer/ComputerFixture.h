@@ -1,54 +1,83 @@
-// Shared set-up of the driver, measure and rule tests: the starting owners without units,
-// a computer nation's turn, and unit helpers.
+// Shared set-up of the computer player's tests: the starting owners without units, a
+// computer nation's turn, unit helpers, and nets whose odds are a chosen constant. The
+// land, naval and air fixtures extend it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/HeadlessView.h"
 #include "model/Messages.h"
+#include "support/BoardFixture.h"
 
 namespace vexor::test {
 
-class TComputerFixture : public ::testing::Test {
+class TComputerFixture : public TBoardFixture<THeadlessView> {
+ public:
+  explicit TComputerFixture(uint64_t seed = 2718) : TBoardFixture(seed) {}
+
  protected:
-  THeadlessView View;
-  TGame Game{View, 2718};
   TComputer Computer{Game, ""};
 
   void SetUp() override { StartTurn(nNaziGermany); }
+  void TearDown() override {
+    // The nets belong to the program: later tests get their own weights back.
+    if (OddsChanged) {
+      ProgramNets(View).netLand.LoadWeights("LANDUNIT.NET");
+      ProgramNets(View).netSea.LoadWeights("SEAUNIT.NET");
+    }
+  }
 
   // The starting owners, values and installations, no units, the nation's turn.
-  void StartTurn(TNation nation) {
+  virtual void StartTurn(TNation nation) {
     Game.State.CurrentNation = nation;
     for (auto& n : Game.State.Nations) n.Randomness = 0.0;
     Game.State.Nations[nation].Computer = true;
     Game.World.ResetLandFromWorldData();
-    for (int i = 0; i < Game.World.Count(); ++i) {
-      TVexorTileBase& zone = Game.World.Tile(i);
-      zone.UnitCounts = {};
-      zone.ResetForTurn(nation);
-    }
+    EmptyBoard(nation);
     Game.Current().Resources = 100.0;
   }
 
-  TVexorTileBase& Z(const std::string& code) {
-    TVexorTileBase* zone = Game.World.Find(code);
-    EXPECT_NE(zone, nullptr) << code;
-    return *zone;
+  // Every plan cleared; nothing done and nothing logged in the turn yet.
+  void ClearPlans() {
+    for (TZonePlan& plan : Computer.Plans) {
+      plan.Score = 0;
+      plan.AwaitingTransport = false;
+      plan.Target = nullptr;
+      plan.Staging = nullptr;
+      plan.Hold = false;
+      plan.Keep = {};
+    }
+    Computer.Progress = false;
+    Computer.LogLines.clear();
   }
-  int P(const std::string& code) { return Computer.PlanIndex(Z(code)); }
 
-  // Units of a nation; the current nation's join the active stack (or the reserve).
-  void Put(const std::string& code, TNation nation, TUnitType type, int count, bool reserve = false) {
-    TVexorTileBase& zone = Z(code);
-    zone.UnitCounts[nation][type] = static_cast<int16_t>(zone.UnitCounts[nation][type] + count);
-    if (nation != Game.State.CurrentNation) return;
-    auto& stack = reserve ? zone.ReserveUnits : zone.ActiveUnits;
-    stack[type] = static_cast<int16_t>(stack[type] + count);
+  // Every forward pass of both nets gives r, whatever the inputs.
+  void SetOdds(double r) {
+    OddsChanged = true;
+    for (TNeuralNet* net : {&ProgramNets(View).netLand, &ProgramNets(View).netSea}) {
+      std::vector<float> weights(static_cast<size_t>(net->WeightCount()), 0.0f);
+      weights.back() = static_cast<float>(std::log(r / (1.0 - r)));  // the output's bias
+      ASSERT_TRUE(net->PutWeights(weights));
+    }
   }
+
+  int P(const std::string& code) { return Computer.PlanIndex(Z(code)); }
+  TZonePlan& PlanOf(const std::string& code) { return Computer.Plans[P(code)]; }
+  double Score(const std::string& code) { return PlanOf(code).Score; }
+
+  std::string Adjective() { return NationAdjective(Game.State.CurrentNation); }
+  std::string AttackLine(const std::string& land) { return Adjective() + Message(54) + L(land).TileName + "!"; }
+  std::string ConquestLine(const std::string& land) { return Adjective() + Message(62) + L(land).TileName + "!"; }
+
+  // Set when the nets' weights have been changed: the tear-down loads them again.
+  bool OddsChanged = false;
 };
 
 }  // namespace vexor::test

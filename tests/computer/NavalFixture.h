@@ -1,69 +1,25 @@
 // Shared set-up of the naval-operation tests: an empty board in a computer nation's turn, no
-// random factor, unit helpers, and nets whose odds are either a chosen constant or grow
-// with the attacker's lead in units.
+// random factor, every plan cleared, unit helpers, and nets whose odds are either a chosen
+// constant or grow with the attacker's lead in units.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "computer/BattleNets.h"
-#include "computer/ComputerPlayer.h"
-#include "flow/HeadlessView.h"
-#include "model/Messages.h"
+#include "computer/ComputerFixture.h"
 #include "model/TileQueries.h"
 
 namespace vexor::test {
 
-class TNavalFixture : public ::testing::Test {
+class TNavalFixture : public TComputerFixture {
  protected:
-  THeadlessView View;
-  TGame Game{View, 2718};
-  TComputer Computer{Game, ""};
-
-  void SetUp() override { StartTurn(nNaziGermany); }
-  void TearDown() override {
-    // The nets belong to the program: later tests get their own weights back.
-    if (OddsChanged) {
-      ProgramNets(View).netLand.LoadWeights("LANDUNIT.NET");
-      ProgramNets(View).netSea.LoadWeights("SEAUNIT.NET");
-    }
-  }
-
   // An empty board with the starting owners, in the nation's turn, every plan cleared.
-  void StartTurn(TNation nation) {
-    Game.State.CurrentNation = nation;
-    for (auto& n : Game.State.Nations) n.Randomness = 0.0;
-    Game.State.Nations[nation].Computer = true;
-    Game.World.ResetLandFromWorldData();
-    for (int i = 0; i < Game.World.Count(); ++i) {
-      TVexorTileBase& zone = Game.World.Tile(i);
-      zone.UnitCounts = {};
-      zone.ResetForTurn(nation);
-    }
-    Game.Current().Resources = 100.0;
-    for (TZonePlan& plan : Computer.Plans) {
-      plan.Score = 0;
-      plan.AwaitingTransport = false;
-      plan.Target = nullptr;
-      plan.Staging = nullptr;
-      plan.Hold = false;
-      plan.Keep = {};
-    }
-    Computer.Progress = false;
-    Computer.LogLines.clear();
-  }
-
-  // Every forward pass of both nets gives r, whatever the inputs.
-  void SetOdds(double r) {
-    OddsChanged = true;
-    for (TNeuralNet* net : {&ProgramNets(View).netLand, &ProgramNets(View).netSea}) {
-      std::vector<float> weights(static_cast<size_t>(net->WeightCount()), 0.0f);
-      weights.back() = static_cast<float>(std::log(r / (1.0 - r)));  // the output's bias
-      ASSERT_TRUE(net->PutWeights(weights));
-    }
+  void StartTurn(TNation nation) override {
+    TComputerFixture::StartTurn(nation);
+    ClearPlans();
   }
 
   // Odds of exactly 0.5 for equal numbers of units, rising with every unit the attacker has
@@ -84,24 +40,6 @@ class TNavalFixture : public ::testing::Test {
     }
   }
 
-  TVexorTileBase& Z(const std::string& code) {
-    TVexorTileBase* zone = Game.World.Find(code);
-    EXPECT_NE(zone, nullptr) << code;
-    return *zone;
-  }
-  TVexorTile& L(const std::string& code) { return *Z(code).AsLand(); }
-  int P(const std::string& code) { return Computer.PlanIndex(Z(code)); }
-  TZonePlan& PlanOf(const std::string& code) { return Computer.Plans[P(code)]; }
-
-  // Units of a nation; the current nation's join the active stack (or the reserve).
-  void Put(const std::string& code, TNation nation, TUnitType type, int count,
-           bool reserve = false) {
-    TVexorTileBase& zone = Z(code);
-    zone.UnitCounts[nation][type] = static_cast<int16_t>(zone.UnitCounts[nation][type] + count);
-    if (nation != Game.State.CurrentNation) return;
-    auto& stack = reserve ? zone.ReserveUnits : zone.ActiveUnits;
-    stack[type] = static_cast<int16_t>(stack[type] + count);
-  }
   int16_t Count(const std::string& code, TUnitType type) {
     return Z(code).UnitCounts[Game.State.CurrentNation][type];
   }
@@ -120,21 +58,12 @@ class TNavalFixture : public ::testing::Test {
     Game.World.ForEachLand([&](TVexorTile& land) { land.Nation = nation; });
   }
 
-  double Resources() { return Game.Current().Resources; }
-  double Score(const std::string& code) { return PlanOf(code).Score; }
   double Dist(const std::string& a, const std::string& b) {
     return Computer.Distance(Z(a), Z(b));
   }
 
-  std::string Adjective() { return NationAdjective(Game.State.CurrentNation); }
   std::string FleetLine(const std::string& land) {
     return Adjective() + Message(64) + L(land).TileName + "!";
-  }
-  std::string AttackLine(const std::string& land) {
-    return Adjective() + Message(54) + L(land).TileName + "!";
-  }
-  std::string ConquestLine(const std::string& land) {
-    return Adjective() + Message(62) + L(land).TileName + "!";
   }
 
   // Active plus reserve equal the current nation's counts for every type.
@@ -145,9 +74,6 @@ class TNavalFixture : public ::testing::Test {
                 zone.UnitCounts[Game.State.CurrentNation][t])
           << code << " type " << t;
   }
-
- private:
-  bool OddsChanged = false;
 };
 
 }  // namespace vexor::test
