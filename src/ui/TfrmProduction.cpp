@@ -11,13 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValueAxis>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "economy/Production.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/ChartSetup.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 
@@ -31,17 +30,6 @@ const QColor LabelInk(255, 255, 224);  // light on the brown panel
 
 constexpr int FieldLeft = 176, FieldWidth = 72, RowHeight = 24;
 constexpr int LabelledTurns = 16;
-
-// A tick step of 1, 2 or 5 times a power of ten giving about five intervals, so the
-// value axis shows whole numbers and still ends at the largest value.
-double NiceStep(double range) {
-  if (range <= 5) return 1;
-  const double rough = range / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (const double m : {1.0, 2.0, 5.0})
-    if (m * power >= rough) return m * power;
-  return 10 * power;
-}
 }  // namespace
 
 TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
@@ -49,16 +37,7 @@ TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), 
   setWindowTitle("Production");
   resize(622, 423);
 
-  // Every control sits on the one elastic panel, so a maximised dialog enlarges them all.
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  panelClient = new TElasticPanel(this);
-  panelClient->setObjectName("panelClient");
-  panelClient->setAutoFillBackground(true);
-  QPalette brown = panelClient->palette();
-  brown.setColor(QPalette::Window, PanelBrown);
-  panelClient->setPalette(brown);
-  layout->addWidget(panelClient);
+  panelClient = AddClientPanel(this, PanelBrown);
 
   Caption("Production This Turn:", 16, 10, 232, 22, 12);
   flagNation = new TFlag(panelClient);
@@ -201,11 +180,7 @@ void TfrmProduction::FormActivate() {
 void TfrmProduction::FillChart() {
   const TProductionChart data = ProductionChart(Game);
   QChart* chart = chartProdHistory->chart();
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
+  ClearChart(chart);
 
   auto* set = new QBarSet(QString::fromStdString(NationName(Game.State.CurrentNation)));
   set->setColor(Navy);
@@ -230,15 +205,10 @@ void TfrmProduction::FillChart() {
   for (int turn = 1; turn <= turns; ++turn)
     if (turn == 1 || turn % step == 0) axisX->append(QString::number(turn), turn - 1);
   axisX->setGridLineVisible(false);
-  auto* axisY = new QValueAxis;
-  axisY->setLabelFormat("%d");
-  axisY->setTickType(QValueAxis::TicksDynamic);
-  axisY->setTickAnchor(0);
   // The largest value is the upper bound; without any above the lowest the chart keeps
   // a range of its own.
   const int upper = data.UpperBound > data.LowerBound ? data.UpperBound : data.LowerBound + 10;
-  axisY->setRange(data.LowerBound, upper);
-  axisY->setTickInterval(NiceStep(upper - data.LowerBound));
+  auto* axisY = ValueAxis(data.LowerBound, upper);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   series->attachAxis(axisX);

@@ -12,12 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "flow/Game.h"
 #include "scoring/Scores.h"
+#include "ui/ChartSetup.h"
 #include "ui/TElasticPanel.h"
 
 namespace vexor {
@@ -33,35 +32,6 @@ const std::vector<QColor> NationColors = {QColor(0, 128, 0),    QColor(200, 16, 
                                           QColor(150, 0, 0),    QColor(64, 64, 64),   QColor(230, 120, 0),
                                           QColor(0, 170, 170)};
 const std::vector<QColor> AllianceColors = {Navy, Maroon};
-
-// A tick step of 1, 2 or 5 times a power of ten giving about five intervals, so the
-// axes show whole numbers.
-double NiceStep(double range) {
-  if (range <= 5) return 1;
-  const double rough = range / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (const double m : {1.0, 2.0, 5.0})
-    if (m * power >= rough) return m * power;
-  return 10 * power;
-}
-
-void ClearChart(QChart* chart) {
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
-}
-
-QValueAxis* ValueAxis(double lower, double upper) {
-  auto* axis = new QValueAxis;
-  axis->setLabelFormat("%d");
-  axis->setTickType(QValueAxis::TicksDynamic);
-  axis->setTickAnchor(0);
-  axis->setRange(lower, upper);
-  axis->setTickInterval(NiceStep(upper - lower));
-  return axis;
-}
 }  // namespace
 
 TfrmScores::TfrmScores(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
@@ -69,16 +39,7 @@ TfrmScores::TfrmScores(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   setWindowTitle("Current Score");
   resize(622, 423);
 
-  // Every control sits on the one elastic panel, so a larger dialog enlarges them all.
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  panelClient = new TElasticPanel(this);
-  panelClient->setObjectName("panelClient");
-  panelClient->setAutoFillBackground(true);
-  QPalette purple = panelClient->palette();
-  purple.setColor(QPalette::Window, Purple);
-  panelClient->setPalette(purple);
-  layout->addWidget(panelClient);
+  panelClient = AddClientPanel(this, Purple);
 
   panelTitle = Panel("panelTitle", 6, 6, 300, 30, Qt::black);
   panelTitle->setText("Historical Scores");
