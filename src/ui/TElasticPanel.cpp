@@ -1,7 +1,9 @@
 // The elastic panel.
 #include "ui/TElasticPanel.h"
 
+#include <QPalette>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace vexor {
@@ -38,6 +40,19 @@ void TElasticPanel::resizeEvent(QResizeEvent* event) {
   }
   LastSize = size;
   SizeKnown = true;
+}
+
+TElasticPanel* AddClientPanel(QWidget* dialog, const QColor& background) {
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* panel = new TElasticPanel(dialog);
+  panel->setObjectName("panelClient");
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, background);
+  panel->setPalette(palette);
+  layout->addWidget(panel);
+  return panel;
 }
 
 }  // namespace vexor

@@ -2,6 +2,7 @@
 // is resized, so that enlarging a dialog enlarges its whole layout.
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QSize>
 
@@ -24,5 +25,9 @@ class TElasticPanel : public QFrame {
   QSize LastSize;
   bool SizeKnown = false;
 };
+
+// A dialog's client panel: an elastic panel named panelClient, of the background colour,
+// filling the whole dialog; every control sits on it, so enlarging the dialog enlarges them all.
+TElasticPanel* AddClientPanel(QWidget* dialog, const QColor& background);
 
 }  // namespace vexor

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "flow/Events.h"
 #include "flow/Game.h"
@@ -28,16 +27,7 @@ TfrmNewTurn::TfrmNewTurn(TGame& game, QWidget* parent) : QDialog(parent), Game(g
   setWindowTitle("New Turn Events");
   resize(630, 450);
 
-  // Every control sits on the one elastic panel, so a maximised dialog enlarges them all.
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  panelClient = new TElasticPanel(this);
-  panelClient->setObjectName("panelClient");
-  panelClient->setAutoFillBackground(true);
-  QPalette green = panelClient->palette();
-  green.setColor(QPalette::Window, PanelGreen);
-  panelClient->setPalette(green);
-  layout->addWidget(panelClient);
+  panelClient = AddClientPanel(this, PanelGreen);
 
   panelTurn = new QLabel(panelClient);
   panelTurn->setObjectName("panelTurn");
