@@ -1,34 +1,22 @@
 // vexor-sim odds through the binary: the output line, its agreement with the library, and
 // the exit codes of bad input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "computer/BattleSimulator.h"
 #include "computer/Odds.h"
 #include "flow/HeadlessView.h"
+#include "support/RunCommand.h"
 
 namespace vexor {
 namespace {
 
-struct TSimRun {
-  int Exit = -1;
-  std::string Out;
-};
+using TSimRun = test::TCommandRun;
 
 TSimRun Sim(const std::string& args) {
-  const std::string command = std::string(VEXOR_SIM_PATH) + " odds " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  TSimRun run;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.Out.append(buf, n);
-  const int status = ::pclose(pipe);
-  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return test::RunCommand(std::string(VEXOR_SIM_PATH) + " odds " + args + " 2>/dev/null");
 }
 
 TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {

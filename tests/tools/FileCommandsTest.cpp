@@ -1,5 +1,6 @@
+// vexor-sim world, dump, encode and dump-setup through the binary: their JSON, the byte for
+// byte round trip, and the exit codes of refused input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,25 +10,16 @@
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace vexor {
 namespace {
 
-struct TRun {
-  int Exit;
-  std::string Out;
-};
+using TRun = test::TCommandRun;
 
 TRun Sim(const std::string& args) {
-  const std::string command = std::string(VEXOR_SIM_PATH) + " " + args + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return test::RunCommand(std::string(VEXOR_SIM_PATH) + " " + args + " 2>/dev/null");
 }
 
 TEST(VexorSimFiles, WorldListsEveryZoneAsCreated) {

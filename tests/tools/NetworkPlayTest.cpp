@@ -21,6 +21,7 @@
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace vexor {
@@ -33,11 +34,6 @@ struct TResult {
   std::vector<nlohmann::json> Out;
   std::string Text, Err;
 };
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A vexor-sim process in dir, its output in files named after it.
 class TSim {
@@ -88,8 +84,8 @@ class TSim {
       std::this_thread::sleep_for(10ms);
     }
     Done = true;
-    r.Text = Slurp(OutPath);
-    r.Err = Slurp(ErrPath);
+    r.Text = test::ReadText(OutPath);
+    r.Err = test::ReadText(ErrPath);
     std::istringstream lines(r.Text);
     for (std::string line; std::getline(lines, line);) r.Out.push_back(nlohmann::json::parse(line));
     return r;

@@ -1,7 +1,6 @@
 // vexor-sim play through the binary: its lines, its options and their errors; and vexor-sim
 // run playing computer nations.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace vexor {
@@ -23,18 +23,14 @@ struct TSimRun {
 
 TSimRun Sim(const std::string& dir, const std::string& args) {
   const std::string errPath = dir + "stderr.txt";
-  const std::string command = "cd " + dir + " && " + std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buf[65536];
-  size_t n;
+  const test::TCommandRun command =
+      test::RunCommand("cd " + dir + " && " + std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath);
   TSimRun run;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.Text.append(buf, n);
-  const int status = ::pclose(pipe);
-  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Exit = command.Exit;
+  run.Text = command.Out;
   std::istringstream lines(run.Text);
   for (std::string line; std::getline(lines, line);) run.Out.push_back(nlohmann::json::parse(line));
-  std::ifstream err(errPath);
-  run.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  run.Err = test::ReadText(errPath);
   return run;
 }
 

@@ -1,6 +1,5 @@
 // vexor-sim run through the binary: exit codes, stdout and stderr of a script file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "persistence/FileIO.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 namespace vexor {
@@ -22,19 +22,12 @@ struct TSimRun {
 
 TSimRun Sim(const std::string& dir, const std::string& args) {
   const std::string errPath = dir + "stderr.txt";
-  const std::string command = std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string out;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  const int status = ::pclose(pipe);
+  const test::TCommandRun command = test::RunCommand(std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath);
   TSimRun run;
-  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::istringstream lines(out);
+  run.Exit = command.Exit;
+  std::istringstream lines(command.Out);
   for (std::string line; std::getline(lines, line);) run.Out.push_back(line);
-  std::ifstream err(errPath);
-  run.Err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  run.Err = test::ReadText(errPath);
   return run;
 }
 
