@@ -33,9 +33,7 @@ class TAutoPlayView : public TGameView {
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
     if (text == Message(MsgNoSetupFile)) throw ESetupMissing();
-    if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
-    // A won game ends: going on would never be decided again.
-    return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+    return ComputerAnswer(text, buttons);
   }
   bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
   void PlaySound(const std::string&) override {}
@@ -85,6 +83,12 @@ bool StartLoadedGame(TGame& game, const std::string& path) {
 }
 
 }  // namespace
+
+TMsgResult ComputerAnswer(const std::string& text, TMsgButtons buttons) {
+  if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
+  // A won game ends: going on would never be decided again.
+  return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+}
 
 const char* AutoPlayEndName(TAutoPlayEnd end) {
   switch (end) {

@@ -51,4 +51,8 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
 
 const char* AutoPlayEndName(TAutoPlayEnd end);  // "allies", "axis", "turns", "failed"
 
+// The computer's answer to a message it is shown: OK to a plain message, no to going on
+// after a victory (a won game ends), yes to every other question.
+TMsgResult ComputerAnswer(const std::string& text, TMsgButtons buttons);
+
 }  // namespace vexor

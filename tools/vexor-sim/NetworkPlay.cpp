@@ -21,6 +21,7 @@
 #include "PlayLines.h"
 #include "PlayOptions.h"
 #include "ScratchFolder.h"
+#include "computer/AutoPlay.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
 #include "flow/Invariants.h"
@@ -42,7 +43,6 @@ constexpr const char* NetworkUsage =
     "                      [--wait-s S] [--turns T] [--setup FILE.VXS] [--save FILE.VXG] [--ffa]\n"
     "                      [--randomness R] [--production P] [--timing]\n";
 
-constexpr int MsgContinueAfterVictory = 67;
 constexpr int MsgNoSetupFile = 83;
 const std::string SaveFailed = "Save data failed!";
 const std::string LoadFailed = "Load data failed!";
@@ -150,8 +150,7 @@ class TNetworkSimView : public TGameView {
     if (text == Message(MsgNoSetupFile)) SetupMissing = true;
     if (text == SaveFailed) SaveHasFailed = true;
     if (text == Message(MsgSelectANation) || text == Message(MsgNotAllNations)) Refusal = text;
-    if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
-    return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+    return ComputerAnswer(text, buttons);
   }
   bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
   void PlaySound(const std::string&) override {}
