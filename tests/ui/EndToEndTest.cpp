@@ -1,0 +1,242 @@
+// The game as a player plays it, from the start-up dialog on: every step a click on a
+// window the program itself opened.
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "DialogFixture.h"
+#include "PlayerSession.h"
+#include "model/Messages.h"
+#include "ui/TfrmBuild.h"
+#include "ui/TfrmComputer.h"
+#include "ui/TfrmDeployment.h"
+#include "ui/TUnitListBox.h"
+#include "ui/TfrmUnitList.h"
+
+namespace vexor::test {
+namespace {
+
+using TEndToEndTest = TPlayerSession;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The share of a rectangle of the picture painted in exactly this colour.
+double ShareOf(const QImage& image, const QRect& rect, const QColor& color) {
+  int hits = 0, all = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x, ++all)
+      if (image.pixelColor(x, y).rgb() == color.rgb()) ++hits;
+  return all ? static_cast<double>(hits) / all : 0.0;
+}
+
+// The captions appear in this order among the windows seen (a window still open after its
+// answer may be seen again).
+bool InOrder(const std::vector<QString>& seen, const std::vector<QString>& captions) {
+  auto at = seen.begin();
+  for (const QString& caption : captions) {
+    at = std::find(at, seen.end(), caption);
+    if (at == seen.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+std::string Joined(const std::vector<QString>& texts) {
+  QStringList all(texts.begin(), texts.end());
+  return all.join(" | ").toStdString();
+}
+
+// Where the shots of a run go: beside the test program, in the build folder.
+QString ShotPath(const QString& name) {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../test-shots";
+  QDir().mkpath(dir);
+  return dir + "/" + name + ".png";
+}
+
+TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
+  // Germany and Italy for people, France for the computer, so one computer turn lies
+  // between the two people's turns; the rest for the computer as well.
+  const QString saved = Folder.filePath("TURN1.VXG");
+  Answers.Then([](QWidget* w) {  // the start-up dialog
+    EXPECT_EQ(w->windowTitle(), "Vexor 3.0");
+    ClickCaptioned(w, "Begin a &New Game");
+  });
+  Answers.Then([](QWidget* w) {  // New Game Options
+    EXPECT_EQ(w->windowTitle(), "New Game Options");
+    for (const char* nation : {"United States", "United Kingdom", "USSR", "France", "Japan"})
+      PlayByComputer(w, nation);
+    ClickCaptioned(w, "&OK");
+  });
+  StartProgram();
+  ASSERT_TRUE(WaitFor([&] { return Game().State.Turn == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+  EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
+  // On the way in: the New Turn Events of Spring 1940 and Germany's production.
+  EXPECT_TRUE(InOrder(Answers.Texts, {"Vexor 3.0", "New Game Options", "New Turn Events", "Production"}))
+      << Joined(Answers.Texts);
+  EXPECT_TRUE(Game().State.Nations[nFrance].Computer);
+  EXPECT_FALSE(Game().State.Nations[nItaly].Computer);
+  EXPECT_TRUE(Frm->isMaximized() || Frm->isFullScreen() || Frm->isVisible());
+
+  // The turn start went to Germany; a click on Italy selects it, one on Germany arms the
+  // German stack (its land units only, the rest put in reserve first).
+  const int germany = Zone("GER"), italy = Zone("ITLY");
+  ClickZone(italy);
+  EXPECT_EQ(Game().State.SelectedZone, italy);
+  EXPECT_EQ(Frm->lblZone->text(), "Italy");
+  EXPECT_FALSE(Game().State.MovePending);  // nothing of Germany's there
+  ClickZone(germany);
+  ASSERT_TRUE(Game().State.MovePending);
+  QTest::mouseClick(Frm->pbReserveAll, Qt::LeftButton);
+  QTest::mouseClick(Frm->pbActiveLand, Qt::LeftButton);
+  const TVexorTileBase& ger = Game().Tile(germany);
+  const TVexorTileBase& ita = Game().Tile(italy);
+  const int infantry = ger.ActiveUnits[utInfantry], armor = ger.ActiveUnits[utArmor];
+  ASSERT_GT(infantry, 0);
+  ASSERT_GT(armor, 0);
+  EXPECT_EQ(ger.ActiveUnits[utFighter], 0);
+  const double before = Game().Current().Resources;
+  ClickZone(germany);
+  ASSERT_TRUE(Game().State.MovePending);
+  ClickZone(italy);
+  EXPECT_FALSE(Game().State.MovePending);
+  EXPECT_EQ(ita.UnitCounts[nNaziGermany][utInfantry], infantry);
+  EXPECT_EQ(ita.UnitCounts[nNaziGermany][utArmor], armor);
+  EXPECT_EQ(ger.UnitCounts[nNaziGermany][utInfantry], 0);
+  EXPECT_LT(Game().Current().Resources, before);  // a move is paid for
+  EXPECT_EQ(Frm->lblResources->text(), QString::number(static_cast<int>(Game().Current().Resources)));
+
+  // Build Forces in Germany: three infantry into the active stack.
+  ClickZone(germany);
+  ASSERT_TRUE(Frm->pbBuildUnit->isEnabled());
+  const int factoriesUsed = Game().Tile(germany).AsLand()->FactoriesUsed;
+  Answers.Then([&](QWidget* w) {
+    auto* build = qobject_cast<TfrmBuild*>(w);
+    ASSERT_NE(build, nullptr) << w->windowTitle().toStdString();
+    ClickRow(build->lbUnits, 0);  // Infantry
+    ASSERT_EQ(build->lblName->text(), "Infantry");
+    build->scrollBuild->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(build->scrollBuild, Qt::LeftButton, {}, QPoint(build->scrollBuild->width() - 4, build->scrollBuild->height() / 2));
+    ASSERT_EQ(build->lbBuild->item(0)->text(), "0;3");
+    ClickCaptioned(w, "Build into &Active");
+  });
+  QTest::mouseClick(Frm->pbBuildUnit, Qt::LeftButton);
+  EXPECT_EQ(ger.UnitCounts[nNaziGermany][utInfantry], 3);
+  EXPECT_EQ(ger.ActiveUnits[utInfantry], 3);
+  EXPECT_EQ(Game().Tile(germany).AsLand()->FactoriesUsed, factoriesUsed + 3);
+
+  // Production and Current Score, each closed with its Close button.
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });
+  QTest::mouseClick(Frm->pbViewProd, Qt::LeftButton);
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });
+  QTest::mouseClick(Frm->pbScores, Qt::LeftButton);
+
+  // The two windows that stay beside the map.
+  QTest::mouseClick(Frm->pbViewUnits, Qt::LeftButton);
+  EXPECT_TRUE(Frm->frmUnitList->isVisible());
+  QTest::mouseClick(Frm->pbDeployment, Qt::LeftButton);
+  EXPECT_TRUE(Frm->frmDeployment->isVisible());
+  Frm->frmUnitList->grab().save(ShotPath("EndToEnd-UnitList"));
+  Frm->frmDeployment->grab().save(ShotPath("EndToEnd-Deployment"));
+  ClickCaptioned(Frm->frmDeployment, "&Close");
+  EXPECT_FALSE(Frm->frmDeployment->isVisible());
+
+  // System Functions: the gallery, the About box, and the game saved through the save dialog.
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Hi Score Gallery"); });
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });  // the gallery
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&About"); });
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&OK"); });  // About Vexor
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Save the Game"); });
+  Answers.Then(ChooseFile(saved));
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "Return to the &Game"); });
+  QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
+  EXPECT_FALSE(Frm->frmUnitList->isVisible());  // System Functions closes the Unit List
+  const QByteArray savedBytes = FileBytes(saved);
+  ASSERT_FALSE(savedBytes.isEmpty());
+
+  // The picture of the map: Germany, the selected zone, in its yellow frame; Italy's name
+  // on the Axis red (another nation's zone), Germany's on black (the player's own).
+  Frm->repaint();
+  const QImage shot = Frm->grab().toImage();
+  shot.save(ShotPath("EndToEnd-MainWindow"));
+  const auto inShot = [&](int zone, int dx, int dy) {
+    const TRect& r = Game().Tile(zone).Bounds;
+    return Frm->Panel2->mapTo(Frm.get(), QPoint(r.Left + dx, r.Top + dy)) * shot.devicePixelRatio();
+  };
+  const TRect& g = ger.Bounds;
+  ASSERT_TRUE(OnScreen(germany, 0, 0) && OnScreen(germany, g.Width - 1, g.Height - 1));
+  ASSERT_TRUE(OnScreen(italy, 0, 0));
+  const QColor yellow(255, 255, 0), axisRed(255, 0, 0), black(0, 0, 0);
+  for (const QPoint& p : {QPoint(1, 1), QPoint(g.Width / 2, 1), QPoint(1, g.Height / 2),
+                          QPoint(g.Width - 2, g.Height / 2), QPoint(g.Width / 2, g.Height - 2)})
+    EXPECT_EQ(shot.pixelColor(inShot(germany, p.x(), p.y())), yellow) << p.x() << "," << p.y();
+  EXPECT_NE(shot.pixelColor(inShot(italy, 1, 1)), yellow);
+  // The name's box: mostly its colour behind the white letters.
+  const QRect italyName(inShot(italy, 5, 5), inShot(italy, 30, 12));
+  EXPECT_GT(ShareOf(shot, italyName, axisRed), 0.4);
+  const QRect germanyName(inShot(germany, 5, 5), inShot(germany, 30, 12));
+  EXPECT_GT(ShareOf(shot, germanyName, black), 0.4);
+  EXPECT_EQ(ShareOf(shot, germanyName, axisRed), 0.0);
+
+  // End of turn: France's turn runs in the computer player's window, Auto-Close ticked,
+  // and the game comes back to a person, Italy.
+  QString computerCaption;
+  ThenBox(QMessageBox::Yes);  // "End Your Turn Now?"
+  Answers.Then([&](QWidget* w) {
+    auto* computer = qobject_cast<TfrmComputer*>(w);
+    ASSERT_NE(computer, nullptr) << w->windowTitle().toStdString();
+    QTest::mouseClick(computer->cbAutoClose, Qt::LeftButton, {}, QPoint(8, computer->cbAutoClose->height() / 2));
+    ASSERT_TRUE(computer->cbAutoClose->isChecked());
+    computer->grab().save(ShotPath("EndToEnd-ComputerStarting"));
+    // The window closes itself once the turn has been played.
+    EXPECT_TRUE(WaitFor([computer] { return !computer->isVisible(); }, 5000));
+    computerCaption = computer->lblComputer->text();
+  });
+  QTest::mouseClick(Frm->pbEndTurn, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] {
+    return Frm->lblPlayer->text() == "Italy" && !Game().TurnStartPending() && !QApplication::activeModalWidget();
+  }));
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes[0].Text, "End Your Turn Now?");
+  EXPECT_EQ(Boxes[0].Icon, QMessageBox::Question);
+  EXPECT_EQ(computerCaption.toStdString(), "French Computer Player has Completed its Turn");
+  EXPECT_EQ(Frm->lblPlayer->text(), "Italy");
+  EXPECT_TRUE(Frm->Panel2->isVisible());
+  EXPECT_TRUE(Frm->frmComputer->cbAutoClose->isChecked());
+
+  // Open the saved game: the question about the game in progress answered No, the file
+  // chosen in the open dialog; Germany's turn is back exactly as it was saved.
+  const size_t boxesBefore = Boxes.size();
+  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Open a Saved Game"); });
+  ThenBox(QMessageBox::No);  // "Do you want to save the game in progress?"
+  Answers.Then(ChooseFile(saved));
+  QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
+  ASSERT_EQ(Boxes.size(), boxesBefore + 1);
+  EXPECT_EQ(Boxes.back().Text, "Do you want to save the game in progress?");
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+  EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
+  EXPECT_EQ(ita.UnitCounts[nNaziGermany][utInfantry], infantry);
+  EXPECT_EQ(ger.UnitCounts[nNaziGermany][utInfantry], 3);
+  const QString again = Folder.filePath("AGAIN.VXG");
+  ASSERT_TRUE(Game().SaveGameTo(again.toStdString()));
+  EXPECT_EQ(FileBytes(again), savedBytes);
+
+  // Every window was shown with its caption, each through the program's own way to it.
+  for (const char* caption : {"Vexor 3.0", "New Game Options", "New Turn Events", "Production", "Build Forces",
+                              "Current Score", "System Functions", "High Score Gallery", "About Vexor",
+                              "Save Game", "Computer Player", "Open a Saved Game"})
+    EXPECT_NE(std::find(Answers.Texts.begin(), Answers.Texts.end(), caption), Answers.Texts.end()) << caption;
+  EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
+  EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
+  EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+}
+
+}  // namespace
+}  // namespace vexor::test
