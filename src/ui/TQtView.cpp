@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -111,7 +112,10 @@ bool TQtView::ChooseSaveGameFile(std::string& path) {
 }
 
 bool TQtView::ChooseOpenGameFile(std::string& path) {
-  QFileDialog dialog(&Main, "Open a Saved Game", LastOpenName, GameFilter);
+  // Until a game is chosen the dialog starts where the autosave is kept.
+  const QString autosave = QString::fromStdString(Main.Game().Paths.AutosaveFile);
+  const QString start = LastOpenName.isEmpty() && !autosave.isEmpty() ? QFileInfo(autosave).absolutePath() : LastOpenName;
+  QFileDialog dialog(&Main, "Open a Saved Game", start, GameFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(GameExtension);

@@ -28,6 +28,7 @@
 #include "model/UnitTable.h"
 #include "ui/Art.h"
 #include "ui/MusicTimer.h"
+#include "ui/TBattleCalculator.h"
 #include "ui/TClickImage.h"
 #include "ui/TFlag.h"
 #include "ui/TGauge.h"
@@ -67,6 +68,13 @@ QString HighScorePath(const QString& given) {
   return folder + "/HISCORE.TXT";
 }
 
+QString AutosavePath(const QString& given) {
+  if (!given.isEmpty()) return given;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  return folder + "/AUTOSAVE.VXG";
+}
+
 }  // namespace
 
 TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
@@ -91,12 +99,18 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   View = std::make_unique<TQtView>(*this);
   GameObject = std::make_unique<TGame>(*View);
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
+  GameObject->Paths.AutosaveFile = AutosavePath(options.AutosaveFile).toStdString();
   ProfileObject.Read(GameObject->State);
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->ComputerPlayer = Computer.get();
   Panel2->SetGame(GameObject.get());
+  lblOdds = new QLabel(panelStatus);
+  // Beside the toggles at the right end, clear of the zone's name.
+  lblOdds->setContentsMargins(0, 0, 12, 0);
+  if (auto* bar = qobject_cast<QHBoxLayout*>(panelStatus->layout())) bar->insertWidget(1, lblOdds);
+  Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
 
   CreateWindows();
   ShowCommands(TCommandState{});
@@ -355,6 +369,7 @@ void TfrmMain::SetMoveCursor(bool moveCursor) {
     setCursor(ArtCursor("CURSMOVE"));
   else
     unsetCursor();
+  if (Calculator) Calculator->Refresh();
 }
 
 void TfrmMain::ScrollToZone(const TVexorTileBase& zone) {

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace vexor {
 
+class TBattleCalculator;
 class TClickImage;
 class TComputer;
 class TFlag;
@@ -45,6 +46,7 @@ class TfrmUnitList;
 struct TfrmMainOptions {
   QString ProfilePath;        // "" for ORBANE.INI in the user's configuration folder
   QString HighScoreFile;      // "" for HISCORE.TXT in the user's data folder
+  QString AutosaveFile;       // "" for AUTOSAVE.VXG in the user's data folder
   bool FirstActivation = true;  // the start-up dialog when the window first shows
 };
 
@@ -90,6 +92,8 @@ class TfrmMain : public QMainWindow {
   TFlag* flagZone = nullptr;
   QLabel* lblZone = nullptr;
   TClickImage *imWav = nullptr, *imMusic = nullptr, *imAuto = nullptr;
+  QLabel* lblOdds = nullptr;  // the battle calculator's figure for the armed move
+  TBattleCalculator& BattleCalculator() { return *Calculator; }
 
   QTimer timerMedia;
 
@@ -190,6 +194,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;
+  std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops
 };

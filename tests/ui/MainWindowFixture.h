@@ -27,6 +27,7 @@ class MainWindowTest : public ::testing::Test {
     TfrmMainOptions options;
     options.ProfilePath = Folder.filePath("ORBANE.INI");
     options.HighScoreFile = Folder.filePath("HISCORE.TXT");
+    options.AutosaveFile = Folder.filePath("AUTOSAVE.VXG");
     options.FirstActivation = false;
     return options;
   }

@@ -1,0 +1,93 @@
+// The status bar's battle calculator.
+#include "ui/TBattleCalculator.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "computer/BattleCalculator.h"
+#include "flow/Game.h"
+#include "ui/TMapBoard.h"
+
+namespace vexor {
+
+namespace {
+
+QString Percent(double rate) { return QString::number(std::lround(100 * std::clamp(rate, 0.0, 1.0))) + " %"; }
+
+}  // namespace
+
+TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& label)
+    : QObject(nullptr),
+      Game(game),
+      Board(board),
+      Label(label),
+      // Its battles are fought on a scratch game of its own, never with the game's generator.
+      Simulator(std::make_unique<TBattleSimulator>(QRandomGenerator::global()->generate64())) {
+  Label.setObjectName("lblOdds");
+  Label.setToolTip("Attack odds: the computer player's estimate and the share of " +
+                   QString::number(CalculatorTrials) + " simulated attacks won");
+  Label.hide();
+  Rest.setSingleShot(true);
+  Rest.setInterval(RestMs);
+  connect(&Rest, &QTimer::timeout, this, [this] { PointerRestsOn(MovingOver); });
+  Settled.setSingleShot(true);
+  Settled.setInterval(0);
+  connect(&Settled, &QTimer::timeout, this, &TBattleCalculator::Show);
+  Board.setMouseTracking(true);
+  Board.installEventFilter(this);
+}
+
+TBattleCalculator::~TBattleCalculator() = default;
+
+QString TBattleCalculator::Caption(const QString& zoneName, double odds, double simulatedRate, int trials) {
+  QString text = "Odds on " + zoneName + ": " + Percent(odds);
+  if (trials > 0) text += ", simulated " + Percent(simulatedRate);
+  return text;
+}
+
+bool TBattleCalculator::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &Board) {
+    if (event->type() == QEvent::MouseMove) {
+      const int zone = Board.ZoneAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      // A figure never stays over a zone it was not worked out for.
+      if (zone != PointerZone) PointerRestsOn(NoZone);
+      MovingOver = zone;
+      Rest.start();
+    } else if (event->type() == QEvent::Leave) {
+      Rest.stop();
+      MovingOver = NoZone;
+      PointerRestsOn(NoZone);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TBattleCalculator::PointerRestsOn(int zone) {
+  PointerZone = zone;
+  Show();
+}
+
+void TBattleCalculator::Refresh() {
+  Label.hide();
+  Label.clear();
+  if (Game.State.MovePending) Settled.start();
+}
+
+void TBattleCalculator::Show() {
+  const std::optional<TBattleEstimate> estimate =
+      PointerZone == NoZone ? std::nullopt : EstimateAttack(Game, PointerZone, Simulator.get());
+  if (!estimate) {
+    Label.hide();
+    Label.clear();
+    return;
+  }
+  const QString name = QString::fromStdString(Game.Tile(PointerZone).TileName);
+  Label.setText(Caption(name, estimate->Odds, estimate->Simulated.Rate(), estimate->Simulated.Trials));
+  Label.show();
+}
+
+}  // namespace vexor
