@@ -59,6 +59,7 @@ soak: deps
 
 bench: build
 	./$(BUILD_DIR)/bin/vexor_bench
+	./$(BUILD_DIR)/bin/vexor_ui_bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -8,6 +8,7 @@
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 #include "ui/TIconPalette.h"
+#include "ui/ZoneTextCache.h"
 
 namespace vexor {
 
@@ -93,28 +94,30 @@ class TZonePaint {
 
  private:
   // The two-pixel frame: raised in the zone's light and dark colours, lowered in yellow.
+  // The lines from (1, H-1) over (1, 1) to (W-1, 1), then on over (W-1, H-1) back to
+  // (1, H-1), two pixels wide with square ends and bevelled corners, cover exactly these
+  // strips (the bevel leaves the top-left corner pixel out); filling them is many times
+  // cheaper than stroking wide lines.
   void Frame(const QColor& light, const QColor& dark) {
     P.setRenderHint(QPainter::Antialiasing, false);
     const QColor first = Zone.Lowered ? Yellow : light;
     const QColor second = Zone.Lowered ? Yellow : dark;
-    P.setPen(QPen(first, 2, Qt::SolidLine, Qt::SquareCap));
-    P.drawPolyline(QPolygon({{1, H - 1}, {1, 1}, {W - 1, 1}}));
-    P.setPen(QPen(second, 2, Qt::SolidLine, Qt::SquareCap));
-    P.drawPolyline(QPolygon({{W - 1, 1}, {W - 1, H - 1}, {1, H - 1}}));
+    P.fillRect(QRect(0, 1, 2, H - 1), first);
+    P.fillRect(QRect(1, 0, W - 1, 2), first);
+    P.fillRect(QRect(W - 2, 0, 2, H), second);
+    P.fillRect(QRect(0, H - 2, W, 2), second);
     if (Zone.Flashing && Look.Flash) P.fillRect(QRect(2, 2, W - 4, H - 4), Look.FlashColor);
   }
 
-  int TextWidth(const QString& s) const { return QFontMetrics(P.font()).horizontalAdvance(s); }
-  int TextHeight(const QString& s) const {
-    return s.isEmpty() ? 0 : QFontMetrics(P.font()).height();
-  }
+  int TextWidth(const QString& s) const { return ZoneText(P.font(), s).Width; }
+  int TextHeight(const QString& s) const { return s.isEmpty() ? 0 : ZoneText(P.font(), s).Height; }
 
   // Text with its top-left corner at (x, y) on a solid box of the text's extent.
   void Text(int x, int y, const QString& s, const QColor& color, const QColor& box) {
-    const QFontMetrics fm(P.font());
-    P.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), box);
+    const TZoneText& text = ZoneText(P.font(), s);
+    P.fillRect(QRect(x, y, text.Width, text.Height), box);
     P.setPen(color);
-    P.drawText(x, y + fm.ascent(), s);
+    P.drawStaticText(x, y, text.Glyphs);
   }
 
   void Installation(int count, int left, int top, const QPixmap& picture) {
