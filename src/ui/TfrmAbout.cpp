@@ -1,27 +1,55 @@
 // The About box.
 #include "ui/TfrmAbout.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ui/Art.h"
 
 namespace vexor {
+
+namespace {
+constexpr int LogoSize = 128;
+}  // namespace
 
 TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
   setObjectName("frmAbout");
   setWindowTitle("About Vexor");
-  auto* layout = new QVBoxLayout(this);
-  auto* lblProduct = new QLabel("Vexor", this);
-  QFont big = lblProduct->font();
-  big.setPointSize(20);
-  big.setBold(true);
-  lblProduct->setFont(big);
-  layout->addWidget(lblProduct, 0, Qt::AlignCenter);
-  layout->addWidget(new QLabel("Version 3.05", this), 0, Qt::AlignCenter);
-  auto* pbOK = new QPushButton("&OK", this);
+
+  imLogo = new QLabel(this);
+  imLogo->setObjectName("imLogo");
+  imLogo->setFixedSize(LogoSize, LogoSize);
+  imLogo->setPixmap(ArtPixmap("imLogo", QSize(LogoSize, LogoSize)));
+
+  lblProduct = new QLabel("Vexor", this);
+  lblProduct->setObjectName("lblProduct");
+  QFont product("Times New Roman");
+  product.setStyleHint(QFont::Serif);
+  product.setPointSize(28);
+  product.setBold(true);
+  product.setItalic(true);
+  lblProduct->setFont(product);
+  QPalette navy = lblProduct->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  lblProduct->setPalette(navy);
+  lblVersion = new QLabel("Version 3.05", this);
+  lblVersion->setObjectName("lblVersion");
+
+  pbOK = new QPushButton("&OK", this);
+  pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
   connect(pbOK, &QPushButton::clicked, this, &QDialog::accept);
-  layout->addWidget(pbOK, 0, Qt::AlignCenter);
+
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(16, 16, 16, 12);
+  layout->setHorizontalSpacing(20);
+  layout->addWidget(imLogo, 0, 0, 3, 1, Qt::AlignTop);
+  layout->addWidget(lblProduct, 0, 1, Qt::AlignBottom | Qt::AlignLeft);
+  layout->addWidget(lblVersion, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+  layout->addWidget(pbOK, 3, 0, 1, 2, Qt::AlignRight);
+  layout->setRowStretch(2, 1);
+  setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 }
 
 }  // namespace vexor

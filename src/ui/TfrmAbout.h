@@ -1,7 +1,10 @@
-// The About box: the product name, its version and an OK button.
+// The About box: the product name, its version, the logo and an OK button.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace vexor {
 
@@ -12,6 +15,9 @@ class TfrmAbout : public QDialog {
 
  public:
   explicit TfrmAbout(TGame& game, QWidget* parent = nullptr);
+
+  QLabel *imLogo = nullptr, *lblProduct = nullptr, *lblVersion = nullptr;
+  QPushButton* pbOK = nullptr;
 };
 
 }  // namespace vexor

@@ -27,6 +27,8 @@
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
 #include "ui/Art.h"
+#include "ui/CommandShortcuts.h"
+#include "ui/THelpViewer.h"
 #include "ui/MusicTimer.h"
 #include "ui/TBattleCalculator.h"
 #include "ui/TClickImage.h"
@@ -113,6 +115,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
 
   CreateWindows();
+  InstallCommandShortcuts(*this);
   ShowCommands(TCommandState{});
   ShowToggles();
 
@@ -414,11 +417,7 @@ void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
   frmComputer->RunTurn(playTurn);
 }
 
-void TfrmMain::ShowHelp(int) {
-  const QString file = QString::fromStdString(FindDataFile("VEXOR.HLP"));
-  if (!QFileInfo(file).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-    QApplication::beep();
-}
+void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 
 // --- handlers -------------------------------------------------------------------------
 

@@ -1,18 +1,25 @@
-// The New Game Options dialog. A placeholder that offers each nation to the computer
-// (every nation human at first) and hands the choice to the game on OK, until the real
-// window takes this file's place; that one keeps its choices in the profile it is given.
+// The New Game Options dialog: who plays each nation, how random and how productive each
+// alliance is, Free-For-All, and the setup file. Its choices go to the game on OK and stay
+// in the profile between runs.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
+#include "flow/NewGame.h"
 #include "model/Nations.h"
 
 class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
 class QSettings;
 
 namespace vexor {
 
+class TFlag;
 class TGame;
 
 class TfrmNewGame : public QDialog {
@@ -21,13 +28,49 @@ class TfrmNewGame : public QDialog {
  public:
   TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent = nullptr);
 
-  std::array<QCheckBox*, NationCount> cbComputer{};
+  // The rows top to bottom: the Allies, then the Axis; row i has Flag<i+1>, its label and its
+  // toggle, and keeps its toggle under the profile key "Control<i+1>".
+  static constexpr std::array<TNation, NationCount> RowNations = {
+      nUSA, nUK, nUSSR, nFrance, nNaziGermany, nItaly, nJapanOld};
+
+  std::array<TFlag*, NationCount> flags{};        // Flag1 .. Flag7, by row
+  std::array<QLabel*, NationCount> lblNations{};  // by row
+  std::array<QPushButton*, NationCount> pbControls{};  // the Human/Computer toggles, by row
+  // By alliance (0 the Allies, 1 the Axis).
+  std::array<QScrollBar*, 2> scrollRandom{}, scrollProd{};
+  std::array<QLabel*, 2> lblRandom{}, lblProd{};
+  QCheckBox *cbFreeForAll = nullptr, *cbSetupFile = nullptr;
+  QListWidget* lbSetupFiles = nullptr;
+  QPushButton *pbOK = nullptr, *pbCancel = nullptr;
+
+  // The toggle of a nation.
+  QPushButton* Toggle(TNation nation) const;
+  // What OK would hand to the game.
+  TNewGameOptions Options() const;
+  // The setup files offered: "*.VXS" of the current directory, then those of the game's
+  // setup folder and of the data folder that the current directory does not have.
+  static QStringList SetupFileNames(const QString& setupFolder);
+
+  // OK: refused with message 78 while no nation is human; otherwise the options go to the
+  // game and the dialog closes with OK.
+  void accept() override;
+  // Either way the toggles and the bars go to the profile.
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
-  // OK: the options go to the game; a refusal keeps the dialog open.
-  void pbOKClick();
+  void pbControlClick(QPushButton* toggle);
+  void cbSetupFileClick();
+  void RefreshLabels();
+  void RefreshSetupFiles();
+  void ReadProfile();
+  void WriteProfile();
 
   TGame& Game;
+  QSettings& Profile;
+  bool Activated = false;
 };
 
 }  // namespace vexor

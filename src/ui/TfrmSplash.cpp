@@ -1,40 +1,119 @@
-// The start-up dialog placeholder.
+// The start-up dialog.
 #include "ui/TfrmSplash.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "model/TextHolders.h"
+#include "ui/Art.h"
 #include "ui/EndProgram.h"
+#include "ui/NetworkGameCommands.h"
+#include "ui/TClickImage.h"
+#include "ui/TCreditsBox.h"
+#include "ui/THelpViewer.h"
+#include "ui/TfrmZoom.h"
 
 namespace vexor {
+
+namespace {
+
+constexpr int PictureWidth = 353;
+constexpr int PictureHeight = 401;
+
+QStringList Lines(const TStringHolder& holder) {
+  QStringList lines;
+  for (const std::string& line : holder.Strings) lines << QString::fromStdString(line);
+  return lines;
+}
+
+}  // namespace
 
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmSplash");
   setWindowTitle("Vexor 3.0");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* layout = new QVBoxLayout(this);
+
+  // The picture and the credits share one place; one of them shows at a time.
+  auto* picture = new QWidget(this);
+  picture->setFixedSize(PictureWidth, PictureHeight);
+  imSplash = new TClickImage(picture);
+  imSplash->setObjectName("imSplash");
+  imSplash->setGeometry(0, 0, PictureWidth, PictureHeight);
+  imSplash->setPixmap(ArtPixmap("imSplash", QSize(PictureWidth, PictureHeight)));
+  imSplash->setCursor(ArtCursor("ZOOM"));
+  credits = new TCreditsBox(picture);
+  credits->setGeometry(0, 0, PictureWidth, PictureHeight);
+  credits->SetNumberBalls(8);
+  credits->SetBackground(Qt::black);
+  QFont creditsFont("Times New Roman");
+  creditsFont.setStyleHint(QFont::Serif);
+  creditsFont.setPointSize(15);
+  creditsFont.setBold(true);
+  credits->SetFont(creditsFont);
+  credits->SetFontColor(QColor(192, 192, 192));
+  credits->SetBallcolor(QColor(128, 128, 128));
+  credits->SetIncrement(1);
+  credits->SetCredits(Lines(CreditLines()));
+  credits->hide();
+
   auto* lblTitle = new QLabel("Vexor", this);
-  QFont big = lblTitle->font();
-  big.setPointSize(28);
-  big.setBold(true);
-  lblTitle->setFont(big);
-  layout->addWidget(lblTitle, 0, Qt::AlignCenter);
-  pbNewGame = new QPushButton("Begin a &New Game", this);
-  pbOpenGame = new QPushButton("&Open a Saved Game", this);
-  pbNotThisTime = new QPushButton("Not &This Time", this);
-  for (QPushButton* pb : {pbNewGame, pbOpenGame, pbNotThisTime}) {
+  lblTitle->setObjectName("lblTitle");
+  QFont title("Times New Roman");
+  title.setStyleHint(QFont::Serif);
+  title.setPointSize(40);
+  title.setBold(true);
+  title.setItalic(true);
+  lblTitle->setFont(title);
+  QPalette navy = lblTitle->palette();
+  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  lblTitle->setPalette(navy);
+  lblTitle->setAlignment(Qt::AlignCenter);
+
+  const auto button = [this](const char* name, const char* caption) {
+    auto* pb = new QPushButton(caption, this);
+    pb->setObjectName(name);
     pb->setAutoDefault(false);
-    pb->setMinimumWidth(220);
-    layout->addWidget(pb);
-  }
+    pb->setMinimumHeight(32);
+    return pb;
+  };
+  pbNewGame = button("pbNewGame", "Begin a &New Game");
+  pbOpenGame = button("pbOpenGame", "&Open a Saved Game");
+  pbBeginNetwork = button("pbBeginNetwork", "&Begin a Network Game");
+  pbJoinNetwork = button("pbJoinNetwork", "&Join a Network Game");
+  pbDocumentation = button("pbDocumentation", "View &Documentation");
+  pbNotThisTime = button("pbNotThisTime", "Not &This Time");
+  pbCredits = button("pbCredits", "Vexor 3.0 Credits");
+  pbCredits->setCheckable(true);
+  pbNewGame->setDefault(true);
+
+  auto* commands = new QVBoxLayout;
+  commands->setSpacing(6);
+  commands->addWidget(lblTitle);
+  commands->addSpacing(12);
+  for (QPushButton* pb : {pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation,
+                          pbNotThisTime})
+    commands->addWidget(pb);
+  commands->addStretch(1);
+  commands->addWidget(pbCredits);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 8, 12, 8);
+  layout->setSpacing(14);
+  layout->addWidget(picture, 0, Qt::AlignTop);
+  layout->addLayout(commands);
+  setFixedSize(sizeHint().expandedTo(QSize(PictureWidth + 250, 0)));
+
   connect(pbNewGame, &QPushButton::clicked, this, &TfrmSplash::pbNewGameClick);
   connect(pbOpenGame, &QPushButton::clicked, this, &TfrmSplash::pbOpenGameClick);
-  connect(pbNotThisTime, &QPushButton::clicked, this, [this] {
-    done(QDialog::Rejected);
-    EndProgram();
-  });
+  connect(pbBeginNetwork, &QPushButton::clicked, this, &TfrmSplash::pbBeginNetworkClick);
+  connect(pbJoinNetwork, &QPushButton::clicked, this, &TfrmSplash::pbJoinNetworkClick);
+  connect(pbDocumentation, &QPushButton::clicked, this, &TfrmSplash::pbDocumentationClick);
+  connect(pbNotThisTime, &QPushButton::clicked, this, &TfrmSplash::pbNotThisTimeClick);
+  connect(pbCredits, &QPushButton::toggled, this, &TfrmSplash::pbCreditsClick);
+  connect(imSplash, &TClickImage::clicked, this, &TfrmSplash::imSplashClick);
 }
 
 void TfrmSplash::pbNewGameClick() {
@@ -46,6 +125,43 @@ void TfrmSplash::pbNewGameClick() {
 void TfrmSplash::pbOpenGameClick() {
   std::string path;
   if (Game.View.ChooseOpenGameFile(path) && Game.OpenGameFrom(path)) done(QDialog::Accepted);
+}
+
+void TfrmSplash::pbBeginNetworkClick() {
+  if (BeginNetworkGameCommand(Game, this)) done(QDialog::Accepted);
+}
+
+void TfrmSplash::pbJoinNetworkClick() {
+  if (JoinNetworkGameCommand(Game, this)) done(QDialog::Accepted);
+}
+
+void TfrmSplash::pbDocumentationClick() { ShowHelpAt(this, 0); }
+
+void TfrmSplash::pbNotThisTimeClick() {
+  done(QDialog::Rejected);
+  EndProgram();
+}
+
+void TfrmSplash::pbCreditsClick(bool down) {
+  if (down) {
+    imSplash->hide();
+    credits->show();
+    credits->SetStarted(true);
+  } else {
+    credits->SetStarted(false);
+    credits->hide();
+    imSplash->show();
+  }
+}
+
+void TfrmSplash::done(int result) {
+  pbCredits->setChecked(false);
+  QDialog::done(result);
+}
+
+void TfrmSplash::imSplashClick() {
+  TfrmZoom frmZoom(this);
+  frmZoom.ShowLines(IowaFacts().Strings);
 }
 
 }  // namespace vexor

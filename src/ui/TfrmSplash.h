@@ -1,7 +1,6 @@
-// The start-up dialog: a new game, a saved game, or not this time. Modal over the main
-// window until a game exists, with no close box. A placeholder with those three buttons
-// until the real window (picture, network games, documentation, credits) takes this
-// file's place.
+// The start-up dialog: a new game, a saved game, a network game, the manual or not this
+// time; its picture tells about the battleships it shows, and its credits roll over it.
+// Modal over the main window until a game exists, with no close box.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +9,8 @@ class QPushButton;
 
 namespace vexor {
 
+class TClickImage;
+class TCreditsBox;
 class TGame;
 
 class TfrmSplash : public QDialog {
@@ -18,15 +19,29 @@ class TfrmSplash : public QDialog {
  public:
   explicit TfrmSplash(TGame& game, QWidget* parent = nullptr);
 
-  QPushButton *pbNewGame, *pbOpenGame, *pbNotThisTime;
+  TClickImage* imSplash = nullptr;
+  TCreditsBox* credits = nullptr;
+  QPushButton *pbNewGame = nullptr, *pbOpenGame = nullptr, *pbBeginNetwork = nullptr,
+              *pbJoinNetwork = nullptr, *pbDocumentation = nullptr, *pbNotThisTime = nullptr,
+              *pbCredits = nullptr;
 
  protected:
   // One of the commands must be used: Escape does not close the dialog.
   void reject() override {}
+  // The credits stop rolling when the dialog closes.
+  void done(int result) override;
 
  private:
   void pbNewGameClick();
   void pbOpenGameClick();
+  void pbBeginNetworkClick();
+  void pbJoinNetworkClick();
+  void pbDocumentationClick();
+  void pbNotThisTimeClick();
+  // Down: the credits roll in the picture's place; up: the picture comes back.
+  void pbCreditsClick(bool down);
+  // The Fact Box with the facts about the pictured battleships.
+  void imSplashClick();
 
   TGame& Game;
 };

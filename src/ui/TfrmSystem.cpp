@@ -1,34 +1,66 @@
 // The System Functions dialog.
 #include "ui/TfrmSystem.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
 #include "flow/SystemFunctions.h"
+#include "ui/Art.h"
 #include "ui/EndProgram.h"
+#include "ui/THelpViewer.h"
 
 namespace vexor {
+
+namespace {
+constexpr int HelpContext = 10;
+constexpr int PictureWidth = 180;
+constexpr int PictureHeight = 300;
+}  // namespace
 
 TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmSystem");
   setWindowTitle("System Functions");
-  auto* layout = new QVBoxLayout(this);
-  const auto button = [&](const char* caption) {
+
+  auto* imSystem = new QLabel(this);
+  imSystem->setObjectName("imSystem");
+  imSystem->setFixedSize(PictureWidth, PictureHeight);
+  imSystem->setPixmap(ArtPixmap("imSystem", QSize(PictureWidth, PictureHeight)));
+  imSystem->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  auto* commands = new QVBoxLayout;
+  commands->setSpacing(4);
+  const auto button = [&](const char* name, const QString& caption) {
     auto* pb = new QPushButton(caption, this);
+    pb->setObjectName(name);
     pb->setAutoDefault(false);
-    layout->addWidget(pb);
+    pb->setMinimumWidth(190);
+    commands->addWidget(pb);
     return pb;
   };
-  pbNewGame = button("&Begin a New Game");
-  pbOpenGame = button("&Open a Saved Game");
-  pbSaveGame = button("&Save the Game");
-  pbAbout = button("&About");
-  pbHiScores = button("&Hi Score Gallery");
-  pbSound = button("");
-  pbMusic = button("");
-  pbReturn = button("Return to the &Game");
-  pbExit = button("E&xit Vexor");
+  pbNewGame = button("pbNewGame", "&Begin a New Game");
+  pbOpenGame = button("pbOpenGame", "&Open a Saved Game");
+  pbSaveGame = button("pbSaveGame", "&Save the Game");
+  pbAbout = button("pbAbout", "&About");
+  pbHiScores = button("pbHiScores", "&Hi Score Gallery");
+  pbSound = button("pbSound", QString::fromStdString(SoundButtonCaption(game.State)));
+  pbMusic = button("pbMusic", QString::fromStdString(MusicButtonCaption(game.State)));
+  pbReturn = button("pbReturn", "Return to the &Game");
+  pbExit = button("pbExit", "E&xit Vexor");
+  commands->addStretch(1);
+  pbHelp = button("pbHelp", "H&elp");
+  pbReturn->setDefault(true);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(12);
+  layout->addWidget(imSystem, 0, Qt::AlignTop);
+  layout->addLayout(commands);
+  // Room for every button, also when the end of a game hides two of them.
+  setFixedSize(sizeHint());
+
   connect(pbNewGame, &QPushButton::clicked, this, [this] {
     if (SystemNewGame(Game)) accept();
   });
@@ -50,6 +82,7 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   connect(pbExit, &QPushButton::clicked, this, [this] {
     if (SystemExit(Game)) EndProgram();
   });
+  connect(pbHelp, &QPushButton::clicked, this, [this] { ShowHelpAt(this, HelpContext, "system"); });
 }
 
 void TfrmSystem::Refresh() {

@@ -1,6 +1,6 @@
 // The System Functions dialog: a new game, another game, saving, the gallery, the About
 // box, sound and music, back to the game, or the end of the program. The commands are the
-// game's; the real window may take this file's place.
+// game's; once a game is over it offers neither saving nor returning.
 #pragma once
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class TfrmSystem : public QDialog {
   explicit TfrmSystem(TGame& game, QWidget* parent = nullptr);
 
   QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic,
-      *pbReturn, *pbExit;
+      *pbReturn, *pbExit, *pbHelp;
 
  protected:
   void showEvent(QShowEvent* event) override;

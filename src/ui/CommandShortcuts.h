@@ -1,0 +1,21 @@
+// Keyboard shortcuts for the main commands of the command bar, shown in their hints.
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class QToolButton;
+
+namespace vexor {
+
+class TfrmMain;
+
+// The key of a command-bar button by its object name; empty for a button without one.
+QKeySequence CommandShortcut(const QString& buttonName);
+// What a button's hint shows: its hint, then its key in brackets when it has one.
+QString HintWithShortcut(const QToolButton& button);
+// Gives the main window's buttons their keys, and every window of the program F1 for its
+// help.
+void InstallCommandShortcuts(TfrmMain& main);
+
+}  // namespace vexor

@@ -1,0 +1,223 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "ui/TFlag.h"
+#include "ui/TfrmNewGame.h"
+
+namespace vexor::test {
+namespace {
+
+class TfrmNewGameTest : public MainWindowTest {
+ protected:
+  TfrmNewGame& Dialog() { return *Frm->frmNewGame; }
+  // Opens the dialog modelessly, as its first activation does.
+  TfrmNewGame& Open() {
+    Dialog().show();
+    return Dialog();
+  }
+  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+};
+
+TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
+  TfrmNewGame& d = Open();
+  EXPECT_EQ(d.windowTitle(), "New Game Options");
+  const char* names[] = {"United States", "United Kingdom", "USSR", "France", "Germany", "Italy", "Japan"};
+  for (int row = 0; row < NationCount; ++row) {
+    EXPECT_EQ(d.flags[row]->objectName(), QString("Flag%1").arg(row + 1));
+    EXPECT_EQ(d.flags[row]->Nation(), TfrmNewGame::RowNations[row]);
+    EXPECT_EQ(d.lblNations[row]->text(), names[row]);
+    EXPECT_EQ(d.pbControls[row]->text(), "Human");
+  }
+  for (int a = 0; a < 2; ++a) {
+    EXPECT_EQ(d.scrollRandom[a]->minimum(), 0);
+    EXPECT_EQ(d.scrollRandom[a]->maximum(), 200);
+    EXPECT_EQ(d.scrollRandom[a]->value(), 50);
+    EXPECT_EQ(d.scrollRandom[a]->pageStep(), 10);
+    EXPECT_EQ(d.scrollProd[a]->minimum(), 1);
+    EXPECT_EQ(d.scrollProd[a]->maximum(), 500);
+    EXPECT_EQ(d.scrollProd[a]->value(), 100);
+    EXPECT_EQ(d.scrollProd[a]->pageStep(), 10);
+    EXPECT_EQ(d.lblRandom[a]->text(), "  5.0");
+    EXPECT_EQ(d.lblProd[a]->text(), " 1.00");
+  }
+  EXPECT_EQ(d.cbFreeForAll->text(), "Free For All Mode");
+  EXPECT_EQ(d.cbSetupFile->text(), "Load Setup File");
+  EXPECT_FALSE(d.lbSetupFiles->isVisible());
+  EXPECT_EQ(d.pbOK->text(), "&OK");
+  EXPECT_TRUE(d.pbOK->isDefault());
+  EXPECT_EQ(d.pbCancel->text(), "&Cancel");
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+}
+
+TEST_F(TfrmNewGameTest, AToggleSwitchesOnlyItsOwnNation) {
+  TfrmNewGame& d = Open();
+  Click(d.Toggle(nItaly));
+  EXPECT_EQ(d.Toggle(nItaly)->text(), "Computer");
+  EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Human");
+  Click(d.Toggle(nItaly));
+  EXPECT_EQ(d.Toggle(nItaly)->text(), "Human");
+}
+
+TEST_F(TfrmNewGameTest, TheLabelsFollowTheBars) {
+  TfrmNewGame& d = Open();
+  d.scrollRandom[0]->setValue(200);
+  d.scrollProd[0]->setValue(1);
+  d.scrollRandom[1]->setValue(0);
+  d.scrollProd[1]->setValue(500);
+  EXPECT_EQ(d.lblRandom[0]->text(), " 20.0");
+  EXPECT_EQ(d.lblProd[0]->text(), " 0.01");
+  EXPECT_EQ(d.lblRandom[1]->text(), "  0.0");
+  EXPECT_EQ(d.lblProd[1]->text(), " 5.00");
+  d.scrollProd[1]->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(d.lblProd[1]->text(), " 4.90");
+}
+
+TEST_F(TfrmNewGameTest, OkHandsTheChoicesToTheGame) {
+  TfrmNewGame& d = Open();
+  Click(d.Toggle(nUSSR));
+  Click(d.Toggle(nItaly));
+  d.scrollRandom[0]->setValue(0);
+  d.scrollProd[0]->setValue(150);
+  d.scrollRandom[1]->setValue(120);
+  d.scrollProd[1]->setValue(75);
+  Click(d.cbFreeForAll);
+  Click(d.pbOK);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_FALSE(d.isVisible());
+  const TGameState& gs = Game().State;
+  for (int n = 0; n < NationCount; ++n) {
+    const bool allied = n <= nUSSR;
+    EXPECT_EQ(gs.Nations[n].Computer, n == nUSSR || n == nItaly) << n;
+    EXPECT_DOUBLE_EQ(gs.Nations[n].Randomness, allied ? 0.0 : 12.0) << n;
+    EXPECT_DOUBLE_EQ(gs.Nations[n].ProductionFactor, allied ? 1.5 : 0.75) << n;
+  }
+  EXPECT_TRUE(gs.FreeForAll);
+  EXPECT_TRUE(gs.VictoryCheckOff);
+  EXPECT_EQ(gs.SetupFile, "BASIC.VXS");
+}
+
+TEST_F(TfrmNewGameTest, AllComputerIsRefusedWithMessage78AndCancelChangesNothing) {
+  StartNewGame();
+  const int turn = Game().State.Turn;
+  const TNation current = Game().State.CurrentNation;
+  TfrmNewGame& d = Open();
+  for (QPushButton* toggle : d.pbControls) Click(toggle);
+  const size_t seen = Answers.Texts.size();
+  Click(d.pbOK);
+  ASSERT_EQ(Answers.Texts.size(), seen + 1);
+  EXPECT_EQ(Answers.Texts.back(), "Please make at least one Player Human.");
+  EXPECT_TRUE(d.isVisible());
+  Click(d.pbCancel);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+  for (int n = 0; n < NationCount; ++n) EXPECT_FALSE(Game().State.Nations[n].Computer);
+  EXPECT_EQ(Game().State.Turn, turn);
+  EXPECT_EQ(Game().State.CurrentNation, current);
+}
+
+TEST_F(TfrmNewGameTest, TheSetupFileListComesWithItsBoxAndItsChoiceIsHandedOver) {
+  TfrmNewGame& d = Open();
+  Click(d.cbSetupFile);
+  EXPECT_TRUE(d.lbSetupFiles->isVisible());
+  ASSERT_FALSE(d.lbSetupFiles->findItems("BASIC.VXS", Qt::MatchExactly).isEmpty());
+  // Ticked, nothing chosen: the standard file.
+  d.lbSetupFiles->clearSelection();
+  d.lbSetupFiles->setCurrentItem(nullptr);
+  EXPECT_EQ(d.Options().SetupFile, "");
+  d.lbSetupFiles->setCurrentItem(d.lbSetupFiles->findItems("BASIC.VXS", Qt::MatchExactly).first());
+  EXPECT_EQ(d.Options().SetupFile, "BASIC.VXS");
+  Click(d.cbSetupFile);
+  EXPECT_FALSE(d.lbSetupFiles->isVisible());
+  EXPECT_EQ(d.Options().SetupFile, "");
+}
+
+TEST_F(TfrmNewGameTest, SetupFilesOfTheCurrentFolderAreListed) {
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+  QFile own(Folder.filePath("MYWORLD.VXS"));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.close();
+  const QStringList names = TfrmNewGame::SetupFileNames(QString());
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(names.contains("MYWORLD.VXS"));
+  EXPECT_TRUE(names.contains("BASIC.VXS"));
+  EXPECT_EQ(names.count("BASIC.VXS"), 1);
+}
+
+TEST_F(TfrmNewGameTest, TheProfileKeysAreWrittenAtCloseAndReadBackNextRun) {
+  {
+    TfrmNewGame& d = Open();
+    Click(d.Toggle(nUK));
+    Click(d.Toggle(nJapanOld));
+    d.scrollRandom[0]->setValue(33);
+    d.scrollRandom[1]->setValue(140);
+    d.scrollProd[0]->setValue(250);
+    d.scrollProd[1]->setValue(7);
+    Click(d.pbCancel);  // a cancelled dialog keeps its choices too
+  }
+  {
+    QSettings ini(Folder.filePath("ORBANE.INI"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("VEXOR/Control1").toString(), "Human");
+    EXPECT_EQ(ini.value("VEXOR/Control2").toString(), "Computer");
+    EXPECT_EQ(ini.value("VEXOR/Control3").toString(), "Human");
+    EXPECT_EQ(ini.value("VEXOR/Control4").toString(), "Human");
+    EXPECT_EQ(ini.value("VEXOR/Control5").toString(), "Human");
+    EXPECT_EQ(ini.value("VEXOR/Control6").toString(), "Human");
+    EXPECT_EQ(ini.value("VEXOR/Control7").toString(), "Computer");
+    EXPECT_EQ(ini.value("VEXOR/RandomAllies").toInt(), 33);
+    EXPECT_EQ(ini.value("VEXOR/RandomAxis").toInt(), 140);
+    EXPECT_EQ(ini.value("VEXOR/ProdAllies").toInt(), 250);
+    EXPECT_EQ(ini.value("VEXOR/ProdAxis").toInt(), 7);
+  }
+  // The next run of the program: a new main window on the same profile.
+  Frm.reset();
+  Frm = std::make_unique<TfrmMain>(Options());
+  TfrmNewGame& d = Open();
+  EXPECT_EQ(d.Toggle(nUK)->text(), "Computer");
+  EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Computer");
+  EXPECT_EQ(d.Toggle(nUSA)->text(), "Human");
+  EXPECT_EQ(d.scrollRandom[0]->value(), 33);
+  EXPECT_EQ(d.scrollRandom[1]->value(), 140);
+  EXPECT_EQ(d.scrollProd[0]->value(), 250);
+  EXPECT_EQ(d.scrollProd[1]->value(), 7);
+  EXPECT_EQ(d.lblRandom[0]->text(), "  3.3");
+  EXPECT_EQ(d.lblProd[1]->text(), " 0.07");
+}
+
+TEST_F(TfrmNewGameTest, LaterOpeningsKeepWhatThePlayerLeft) {
+  TfrmNewGame& d = Open();
+  Click(d.Toggle(nFrance));
+  d.scrollProd[1]->setValue(321);
+  Click(d.pbCancel);
+  // Someone else's value in the profile does not come back while the program runs.
+  Frm->ProfileSettings().setValue("VEXOR/Control4", "Human");
+  Open();
+  EXPECT_EQ(d.Toggle(nFrance)->text(), "Computer");
+  EXPECT_EQ(d.scrollProd[1]->value(), 321);
+}
+
+TEST_F(TfrmNewGameTest, TheMainWindowsOptionsAnswerTrueOnlyOnOk) {
+  Answers.Then([](QWidget* w) {
+    auto* d = qobject_cast<TfrmNewGame*>(w);
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->pbCancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(Frm->ShowNewGameOptions());
+  Answers.Then([](QWidget* w) {
+    auto* d = qobject_cast<TfrmNewGame*>(w);
+    ASSERT_NE(d, nullptr);
+    QTest::mouseClick(d->pbOK, Qt::LeftButton);
+  });
+  EXPECT_TRUE(Frm->ShowNewGameOptions());
+}
+
+}  // namespace
+}  // namespace vexor::test
