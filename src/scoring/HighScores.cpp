@@ -34,6 +34,11 @@ std::vector<std::string> SplitLines(const std::vector<uint8_t>& bytes) {
   return lines;
 }
 
+// A line of the gallery's file holds a score, a date and a name, separated by ";". A file
+// whose lines are not such lines (garbage, or some other file under the name) is no
+// gallery: it is taken as unreadable, not shown.
+bool IsGalleryLine(const std::string& line) { return std::count(line.begin(), line.end(), ';') >= 2; }
+
 // A line break in a typed name would shift every later line of the file.
 std::string OneLine(std::string name) {
   std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
@@ -82,7 +87,10 @@ void THighScores::LoadHighScores(const std::string& path) {
   strScores.Strings.clear();
   std::vector<uint8_t> bytes;
   if (ReadWholeFile(path, bytes)) strScores.Strings = SplitLines(bytes);
-  if (strScores.Strings.size() < static_cast<size_t>(HighScoreLineCount)) strScores = InitialHighScores();
+  const auto& lines = strScores.Strings;
+  if (lines.size() < static_cast<size_t>(HighScoreLineCount) ||
+      !std::all_of(lines.begin(), lines.begin() + HighScoreLineCount, IsGalleryLine))
+    strScores = InitialHighScores();
   FillLists();
   Recorded = false;
 }

@@ -35,18 +35,6 @@ double ShareOf(const QImage& image, const QRect& rect, const QColor& color) {
   return all ? static_cast<double>(hits) / all : 0.0;
 }
 
-// The captions appear in this order among the windows seen (a window still open after its
-// answer may be seen again).
-bool InOrder(const std::vector<QString>& seen, const std::vector<QString>& captions) {
-  auto at = seen.begin();
-  for (const QString& caption : captions) {
-    at = std::find(at, seen.end(), caption);
-    if (at == seen.end()) return false;
-    ++at;
-  }
-  return true;
-}
-
 std::string Joined(const std::vector<QString>& texts) {
   QStringList all(texts.begin(), texts.end());
   return all.join(" | ").toStdString();
@@ -63,12 +51,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   // Germany and Italy for people, France for the computer, so one computer turn lies
   // between the two people's turns; the rest for the computer as well.
   const QString saved = Folder.filePath("TURN1.VXG");
-  Answers.Then([](QWidget* w) {  // the start-up dialog
-    EXPECT_EQ(w->windowTitle(), "Vexor 3.0");
-    ClickCaptioned(w, "Begin a &New Game");
-  });
-  Answers.Then([](QWidget* w) {  // New Game Options
-    EXPECT_EQ(w->windowTitle(), "New Game Options");
+  WhenClick("Vexor 3.0", "Begin a &New Game");  // the start-up dialog
+  Answers.When("New Game Options", [](QWidget* w) {
     for (const char* nation : {"United States", "United Kingdom", "USSR", "France", "Japan"})
       PlayByComputer(w, nation);
     ClickCaptioned(w, "&OK");
@@ -78,8 +62,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
   // On the way in: the New Turn Events of Spring 1940 and Germany's production.
-  EXPECT_TRUE(InOrder(Answers.Texts, {"Vexor 3.0", "New Game Options", "New Turn Events", "Production"}))
-      << Joined(Answers.Texts);
+  EXPECT_EQ(Answers.Shown, (std::vector<QString>{"Vexor 3.0", "New Game Options", "New Turn Events", "Production"}))
+      << Joined(Answers.Shown);
   EXPECT_TRUE(Game().State.Nations[nFrance].Computer);
   EXPECT_FALSE(Game().State.Nations[nItaly].Computer);
   EXPECT_TRUE(Frm->isMaximized() || Frm->isFullScreen() || Frm->isVisible());
@@ -116,7 +100,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   ClickZone(germany);
   ASSERT_TRUE(Frm->pbBuildUnit->isEnabled());
   const int factoriesUsed = Game().Tile(germany).AsLand()->FactoriesUsed;
-  Answers.Then([&](QWidget* w) {
+  Answers.When("Build Forces", [&](QWidget* w) {
     auto* build = qobject_cast<TfrmBuild*>(w);
     ASSERT_NE(build, nullptr) << w->windowTitle().toStdString();
     ClickRow(build->lbUnits, 0);  // Infantry
@@ -132,9 +116,9 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Game().Tile(germany).AsLand()->FactoriesUsed, factoriesUsed + 3);
 
   // Production and Current Score, each closed with its Close button.
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });
+  WhenClick("Production", "&Close");
   QTest::mouseClick(Frm->pbViewProd, Qt::LeftButton);
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });
+  WhenClick("Current Score", "&Close");
   QTest::mouseClick(Frm->pbScores, Qt::LeftButton);
 
   // The two windows that stay beside the map.
@@ -148,13 +132,13 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_FALSE(Frm->frmDeployment->isVisible());
 
   // System Functions: the gallery, the About box, and the game saved through the save dialog.
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Hi Score Gallery"); });
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Close"); });  // the gallery
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&About"); });
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&OK"); });  // About Vexor
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Save the Game"); });
-  Answers.Then(ChooseFile(saved));
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "Return to the &Game"); });
+  WhenClick("System Functions", "&Hi Score Gallery");
+  WhenClick("High Score Gallery", "&Close");
+  WhenClick("System Functions", "&About");
+  WhenClick("About Vexor", "&OK");
+  WhenClick("System Functions", "&Save the Game");
+  Answers.When("Save Game", ChooseFile(saved));
+  WhenClick("System Functions", "Return to the &Game");
   QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
   EXPECT_FALSE(Frm->frmUnitList->isVisible());  // System Functions closes the Unit List
   const QByteArray savedBytes = FileBytes(saved);
@@ -187,8 +171,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   // End of turn: France's turn runs in the computer player's window, Auto-Close ticked,
   // and the game comes back to a person, Italy.
   QString computerCaption;
-  ThenBox(QMessageBox::Yes);  // "End Your Turn Now?"
-  Answers.Then([&](QWidget* w) {
+  WhenBox("End Your Turn Now?", QMessageBox::Yes);
+  Answers.When("Computer Player", [&](QWidget* w) {
     auto* computer = qobject_cast<TfrmComputer*>(w);
     ASSERT_NE(computer, nullptr) << w->windowTitle().toStdString();
     QTest::mouseClick(computer->cbAutoClose, Qt::LeftButton, {}, QPoint(8, computer->cbAutoClose->height() / 2));
@@ -202,9 +186,9 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   ASSERT_TRUE(WaitFor([&] {
     return Frm->lblPlayer->text() == "Italy" && !Game().TurnStartPending() && !QApplication::activeModalWidget();
   }));
-  ASSERT_FALSE(Boxes.empty());
-  EXPECT_EQ(Boxes[0].Text, "End Your Turn Now?");
-  EXPECT_EQ(Boxes[0].Icon, QMessageBox::Question);
+  ASSERT_EQ(ShownBoxes(), std::vector<QString>{"End Your Turn Now?"});
+  EXPECT_EQ(Answers.Boxes[0].Icon, QMessageBox::Question);
+  EXPECT_EQ(Answers.Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(computerCaption.toStdString(), "French Computer Player has Completed its Turn");
   EXPECT_EQ(Frm->lblPlayer->text(), "Italy");
   EXPECT_TRUE(Frm->Panel2->isVisible());
@@ -212,14 +196,12 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
 
   // Open the saved game: the question about the game in progress answered No, the file
   // chosen in the open dialog; Germany's turn is back exactly as it was saved.
-  const size_t boxesBefore = Boxes.size();
-  Answers.Then([](QWidget* w) { ClickCaptioned(w, "&Open a Saved Game"); });
-  ThenBox(QMessageBox::No);  // "Do you want to save the game in progress?"
-  Answers.Then(ChooseFile(saved));
+  WhenClick("System Functions", "&Open a Saved Game");
+  WhenBox("Do you want to save the game in progress?", QMessageBox::No);
+  Answers.When("Open a Saved Game", ChooseFile(saved));
   QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
   ASSERT_TRUE(WaitFor([] { return !QApplication::activeModalWidget(); }));
-  ASSERT_EQ(Boxes.size(), boxesBefore + 1);
-  EXPECT_EQ(Boxes.back().Text, "Do you want to save the game in progress?");
+  ASSERT_EQ(ShownBoxes(), (std::vector<QString>{"End Your Turn Now?", "Do you want to save the game in progress?"}));
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
   EXPECT_EQ(ita.UnitCounts[nNaziGermany][utInfantry], infantry);
@@ -232,7 +214,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   for (const char* caption : {"Vexor 3.0", "New Game Options", "New Turn Events", "Production", "Build Forces",
                               "Current Score", "System Functions", "High Score Gallery", "About Vexor",
                               "Save Game", "Computer Player", "Open a Saved Game"})
-    EXPECT_NE(std::find(Answers.Texts.begin(), Answers.Texts.end(), caption), Answers.Texts.end()) << caption;
+    EXPECT_NE(std::find(Answers.Shown.begin(), Answers.Shown.end(), caption), Answers.Shown.end()) << caption;
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
   EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
   EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");

@@ -1,7 +1,11 @@
 // What the end-to-end tests share: the whole program as a player starts it (the main window
 // with its start-up dialog, its profile, gallery and autosave in a folder of its own, the
 // user's folders in Qt's test mode), clicks on buttons found by their captions, clicks on
-// zones of the map, and the message boxes as they were shown.
+// zones of the map, and the modal windows answered by what they are: a window by its
+// caption, a message box by its text. Unlike the queue of ModalAnswers.h, whose answers go
+// to windows in the order they come up, an answer here waits for its own window, and a
+// window still open after its answer (the start-up dialog behind a refused file, System
+// Functions behind the gallery) is answered again only by an answer meant for it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +16,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,13 +26,16 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <memory>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 
-#include "ModalAnswers.h"
 #include "flow/Game.h"
 #include "ui/TMapBoard.h"
 #include "ui/TfrmMain.h"
@@ -81,9 +90,122 @@ inline void PlayByComputer(QWidget* dialog, const QString& nationName) {
   ASSERT_EQ(toggle->text(), "Computer");
 }
 
+// Answers modal windows as they come to the top: the first waiting answer meant for the
+// window's key (its caption; a message box's text), else, for a window just shown, the
+// default answer (Yes or the first button of a message box, Cancel in a file dialog, OK in
+// any other dialog). A window that comes back to the top while still open waits for an
+// answer meant for it; one that waits for 10 s fails the test and gets the default answer,
+// so no test waits forever in a window's own loop.
+class TPlayerAnswers : public QObject {
+ public:
+  using TAnswer = std::function<void(QWidget*)>;
+
+  TPlayerAnswers() {
+    Timer.setInterval(5);
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Tick(); });
+    Timer.start();
+    // A window hidden and shown again is a new showing, however quickly it comes back.
+    qApp->installEventFilter(this);
+  }
+  ~TPlayerAnswers() override { qApp->removeEventFilter(this); }
+
+  static QString KeyOf(const QWidget* w) {
+    const auto* box = qobject_cast<const QMessageBox*>(w);
+    return box ? box->text() : w->windowTitle();
+  }
+
+  void When(const QString& key, TAnswer answer) { Waiting.push_back({key, std::move(answer)}); }
+  // The keys of the windows in the order they were shown, and the message boxes.
+  std::vector<QString> Shown;
+  std::vector<TSeenBox> Boxes;
+  // The answers no window came for.
+  QStringList Unused() const {
+    QStringList keys;
+    for (const auto& w : Waiting) keys << w.Key;
+    return keys;
+  }
+
+  static void DefaultAnswer(QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      (yes ? yes : box->buttons().first())->click();
+    } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+      files->reject();
+    } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+      dialog->accept();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide) Forget(Open, watched);
+    return false;
+  }
+
+ private:
+  struct TWaiting {
+    QString Key;
+    TAnswer Answer;
+  };
+  using TWindows = std::vector<QPointer<QWidget>>;
+
+  static bool Holds(const TWindows& list, const QObject* w) {
+    return std::find_if(list.begin(), list.end(), [w](const QPointer<QWidget>& p) { return p == w; }) != list.end();
+  }
+  static void Forget(TWindows& list, const QObject* w) {
+    list.erase(std::remove_if(list.begin(), list.end(), [w](const QPointer<QWidget>& p) { return !p || p == w; }),
+               list.end());
+  }
+
+  void Tick() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w != Top) {
+      Top = w;
+      Since.start();
+    }
+    if (!w) return;
+    const bool isNew = !Holds(Open, w);
+    if (isNew) {
+      Open.push_back(w);
+      Shown.push_back(KeyOf(w));
+      if (const auto* box = qobject_cast<const QMessageBox*>(w))
+        Boxes.push_back({box->text(), box->icon(), box->standardButtons()});
+    }
+    if (Holds(Answering, w)) return;
+    TAnswer answer;
+    const QString key = KeyOf(w);
+    const auto mine = std::find_if(Waiting.begin(), Waiting.end(), [&](const TWaiting& a) { return a.Key == key; });
+    if (mine != Waiting.end()) {
+      answer = std::move(mine->Answer);
+      Waiting.erase(mine);
+    } else if (isNew) {
+      answer = DefaultAnswer;
+    } else if (Since.elapsed() > 10000) {
+      ADD_FAILURE() << "a window waited for an answer: " << key.toStdString();
+      answer = DefaultAnswer;
+    } else {
+      return;
+    }
+    Answering.push_back(w);
+    // Answered from the event loop, once the window's own loop runs.
+    QTimer::singleShot(0, w, [this, w, answer] {
+      answer(w);
+      Forget(Answering, w);
+      Since.start();
+    });
+  }
+
+  QTimer Timer;
+  std::deque<TWaiting> Waiting;
+  TWindows Open;       // shown and seen, not hidden since
+  TWindows Answering;  // an answer for them is under way
+  QWidget* Top = nullptr;
+  QElapsedTimer Since;  // since the top window changed or was last answered
+};
+
 // A file dialog answered as a player does: the path typed into its file name field, then
 // its Open or Save button.
-inline TModalAnswers::TAnswer ChooseFile(const QString& path) {
+inline TPlayerAnswers::TAnswer ChooseFile(const QString& path) {
   return [path](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr) << w->windowTitle().toStdString();
@@ -111,6 +233,7 @@ class TPlayerSession : public ::testing::Test {
   }
 
   void TearDown() override {
+    EXPECT_TRUE(Answers.Unused().isEmpty()) << "no window came for: " << Answers.Unused().join(" | ").toStdString();
     if (Frm) {
       Frm->Game().State.GameOver = true;  // leaves without the save question
       Frm->close();
@@ -158,24 +281,33 @@ class TPlayerSession : public ::testing::Test {
     QTest::mouseClick(Frm->Panel2, Qt::LeftButton, {}, at);
   }
 
-  // The next message box: its text, kind and buttons kept, then the given button pressed
+  // The message box of this text gets the given button
   // (the first of its buttons without one).
-  void ThenBox(std::optional<QMessageBox::StandardButton> press = std::nullopt) {
-    Answers.Then([this, press](QWidget* w) {
+  void WhenBox(const QString& text, std::optional<QMessageBox::StandardButton> press = std::nullopt) {
+    Answers.When(text, [press](QWidget* w) {
       auto* box = qobject_cast<QMessageBox*>(w);
-      ASSERT_NE(box, nullptr) << "a message box was expected, not " << w->windowTitle().toStdString();
-      Boxes.push_back({box->text(), box->icon(), box->standardButtons()});
+      ASSERT_NE(box, nullptr) << w->windowTitle().toStdString();
       QAbstractButton* b = press ? box->button(*press) : box->buttons().first();
       ASSERT_NE(b, nullptr);
       QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     });
   }
+  // The window of this caption gets a click on the button captioned button.
+  void WhenClick(const QString& caption, const QString& button) {
+    Answers.When(caption, [button](QWidget* w) { ClickCaptioned(w, button); });
+  }
+
+  // The message boxes the program showed, by their texts, in order.
+  std::vector<QString> ShownBoxes() const {
+    std::vector<QString> texts;
+    for (const TSeenBox& b : Answers.Boxes) texts.push_back(b.Text);
+    return texts;
+  }
 
   QTemporaryDir Folder;   // profile, gallery, autosave, saved games
   QTemporaryDir WorkDir;  // the current directory while the program runs
   QString PreviousDir;
-  TModalAnswers Answers;
-  std::vector<TSeenBox> Boxes;
+  TPlayerAnswers Answers;
   std::unique_ptr<TfrmMain> Frm;
 };
 
