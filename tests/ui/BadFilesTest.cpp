@@ -1,11 +1,13 @@
 // The bad files a player can meet, met by the program itself: what it says, that it goes
 // on, and that a game in progress is not lost. Files the game reads from the current
 // directory are put in a temporary current directory, where they are looked for first.
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QToolButton>
 
+#include "DialogFixture.h"
 #include "PlayerSession.h"
 #include "computer/BattleNets.h"
 #include "computer/Odds.h"
@@ -136,33 +138,79 @@ TEST_F(TBadFilesTest, ASavedGameCutShortOrOfGarbageIsRefusedAndTheGameInProgress
   EXPECT_TRUE(WaitFor([this] { return Frm->lblPlayer->text() == "France" && !QApplication::activeModalWidget(); }));
 }
 
-TEST_F(TBadFilesTest, AnUnreadableSetupFileIsAnnouncedAndTheStandardOpeningIsPlayed) {
-  // The opening the shipped setup gives, read before the current directory holds the bad one.
+TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPlayed) {
+  // The opening the shipped setup gives, read before the current directory holds bad ones.
   THeadlessView view;
   TGame standard(view, 3);
   ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
   standard.StartGame(true, false);
   ASSERT_TRUE(view.Messages.empty());
+  const auto expectStandardOpening = [&] {
+    for (int i = 0; i < standard.World.Count(); ++i) {
+      const TVexorTileBase& want = standard.World.Tile(i);
+      const TVexorTileBase& got = Game().Tile(i);
+      SCOPED_TRACE(want.Code);
+      EXPECT_EQ(got.UnitCounts, want.UnitCounts);
+      if (!want.IsLand()) continue;
+      EXPECT_EQ(got.AsLand()->Nation, want.AsLand()->Nation);
+      EXPECT_EQ(got.AsLand()->Value, want.AsLand()->Value);
+      EXPECT_EQ(got.AsLand()->Factories, want.AsLand()->Factories);
+    }
+    EXPECT_DOUBLE_EQ(Game().Current().Resources, standard.Current().Resources);
+  };
+  // One of the right length but of garbage, to be chosen in New Game Options, and the
+  // standard one cut in half, both in the current directory.
   const QByteArray setup = FileBytes(QString::fromStdString(DataDirectory() + "BASIC.VXS"));
   ASSERT_GT(setup.size(), 200);
+  WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(setup.size(), 9));
   WriteBytes(WorkDir.filePath("BASIC.VXS"), setup.left(setup.size() / 2));
 
+  WhenClick("Vexor 3.0", "Begin a &New Game");
+  Answers.When("New Game Options", [](QWidget* w) {
+    auto* tick = qobject_cast<QCheckBox*>(ButtonCaptioned(w, "Load Setup File"));
+    ASSERT_NE(tick, nullptr);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    ASSERT_TRUE(tick->isChecked());
+    QListWidget* files = nullptr;
+    for (QListWidget* list : w->findChildren<QListWidget*>())
+      if (list->isVisible()) files = list;
+    ASSERT_NE(files, nullptr);
+    const QList<QListWidgetItem*> broken = files->findItems("BROKEN.VXS", Qt::MatchExactly);
+    ASSERT_EQ(broken.size(), 1);
+    ClickRow(files, files->row(broken.first()));
+    ClickCaptioned(w, "&OK");
+  });
   WhenBox("Could not locate setup file.");
-  StartWithNewGame();
+  StartProgram();
+  WaitForGermanysTurn();
   ASSERT_EQ(ShownBoxes(), std::vector<QString>{"Could not locate setup file."});
   EXPECT_EQ(Answers.Boxes[0].Icon, QMessageBox::Information);
   EXPECT_EQ(Answers.Boxes[0].Buttons, QMessageBox::Ok);
-  for (int i = 0; i < standard.World.Count(); ++i) {
-    const TVexorTileBase& want = standard.World.Tile(i);
-    const TVexorTileBase& got = Game().Tile(i);
-    SCOPED_TRACE(want.Code);
-    EXPECT_EQ(got.UnitCounts, want.UnitCounts);
-    if (!want.IsLand()) continue;
-    EXPECT_EQ(got.AsLand()->Nation, want.AsLand()->Nation);
-    EXPECT_EQ(got.AsLand()->Value, want.AsLand()->Value);
-    EXPECT_EQ(got.AsLand()->Factories, want.AsLand()->Factories);
-  }
-  EXPECT_DOUBLE_EQ(Game().Current().Resources, standard.Current().Resources);
+  EXPECT_EQ(Game().State.SetupFile, "BROKEN.VXS");
+  expectStandardOpening();
+
+  // A move, then a new game from System Functions with the standard file, which is cut short.
+  QTest::mouseClick(Frm->pbReserveAll, Qt::LeftButton);
+  QTest::mouseClick(Frm->pbActiveLand, Qt::LeftButton);
+  ClickZone(Zone("GER"));
+  ClickZone(Zone("ITLY"));
+  ASSERT_EQ(Game().Tile(Zone("GER")).UnitCounts[nNaziGermany][utInfantry], 0);
+  WhenClick("System Functions", "&Begin a New Game");
+  WhenBox("Do you want to save the game in progress?", QMessageBox::No);
+  Answers.When("New Game Options", [](QWidget* w) {
+    auto* tick = qobject_cast<QCheckBox*>(ButtonCaptioned(w, "Load Setup File"));
+    ASSERT_TRUE(tick && tick->isChecked());
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    ClickCaptioned(w, "&OK");
+  });
+  WhenBox("Could not locate setup file.");
+  QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
+  WaitForGermanysTurn();
+  EXPECT_EQ(ShownBoxes(), (std::vector<QString>{"Could not locate setup file.",
+                                                "Do you want to save the game in progress?",
+                                                "Could not locate setup file."}));
+  EXPECT_EQ(Game().State.SetupFile, "BASIC.VXS");
+  expectStandardOpening();
 }
 
 TEST_F(TBadFilesTest, AGarbageGalleryFileShowsTheGalleryFromItsInitialLines) {
