@@ -1,6 +1,7 @@
 // The start-up dialog.
 #include "ui/TfrmSplash.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,23 @@ QStringList Lines(const TStringHolder& holder) {
   return lines;
 }
 
+// Times New Roman 15 bold, or the closest serif the desktop has. A wider stand-in is made
+// smaller until the longest line fits the box, for the lines are never wrapped.
+QFont CreditsFont(const QStringList& lines, int width) {
+  QFont font("Times New Roman");
+  font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Tinos", "DejaVu Serif Condensed"});
+  font.setStyleHint(QFont::Serif);
+  font.setBold(true);
+  for (int size = 15; size >= 8; --size) {
+    font.setPointSize(size);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width) break;
+  }
+  return font;
+}
+
 }  // namespace
 
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
@@ -48,15 +66,11 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   credits->setGeometry(0, 0, PictureWidth, PictureHeight);
   credits->SetNumberBalls(8);
   credits->SetBackground(Qt::black);
-  QFont creditsFont("Times New Roman");
-  creditsFont.setStyleHint(QFont::Serif);
-  creditsFont.setPointSize(15);
-  creditsFont.setBold(true);
-  credits->SetFont(creditsFont);
+  credits->SetCredits(Lines(CreditLines()));
+  credits->SetFont(CreditsFont(credits->Credits(), PictureWidth - 8));
   credits->SetFontColor(QColor(192, 192, 192));
   credits->SetBallcolor(QColor(128, 128, 128));
   credits->SetIncrement(1);
-  credits->SetCredits(Lines(CreditLines()));
   credits->hide();
 
   auto* lblTitle = new QLabel("Vexor", this);

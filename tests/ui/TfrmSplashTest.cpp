@@ -1,5 +1,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +82,10 @@ TEST_F(TfrmSplashTest, TheCreditsBoxIsSetUpAsTheDialogWantsIt) {
   EXPECT_EQ(credits.FontColor(), QColor(192, 192, 192));
   EXPECT_EQ(credits.Ballcolor(), QColor(128, 128, 128));
   EXPECT_TRUE(credits.Font().bold());
+  // The lines are never wrapped: each fits the box in the font it has.
+  const QFontMetrics metrics(credits.Font());
+  for (const QString& line : credits.Credits())
+    EXPECT_LE(metrics.horizontalAdvance(line), credits.width()) << line.toStdString();
   EXPECT_EQ(credits.Increment(), 1);
   ASSERT_EQ(credits.Credits().size(), static_cast<qsizetype>(CreditLines().Strings.size()));
   EXPECT_TRUE(credits.Credits().first().contains("Vexor"));
