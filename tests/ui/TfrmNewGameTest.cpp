@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "flow/HeadlessView.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmNewGame.h"
 
@@ -64,6 +65,19 @@ TEST_F(TfrmNewGameTest, AToggleSwitchesOnlyItsOwnNation) {
   EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Human");
   Click(d.Toggle(nItaly));
   EXPECT_EQ(d.Toggle(nItaly)->text(), "Human");
+}
+
+TEST(TfrmNewGame, AToggleBeatsTheDrumEvenWithSoundOff) {
+  QTemporaryDir folder;
+  QSettings profile(folder.filePath("ORBANE.INI"), QSettings::IniFormat);
+  THeadlessView view;
+  TGame game(view, 1);
+  game.State.SoundOn = false;
+  TfrmNewGame d(game, profile);
+  d.show();
+  QTest::mouseClick(d.Toggle(nUSA), Qt::LeftButton);
+  QTest::mouseClick(d.Toggle(nUSA), Qt::LeftButton);
+  EXPECT_EQ(view.Sounds, (std::vector<std::string>{"DRUM.WAV", "DRUM.WAV"}));
 }
 
 TEST_F(TfrmNewGameTest, TheLabelsFollowTheBars) {
