@@ -20,6 +20,11 @@ double NiceStep(double range) {
 void ClearChart(QChart* chart) {
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) {
+    // The chart deletes an axis's drawing later, from the event loop at the level where it
+    // was removed: inside a dialog's exec() that is only after the dialog has closed, so
+    // its labels and grid lines would stay on the screen beside the new axis's. Hidden
+    // first, they are gone at once.
+    axis->hide();
     chart->removeAxis(axis);
     delete axis;
   }

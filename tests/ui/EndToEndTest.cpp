@@ -1,7 +1,10 @@
 // The game as a player plays it, from the start-up dialog on: every step a click on a
 // window the program itself opened.
 #include <QCheckBox>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,6 +16,7 @@
 #include "ui/TfrmBuild.h"
 #include "ui/TfrmComputer.h"
 #include "ui/TfrmDeployment.h"
+#include "ui/TfrmProduction.h"
 #include "ui/TUnitListBox.h"
 #include "ui/TfrmUnitList.h"
 
@@ -182,6 +186,19 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
     EXPECT_TRUE(WaitFor([computer] { return !computer->isVisible(); }, 5000));
     computerCaption = computer->lblComputer->text();
   });
+  // Italy's production, in the window that showed Germany's: its chart carries the labels
+  // of its own axes only, none of those it had for Germany.
+  QStringList chartLabels;
+  Answers.When("Production", [&](QWidget* w) {
+    auto* production = qobject_cast<TfrmProduction*>(w);
+    ASSERT_NE(production, nullptr);
+    for (const QGraphicsItem* item : production->chartProdHistory->scene()->items())
+      if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+          text && text->isVisible() && !text->toPlainText().isEmpty())
+        chartLabels << text->toPlainText();
+    production->grab().save(ShotPath("EndToEnd-ItalysProduction"));
+    ClickCaptioned(w, "&Close");
+  });
   QTest::mouseClick(Frm->pbEndTurn, Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] {
     return Frm->lblPlayer->text() == "Italy" && !Game().TurnStartPending() && !QApplication::activeModalWidget();
@@ -193,6 +210,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Frm->lblPlayer->text(), "Italy");
   EXPECT_TRUE(Frm->Panel2->isVisible());
   EXPECT_TRUE(Frm->frmComputer->cbAutoClose->isChecked());
+  EXPECT_TRUE(chartLabels.contains("0") && chartLabels.contains("5")) << chartLabels.join(" ").toStdString();
+  EXPECT_EQ(chartLabels.removeDuplicates(), 0) << chartLabels.join(" ").toStdString();
 
   // Open the saved game: the question about the game in progress answered No, the file
   // chosen in the open dialog; Germany's turn is back exactly as it was saved.
