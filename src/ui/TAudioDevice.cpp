@@ -32,6 +32,9 @@ bool OpenOn(const std::string& driver) {
 
 TAudioDevice::TAudioDevice(const TAudioOptions& options) {
   SDL_SetMainReady();
+  // Audio brings SDL's events, which would catch SIGINT and SIGTERM and turn them into
+  // quit events nobody reads: the program would no longer end when the system asks.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The soundfont must be known before the device opens; set later it plays silence.
   std::error_code ec;
   if (!options.SoundFont.empty())

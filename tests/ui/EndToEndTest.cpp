@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <csignal>
 
 #include "DialogFixture.h"
 #include "PlayerSession.h"
@@ -17,6 +18,7 @@
 #include "ui/TfrmComputer.h"
 #include "ui/TfrmDeployment.h"
 #include "ui/TfrmProduction.h"
+#include "ui/TAudioDevice.h"
 #include "ui/TUnitListBox.h"
 #include "ui/TfrmUnitList.h"
 
@@ -237,6 +239,19 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
   EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
   EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+}
+
+TEST_F(TEndToEndTest, TheRunningProgramStillEndsWhenTheSystemAsksIt) {
+  // Logging out or "kill" ends the program with SIGTERM, Ctrl+C in a terminal with SIGINT;
+  // the sound library must not take them over once the program's sound is open.
+  Frm = std::make_unique<TfrmMain>(Options(false));
+  Frm->show();
+  ASSERT_TRUE(TAudioDevice::Shared()->IsOpen());
+  for (const int signal : {SIGTERM, SIGINT}) {
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+  }
 }
 
 }  // namespace
