@@ -19,6 +19,9 @@ const QColor White(255, 255, 255), Black(0, 0, 0), Yellow(255, 255, 0), Aqua(0, 
 
 QColor ToQColor(TRgb c) { return {c.R, c.G, c.B}; }
 
+constexpr int NameGap = 2;        // pixels at least between a land zone's name and its value
+constexpr int MinNamePixels = 8;  // the smallest a name is set to keep clear of the value
+
 // A number as the map draws it: a blank, the number and a blank.
 QString Pad(int n) { return " " + QString::number(n) + " "; }
 
@@ -33,12 +36,20 @@ class TZonePaint {
     const bool own = land.Nation == Gs.CurrentNation;
     const QColor ownerColor = ToQColor(SideColor(NationSide(Gs, land.Nation, true)));
 
-    P.setFont(ZoneFont(8, true));
-    Text(5, 5, QString::fromStdString(land.TileName), White, own ? Black : ownerColor);
-
-    P.setFont(ZoneFont(10, true));
+    const QFont valueFont = ZoneFont(10, true);
     const QString value = Pad(land.Value).left(5);
-    Text(W - 5 - TextWidth(value), 5, value, own ? Black : ownerColor, White);
+    const int valueLeft = W - 5 - ZoneText(valueFont, value).Width;
+    // The name keeps clear of the value: where the face standing in for Times New Roman is
+    // wider than the room between them, the name is set smaller.
+    const QString name = QString::fromStdString(land.TileName);
+    QFont nameFont = ZoneFont(8, true);
+    while (nameFont.pixelSize() > MinNamePixels && 5 + ZoneText(nameFont, name).Width > valueLeft - NameGap)
+      nameFont.setPixelSize(nameFont.pixelSize() - 1);
+    P.setFont(nameFont);
+    Text(5, 5, name, White, own ? Black : ownerColor);
+
+    P.setFont(valueFont);
+    Text(valueLeft, 5, value, own ? Black : ownerColor, White);
 
     P.setFont(ZoneFont(8, false));
     const int top = TextHeight(value) + 6;

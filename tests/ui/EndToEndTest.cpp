@@ -14,6 +14,7 @@
 #include "DialogFixture.h"
 #include "PlayerSession.h"
 #include "model/Messages.h"
+#include "model/WorldData.h"
 #include "ui/TfrmBuild.h"
 #include "ui/TfrmComputer.h"
 #include "ui/TfrmDeployment.h"
@@ -239,6 +240,38 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
   EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
   EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+}
+
+TEST_F(TEndToEndTest, EveryLandZonesNameKeepsClearOfItsValue) {
+  // The names are set in the serif that stands in for Times New Roman, often wider than it;
+  // on the board as the game starts, each name's box ends before its value's box begins.
+  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick("New Game Options", "&OK");
+  StartProgram();
+  ASSERT_TRUE(WaitFor([this] { return Game().State.Turn == 1 && !QApplication::activeModalWidget(); }));
+  const QImage board = Frm->Panel2->grab().toImage();
+  board.save(ShotPath("EndToEnd-Board"));
+  ASSERT_EQ(board.size(), QSize(MapWidth, MapHeight));
+  const QColor white(255, 255, 255);
+  int land = 0;
+  for (int i = 0; i < Game().World.Count(); ++i) {
+    const TVexorTileBase& zone = Game().Tile(i);
+    if (!zone.IsLand()) continue;
+    ++land;
+    const TRect& r = zone.Bounds;
+    // The top rows of both boxes, above the letters: the name's box from its left end at
+    // x 5 in its colour, the value's white box from its right end at W - 6.
+    for (const int y : {r.Top + 5, r.Top + 6}) {
+      const QColor nameBox = board.pixelColor(r.Left + 5, y);
+      int nameRight = r.Left + 5;
+      while (nameRight + 1 < r.Left + r.Width && board.pixelColor(nameRight + 1, y) == nameBox) ++nameRight;
+      ASSERT_EQ(board.pixelColor(r.Left + r.Width - 6, y), white) << zone.TileName;
+      int valueLeft = r.Left + r.Width - 6;
+      while (valueLeft - 1 > nameRight && board.pixelColor(valueLeft - 1, y) == white) --valueLeft;
+      EXPECT_GT(valueLeft - nameRight, 1) << zone.TileName << ": the name's box runs into the value's";
+    }
+  }
+  EXPECT_EQ(land, 61);
 }
 
 TEST_F(TEndToEndTest, TheRunningProgramStillEndsWhenTheSystemAsksIt) {
