@@ -128,6 +128,17 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   WhenClick("Current Score", "&Close");
   QTest::mouseClick(Frm->pbScores, Qt::LeftButton);
 
+  // Germany's stacks in Assign Active/Reserves, left as they are; Grant Resources cancelled.
+  ASSERT_TRUE(Frm->pbManage->isEnabled());
+  WhenClick("Assign Active/Reserves", "&OK");
+  QTest::mouseClick(Frm->pbManage, Qt::LeftButton);
+  EXPECT_EQ(ger.ActiveUnits[utInfantry], 3);
+  ASSERT_TRUE(Frm->pbGrant->isEnabled());
+  const double treasury = Game().Current().Resources;
+  WhenClick("Grant Resources", "&Cancel");
+  QTest::mouseClick(Frm->pbGrant, Qt::LeftButton);
+  EXPECT_EQ(Game().Current().Resources, treasury);
+
   // The two windows that stay beside the map.
   QTest::mouseClick(Frm->pbViewUnits, Qt::LeftButton);
   EXPECT_TRUE(Frm->frmUnitList->isVisible());
@@ -234,7 +245,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
 
   // Every window was shown with its caption, each through the program's own way to it.
   for (const char* caption : {"Vexor 3.0", "New Game Options", "New Turn Events", "Production", "Build Forces",
-                              "Current Score", "System Functions", "High Score Gallery", "About Vexor",
+                              "Assign Active/Reserves", "Grant Resources", "Current Score", "System Functions", "High Score Gallery", "About Vexor",
                               "Save Game", "Computer Player", "Open a Saved Game"})
     EXPECT_NE(std::find(Answers.Shown.begin(), Answers.Shown.end(), caption), Answers.Shown.end()) << caption;
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
