@@ -2,7 +2,9 @@
 // on, and that a game in progress is not lost. Files the game reads from the current
 // directory are put in a temporary current directory, where they are looked for first.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <QToolButton>
@@ -322,6 +324,41 @@ TEST_F(TBadFilesTest, AnUnplayableSoundIsSilentAndABrokenEventPictureGivesWayToT
     EXPECT_EQ(Frm->Sound().NowPlaying(), "");
   }
   EXPECT_TRUE(Answers.Boxes.empty());
+}
+
+TEST_F(TBadFilesTest, AnEventPictureFoundNowhereLeavesAPlainPlaceholder) {
+  // The first game turn's picture broken in every place it is looked for: the bitmap by its
+  // name and the game's own drawing of it, both in the current directory, which comes first.
+  const QString picture = QString::fromStdString(EventPicture(9));
+  WriteBytes(WorkDir.filePath(picture), Garbage(3000, 10));
+  ASSERT_TRUE(QDir(WorkDir.path()).mkpath("art/events"));
+  WriteBytes(WorkDir.filePath("art/events/" + QFileInfo(picture).completeBaseName() + ".svg"), "<svg broken");
+  ReleaseArt();  // pictures drawn before come from the data folder
+
+  bool plain = false, visible = false;
+  QSize placeholder;
+  Answers.When("New Turn Events", [&](QWidget* w) {
+    auto* events = qobject_cast<TfrmNewTurn*>(w);
+    ASSERT_NE(events, nullptr);
+    visible = events->imImage->isVisible();
+    placeholder = events->imImage->size();
+    // Nothing drawn in it: one colour from corner to corner.
+    const QImage shot = events->imImage->grab().toImage();
+    plain = !shot.isNull() && events->imImage->pixmap().isNull();
+    for (int y = 0; plain && y < shot.height(); ++y)
+      for (int x = 0; plain && x < shot.width(); ++x) plain = shot.pixel(x, y) == shot.pixel(0, 0);
+    events->grab().save(QCoreApplication::applicationDirPath() + "/../test-shots/BadFiles-NoEventPicture.png");
+    ClickCaptioned(w, "&Close");
+  });
+  StartWithNewGame();
+  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(placeholder, QSize(ArtEventWidth, ArtEventHeight));
+  EXPECT_TRUE(plain);
+  EXPECT_TRUE(Answers.Boxes.empty());
+  // The pictures of the data folder for the tests after this one.
+  QDir::setCurrent(PreviousDir);
+  ReleaseArt();
 }
 
 }  // namespace
