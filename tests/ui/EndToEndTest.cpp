@@ -55,12 +55,12 @@ QString ShotPath(const QString& name) {
 }
 
 TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
-  // Germany and Italy for people, France for the computer, so one computer turn lies
-  // between the two people's turns; the rest for the computer as well.
+  // Germany and the USSR for people, the others for the computer: France's and Italy's
+  // turns lie between the two people's.
   const QString saved = Folder.filePath("TURN1.VXG");
   WhenClick("Vexor 3.0", "Begin a &New Game");  // the start-up dialog
   Answers.When("New Game Options", [](QWidget* w) {
-    for (const char* nation : {"United States", "United Kingdom", "USSR", "France", "Japan"})
+    for (const char* nation : {"United States", "United Kingdom", "France", "Italy", "Japan"})
       PlayByComputer(w, nation);
     ClickCaptioned(w, "&OK");
   });
@@ -72,7 +72,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Answers.Shown, (std::vector<QString>{"Vexor 3.0", "New Game Options", "New Turn Events", "Production"}))
       << Joined(Answers.Shown);
   EXPECT_TRUE(Game().State.Nations[nFrance].Computer);
-  EXPECT_FALSE(Game().State.Nations[nItaly].Computer);
+  EXPECT_TRUE(Game().State.Nations[nItaly].Computer);
+  EXPECT_FALSE(Game().State.Nations[nUSSR].Computer);
   EXPECT_TRUE(Frm->isMaximized() || Frm->isFullScreen() || Frm->isVisible());
 
   // The turn start went to Germany; a click on Italy selects it, one on Germany arms the
@@ -186,9 +187,11 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_GT(ShareOf(shot, germanyName, black), 0.4);
   EXPECT_EQ(ShareOf(shot, germanyName, axisRed), 0.0);
 
-  // End of turn: France's turn runs in the computer player's window, Auto-Close ticked,
-  // and the game comes back to a person, Italy.
-  QString computerCaption;
+  // End of turn: France's turn runs in the computer player's window, Auto-Close ticked
+  // there, then Italy's, whose window closes by itself, Auto-Close kept; the game comes
+  // back to a person, the USSR.
+  QString computerCaption, italianCaption;
+  bool italianAutoClose = false;
   WhenBox("End Your Turn Now?", QMessageBox::Yes);
   Answers.When("Computer Player", [&](QWidget* w) {
     auto* computer = qobject_cast<TfrmComputer*>(w);
@@ -200,7 +203,14 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
     EXPECT_TRUE(WaitFor([computer] { return !computer->isVisible(); }, 5000));
     computerCaption = computer->lblComputer->text();
   });
-  // Italy's production, in the window that showed Germany's: its chart carries the labels
+  Answers.When("Computer Player", [&](QWidget* w) {
+    auto* computer = qobject_cast<TfrmComputer*>(w);
+    ASSERT_NE(computer, nullptr);
+    italianAutoClose = computer->cbAutoClose->isChecked();
+    EXPECT_TRUE(WaitFor([computer] { return !computer->isVisible(); }, 5000));
+    italianCaption = computer->lblComputer->text();
+  });
+  // The USSR's production, in the window that showed Germany's: its chart carries the labels
   // of its own axes only, none of those it had for Germany.
   QStringList chartLabels;
   Answers.When("Production", [&](QWidget* w) {
@@ -210,22 +220,25 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
       if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
           text && text->isVisible() && !text->toPlainText().isEmpty())
         chartLabels << text->toPlainText();
-    production->grab().save(ShotPath("EndToEnd-ItalysProduction"));
+    production->grab().save(ShotPath("EndToEnd-SovietProduction"));
     ClickCaptioned(w, "&Close");
   });
   QTest::mouseClick(Frm->pbEndTurn, Qt::LeftButton);
   ASSERT_TRUE(WaitFor([&] {
-    return Frm->lblPlayer->text() == "Italy" && !Game().TurnStartPending() && !QApplication::activeModalWidget();
+    return Frm->lblPlayer->text() == "USSR" && !Game().TurnStartPending() && !QApplication::activeModalWidget();
   }));
   ASSERT_EQ(ShownBoxes(), std::vector<QString>{"End Your Turn Now?"});
   EXPECT_EQ(Answers.Boxes[0].Icon, QMessageBox::Question);
   EXPECT_EQ(Answers.Boxes[0].Buttons, QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(computerCaption.toStdString(), "French Computer Player has Completed its Turn");
-  EXPECT_EQ(Frm->lblPlayer->text(), "Italy");
+  EXPECT_TRUE(italianAutoClose);
+  EXPECT_EQ(italianCaption.toStdString(), "Italian Computer Player has Completed its Turn");
+  EXPECT_EQ(Frm->lblPlayer->text(), "USSR");
   EXPECT_TRUE(Frm->Panel2->isVisible());
   EXPECT_TRUE(Frm->frmComputer->cbAutoClose->isChecked());
-  EXPECT_TRUE(chartLabels.contains("0") && chartLabels.contains("5")) << chartLabels.join(" ").toStdString();
-  EXPECT_EQ(chartLabels.removeDuplicates(), 0) << chartLabels.join(" ").toStdString();
+  // Every value axis starts at 0: a second "0" is an axis left over (a bar's own figure,
+  // the production, may repeat the top label).
+  EXPECT_EQ(chartLabels.count("0"), 1) << chartLabels.join(" ").toStdString();
 
   // Open the saved game: the question about the game in progress answered No, the file
   // chosen in the open dialog; Germany's turn is back exactly as it was saved.
