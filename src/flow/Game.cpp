@@ -36,6 +36,12 @@ void TGame::ChargeResources(double cost) {
 
 void TGame::RefreshResources() { View.ResourcesChanged(*this); }
 
+TComputerPlayer* TGame::CurrentComputerPlayer() const {
+  const auto level = ComputerLevels[static_cast<size_t>(State.CurrentNation)];
+  if (level == TComputerLevel::Hard && HardComputerPlayer) return HardComputerPlayer;
+  return ComputerPlayer;
+}
+
 void TGame::CancelPendingMove() {
   State.MovePending = false;
   View.MoveCursorChanged(false);

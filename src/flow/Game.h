@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/ProductionReport.h"
+#include "flow/ComputerLevel.h"
 #include "flow/Events.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
@@ -62,7 +63,9 @@ class TGame {
   TRandom Rng;
   TGameView& View;
   TGamePaths Paths;
-  TComputerPlayer* ComputerPlayer = nullptr;
+  TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
+  TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
+  std::array<TComputerLevel, NationCount> ComputerLevels{};  // per nation; Standard by default
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
 
@@ -77,6 +80,9 @@ class TGame {
   void PlayWave(const std::string& fileName);
   // The zone flash: sound, then the view's flash. Callers call it only outside quiet mode.
   void Flash(TVexorTileBase& zone, TRgb color);
+  // The player of the current nation's computer turn: the Hard one where its level asks
+  // for it and one is given, the Standard one otherwise.
+  TComputerPlayer* CurrentComputerPlayer() const;
   // Charges the current nation; resources never go below 0 through a charge.
   void ChargeResources(double cost);
   void RefreshResources();

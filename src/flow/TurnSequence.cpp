@@ -152,7 +152,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
     for (int i = 0; i < World.Count(); ++i) World.Tile(i).ResetForTurn(State.CurrentNation);
   if (Quiet()) {
     View.RunComputerTurn(*this, [this] {
-      if (ComputerPlayer) ComputerPlayer->PlayTurn(*this);
+      if (TComputerPlayer* player = CurrentComputerPlayer()) player->PlayTurn(*this);
     });
     EndTurn();
     return;
