@@ -1,13 +1,15 @@
-// Whole games with every nation played by the computer: what vexor-sim play and the
+// Whole games with every nation played by the computer (or some from outside): what vexor-sim play and the
 // soundness tests run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "flow/Game.h"
+#include "flow/HeadlessView.h"
 
 namespace vexor {
 
@@ -25,6 +27,8 @@ struct TAutoPlayOptions {
   TGamePaths Paths;       // where a victory keeps its high scores
   // Checks the game after every nation turn and stops it at the first fault.
   bool CheckSoundness = true;
+  // Nations played from outside (hooks.PersonTurn) instead of by the computer.
+  std::array<bool, NationCount> People{};
 };
 
 enum class TAutoPlayEnd { Allies, Axis, Turns, Failed };
@@ -41,6 +45,10 @@ struct TAutoPlayHooks {
   std::function<void(const TGame&)> GameTurnStarted;
   // The computer has played a nation's turn; ms is its planning time.
   std::function<void(const TGame&, double ms)> NationTurnPlayed;
+  // A nation of options.People is to move, its turn-start dialogs answered: plays its turn
+  // through the game's commands on view (whose questions, unless an answer is queued, get
+  // the computer's answer) and returns once the turn has ended. Throws to stop the game.
+  std::function<void(TGame&, THeadlessView&)> PersonTurn;
   // The game is over; the last chance to look at it (or save it).
   std::function<void(TGame&, const TAutoPlayResult&)> GameEnded;
 };
