@@ -103,6 +103,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
   GameObject->Paths.AutosaveFile = AutosavePath(options.AutosaveFile).toStdString();
   ProfileObject.Read(GameObject->State);
+  GameObject->ComputerLevels = TfrmNewGame::ProfileLevels(ProfileObject.Settings());
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
