@@ -51,7 +51,8 @@ TEST(VexorSimBots, TheInfantryWallPlaysTheAxisTheSameWayEachTime) {
   // Germany started with 20 infantry at home and, never moving, only adds to them.
   const test::TCommandRun dump = test::RunCommand(std::string(VEXOR_SIM_PATH) + " dump " + dir + "wall-1.VXG");
   ASSERT_EQ(dump.Exit, 0);
-  for (const nlohmann::json& zone : nlohmann::json::parse(dump.Out)["zones"])
+  const nlohmann::json saved = nlohmann::json::parse(dump.Out);
+  for (const nlohmann::json& zone : saved["zones"])
     if (zone["code"] == "GER") {
       EXPECT_GT(zone["unitCounts"][4][0].get<int>(), 20);
     }
