@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "DialogShots.h"
 #include "MainWindowFixture.h"
 #include "flow/HeadlessView.h"
 #include "ui/TFlag.h"
@@ -80,6 +81,7 @@ TEST_F(TfrmNewGameTest, AToggleCyclesHumanComputerHardComputerForItsOwnNationOnl
   }
   // The longest caption fits its button.
   Click(d.Toggle(nItaly));
+  SaveShot(d, "new-game-hard-computer");
   EXPECT_LE(d.Toggle(nItaly)->fontMetrics().horizontalAdvance("Hard computer"), d.Toggle(nItaly)->width());
 }
 
