@@ -25,8 +25,8 @@ constexpr int MsgStrandedAir = 43;
 constexpr int16_t CommitmentUSA = 40;
 constexpr int16_t CommitmentUSSR = 60;
 
-// The setup file by name: the game's setup folder when it has the file, else the current
-// directory, else the data folder.
+// The setup file by name: the game's setup folder when it has the file, else the user's
+// data folder, else the game's.
 std::string SetupFilePath(const TGame& game) {
   const std::string& name = game.State.SetupFile;
   if (!game.Paths.SetupFolder.empty()) {

@@ -227,7 +227,7 @@ class TPlayerSession : public ::testing::Test {
     QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(Folder.isValid());
     ASSERT_TRUE(WorkDir.isValid());
-    // The files the game reads from the current directory are looked for there first.
+    // A current directory of its own, which the game never reads its files from.
     PreviousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(WorkDir.path()));
   }
