@@ -67,6 +67,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# lintian on the package (see the README): no errors. The warnings left, and why:
-#  - no-manual-page / binary-without-manpage: none; both programs have one.
+# lintian on the package of `make package` (see the README) reports no errors and no
+# warnings. Built from a tree in the default layout (programs in /usr/bin, as the test of
+# make test does) it reports package-section-games-but-contains-no-game: games belong in
+# /usr/games, which `make package` asks for.
 include(CPack)

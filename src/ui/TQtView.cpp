@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include "flow/Game.h"
 #include "ui/TMapBoard.h"
@@ -133,8 +134,15 @@ bool TQtView::ChooseSaveGameFile(std::string& path) {
 }
 
 bool TQtView::ChooseOpenGameFile(std::string& path) {
-  const QString start = LastOpenName.isEmpty() ? SavesFolder() : LastOpenName;
+  const QString saves = SavesFolder();
+  const QString start = LastOpenName.isEmpty() ? saves : LastOpenName;
   QFileDialog dialog(&Main, "Open a Saved Game", start, GameFilter);
+  // The saves folder and the autosave's folder are a click away wherever the dialog starts.
+  QList<QUrl> places = dialog.sidebarUrls();
+  places << QUrl::fromLocalFile(QDir(saves).absolutePath());
+  const QString autosave = QString::fromStdString(Main.Game().Paths.AutosaveFile);
+  if (!autosave.isEmpty()) places << QUrl::fromLocalFile(QFileInfo(autosave).absolutePath());
+  dialog.setSidebarUrls(places);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(GameExtension);

@@ -247,6 +247,7 @@ class TPlayerSession : public ::testing::Test {
     options.ProfilePath = Folder.filePath("ORBANE.INI");
     options.HighScoreFile = Folder.filePath("HISCORE.TXT");
     options.AutosaveFile = Folder.filePath("AUTOSAVE.VXG");
+    options.SavesFolder = Folder.filePath("saves");
     options.FirstActivation = firstActivation;
     return options;
   }

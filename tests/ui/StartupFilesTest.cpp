@@ -88,8 +88,8 @@ TEST_F(StartupFilesTest, ARefusedFileGivenAtStartIsReportedThenTheStartupDialogS
 TEST_F(StartupFilesTest, SaveAndOpenStartInTheSavesFolderThenInTheFolderLastUsedNextRunToo) {
   const QString saves = Folder.filePath("saves"), elsewhere = Folder.filePath("elsewhere");
   ASSERT_TRUE(QDir().mkpath(elsewhere));
-  TfrmMainOptions options = Options();
-  options.SavesFolder = saves;
+  const TfrmMainOptions options = Options();
+  ASSERT_EQ(options.SavesFolder, saves);
 
   QString saveStart, openStart;
   WhenClick("Vexor 3.0", "Begin a &New Game");
