@@ -13,6 +13,7 @@ PACKAGES=(
   dpkg-dev lintian file
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
+  fonts-liberation
 )
 
 missing=()

@@ -7,6 +7,7 @@
 
 #include "VexorVersion.h"
 #include "ui/Art.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -25,8 +26,7 @@ TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
 
   lblProduct = new QLabel("Vexor", this);
   lblProduct->setObjectName("lblProduct");
-  QFont product("Times New Roman");
-  product.setStyleHint(QFont::Serif);
+  QFont product = SerifFont();
   product.setPointSize(28);
   product.setBold(true);
   product.setItalic(true);
