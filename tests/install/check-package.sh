@@ -78,5 +78,30 @@ if grep -vq "^$data" <<<"$opened"; then
   fail "data files from elsewhere: $(grep -v "^$data" <<<"$opened" | tr '\n' ' ')"
 fi
 
+# Two saved games at once are a usage error.
+set +e
+QT_QPA_PLATFORM=offscreen "$bin/vexor" ONE.VXG TWO.VXG >/dev/null 2>"$scratch/two.err"
+rc=$?
+set -e
+[[ $rc -eq 2 ]] && grep -q '^usage: vexor' "$scratch/two.err" || fail "vexor with two files: exit $rc"
+
+# The game alone, without any data folder: it says where it looked (on stderr too, before
+# its message box waits for a click) and reads nothing.
+if [[ ! -d /usr/local/share/vexor && ! -d /usr/share/vexor ]]; then
+  mkdir "$scratch/lonely"
+  cp "$bin/vexor" "$scratch/lonely/"
+  QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="vexor.data.debug=true" "$scratch/lonely/vexor" 2>"$scratch/lonely.err" &
+  game=$!
+  for _ in $(seq 1 100); do
+    grep -q "data folder was not found" "$scratch/lonely.err" && break
+    sleep 0.1
+  done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  grep -q "The game's data folder was not found" "$scratch/lonely.err" || fail "no data-folder message"
+  grep -q "^  $scratch/nowhere/vexor/$" "$scratch/lonely.err" || fail "the message does not name XDG_DATA_DIRS"
+  if grep -q '^vexor.data: ' "$scratch/lonely.err"; then fail "the game read data files without a data folder"; fi
+fi
+
 rm -rf "$scratch"
 echo "package checked: $(basename "$deb")"
