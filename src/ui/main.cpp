@@ -52,6 +52,13 @@ int main(int argc, char* argv[]) {
   // Docks and task bars match the window to its desktop entry by this id.
   QGuiApplication::setDesktopFileName(DesktopId);
 
+  // What is left after Qt took its own options: at most one saved game.
+  const QStringList files = QApplication::arguments().mid(1);
+  if (files.size() > 1 || (!files.isEmpty() && files.first().startsWith('-'))) {
+    PrintUsage(stderr);
+    return 2;
+  }
+
   const std::string missing = vexor::MissingDataFolderMessage();
   if (!missing.empty()) {
     std::fprintf(stderr, "vexor: %s\n", missing.c_str());
@@ -63,13 +70,6 @@ int main(int argc, char* argv[]) {
     vexor::SetDataFileObserver([](const std::string& path) { qCDebug(lcDataFiles, "%s", path.c_str()); });
   QApplication::setWindowIcon(QIcon::fromTheme(
       DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
-
-  // What is left after Qt took its own options: at most one saved game.
-  const QStringList files = QApplication::arguments().mid(1);
-  if (files.size() > 1 || (!files.isEmpty() && files.first().startsWith('-'))) {
-    PrintUsage(stderr);
-    return 2;
-  }
 
   // Hints show on aqua.
   QPalette hints = QToolTip::palette();
