@@ -61,13 +61,14 @@ soak: deps
 # the data in /usr/share/games/vexor) in its own tree without tests, then checked by lintian.
 PACKAGE_DIR ?= build-package
 # Debian's hardening flags: fortified functions, stack protector, full RELRO, bind now.
+# Warnings stay warnings here: GCC 12 at -O2 sees false overlaps in std::string (-Wrestrict).
 PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
 	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_INSTALL_BINDIR=games -DVEXOR_INSTALL_DATA_DIR=share/games/vexor \
 	  -DBUILD_TESTING=OFF -DVEXOR_BENCH=OFF \
 	  "-DCMAKE_CXX_FLAGS=$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
-	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(PACKAGE_FLAGS) LDFLAGS)" $(CMAKE_FLAGS) >/dev/null
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(PACKAGE_FLAGS) LDFLAGS)" $(CMAKE_FLAGS) -DVEXOR_WERROR=OFF >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	cd $(PACKAGE_DIR) && cpack
 	lintian --fail-on error --info $(PACKAGE_DIR)/vexor_*.deb
