@@ -83,6 +83,16 @@ void TComputer::PlayTurn(TGame& game) {
 
 void TComputer::RunComputerTurn() {
   Busy = true;
+  ResetPlans();
+  OperationsPhase(cmLand | cmAir);
+  OperationsPhase(cmAir | cmSea);
+  OperationsPhase(cmAir);
+  FinishTurn();
+  // Without a window the turn always closes by itself, as with Auto-Close.
+  Busy = false;
+}
+
+void TComputer::ResetPlans() {
   for (int a = 1; a <= PlanCount; ++a) {
     Tag[a] = 0;
     TZonePlan& plan = Plans[a];
@@ -92,9 +102,9 @@ void TComputer::RunComputerTurn() {
     plan.Hold = false;
     plan.Keep.fill(0);
   }
-  OperationsPhase(cmLand | cmAir);
-  OperationsPhase(cmAir | cmSea);
-  OperationsPhase(cmAir);
+}
+
+void TComputer::FinishTurn() {
   SelectClasses(cmAir);
   LandingPhase();
   SelectClasses(cmLand | cmAir);
@@ -105,8 +115,6 @@ void TComputer::RunComputerTurn() {
   // Whatever the check answers: the computer is never asked, and what cannot land is lost.
   Game.CheckAirUnits();
   Game.RemoveStrandedAirUnits();
-  // Without a window the turn always closes by itself, as with Auto-Close.
-  Busy = false;
 }
 
 void TComputer::OperationsPhase(int mask) {

@@ -87,6 +87,12 @@ void TComputer::BuyUnits() {
     }
   }
 
+  BuildLeftoverFactories();
+}
+
+void TComputer::BuildLeftoverFactories() {
+  const TNation current = Game.State.CurrentNation;
+  TNationState& nation = Game.Current();
   if (nation.Resources > FactoryPrice) {
     TVexorTile* best = nullptr;
     Game.World.ForEachLand([&](TVexorTile& zone) {
