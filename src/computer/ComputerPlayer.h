@@ -134,6 +134,10 @@ class TComputer : public TComputerPlayer {
   int PlanIndex(const TVexorTileBase& zone) const { return zone.Index + 1; }
 
  protected:
+  // A second computer of the same game reads the same rules; sayBadLines false leaves the
+  // warnings about lines that are no rule to the first.
+  TComputer(TGame& game, const std::string& rulesPath, bool sayBadLines);
+
   // The measures run thousands of times a turn, so what the world fixes is worked out once:
   // zone centres on a map of width and height 1, the first zone of each code, and each
   // zone's walk (its Adjacent codes up to the first that names no zone).
@@ -149,7 +153,7 @@ class TComputer : public TComputerPlayer {
   size_t WalkPosition = 0;
   void PrepareMeasures();
   const std::vector<TVexorTileBase*>& WalkOf(const TVexorTileBase& zone);
-  void ReadRules(const std::string& rulesPath);
+  void ReadRules(const std::string& rulesPath, bool sayBadLines);
 };
 
 }  // namespace vexor

@@ -32,7 +32,7 @@ class THash {
 }  // namespace
 
 THardComputer::THardComputer(TGame& game, const std::string& rulesPath)
-    : TComputer(game, rulesPath), Simulator(0) {}
+    : TComputer(game, rulesPath, false), Simulator(0) {}
 
 void THardComputer::PlayTurn(TGame& game) {
   if (&game != &Game) throw std::logic_error("THardComputer::PlayTurn: not the game this player was made for");

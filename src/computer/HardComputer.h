@@ -43,6 +43,9 @@ class THardComputer : public TComputer {
   // Attacks that need the stacks of several zones, the best first, while any reaches the
   // threshold. Returns the number of attacks made.
   int ConcentratedAttacks();
+  // Above 0 for a zone of the nation's side next to an enemy land zone: the more the enemy
+  // zones there are worth, the more.
+  double FrontValue(const TVexorTileBase& zone);
   // The units of each type the zone keeps home against the threats around it, leaving out
   // the threat of one zone (the one about to be attacked), or none.
   TUnitArray GarrisonFor(const TVexorTileBase& zone, const TVexorTileBase* leaveOut);
@@ -57,7 +60,7 @@ class THardComputer : public TComputer {
 
  private:
   struct TCandidate;
-  bool ActiveAttackStack(int a);
+  std::vector<TUnitArray> FollowingStacks(const TVexorTileBase& target);
   TCandidate PlanCandidate(TVexorTileBase& target);
   bool CarryOut(const TCandidate& candidate);
   bool FightToEnd(TVexorTileBase& source, TVexorTileBase& target);
