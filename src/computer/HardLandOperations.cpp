@@ -39,7 +39,7 @@ bool EnemyLand(const TGameState& gs, const TVexorTileBase& zone) {
 
 // The share of a threat a zone holds against: the more it matters, the more it keeps.
 double GarrisonShare(const TVexorTile& zone) {
-  if (zone.Capital) return 1.2;
+  if (zone.Capital) return 1.6;
   if (zone.Factories > 0) return 0.9;
   return zone.Value > 0 ? 0.6 : 0.3;
 }

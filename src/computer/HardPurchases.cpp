@@ -15,7 +15,9 @@ namespace {
 
 constexpr int MaxPurchases = 200;
 constexpr int TransportsPerWaitingLoad = 1;  // one transport for every two places missing
-constexpr int TransportCap = 8;              // never more afloat than this
+// Never more afloat than a fleet that carries a quarter of the waiting troops at a time.
+constexpr int MinTransportCap = 8;
+constexpr int MaxTransportCap = 24;
 constexpr double AirPurchaseReserve = 20.0;
 
 }  // namespace
@@ -35,6 +37,7 @@ void THardComputer::BuyUnits() {
     transports += zone.UnitCounts[current][utTransport];
   }
   TransportShortfall = static_cast<int16_t>(demand - capacity);
+  const int transportCap = std::clamp(demand / 8, MinTransportCap, MaxTransportCap);
 
   // The factory zones, the most threatened first, then the nearest an enemy zone.
   struct TFactory {
@@ -65,7 +68,7 @@ void THardComputer::BuyUnits() {
     const TVexorTileBase* port = PortSeaZone(Game.World, p);
     const bool openPort = port && !HasEnemy(gs, *port, cmSea);
     int type = utInfantry;
-    if (openPort && TransportShortfall > 0 && transports < TransportCap && free->Threat <= 0) {
+    if (openPort && TransportShortfall > 0 && transports < transportCap && free->Threat <= 0) {
       type = utTransport;
       TransportShortfall = static_cast<int16_t>(TransportShortfall - 2 * TransportsPerWaitingLoad);
       ++transports;
