@@ -60,7 +60,6 @@ class THardComputer : public TComputer {
 
  private:
   struct TCandidate;
-  std::vector<TUnitArray> FollowingStacks(const TVexorTileBase& target);
   TCandidate PlanCandidate(TVexorTileBase& target);
   bool CarryOut(const TCandidate& candidate);
   bool FightToEnd(TVexorTileBase& source, TVexorTileBase& target);

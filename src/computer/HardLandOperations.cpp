@@ -20,10 +20,6 @@ constexpr int MaxRoundsPerBattle = 200;
 constexpr double EnoughOdds = 0.9;
 // Below this share of the defence in attack strength a simulation is not worth running.
 constexpr double HopelessStrength = 0.3;
-// An attack that allies finish later in the game turn needs this much together, and its
-// odds count for less than those of an attack made alone.
-constexpr double CoalitionOdds = 0.85;
-constexpr double CoalitionDiscount = 0.85;
 // A front zone's pull on stacks without a target: below an attack on an empty enemy zone.
 constexpr double FrontScore = 60.0;
 constexpr double CapitalBonus = 30.0;
@@ -76,31 +72,9 @@ void ReservePart(TVexorTileBase& zone, int type, int count) {
 struct THardComputer::TCandidate {
   TVexorTileBase* Target = nullptr;
   std::vector<std::pair<TVexorTileBase*, TUnitArray>> Sources;  // in the order they attack
-  std::vector<TUnitArray> Followers;  // allied stacks that attack later in the game turn
   double Odds = 0;
   double Score = 0;
 };
-
-std::vector<TUnitArray> THardComputer::FollowingStacks(const TVexorTileBase& target) {
-  std::vector<TUnitArray> stacks;
-  const TGameState& gs = Game.State;
-  const TVexorTile& land = *target.AsLand();
-  if (land.Nation >= NationCount) return stacks;  // the neutral powers never build again
-  const int owner = StepOfNation(land.Nation);
-  for (int step = StepOfNation(gs.CurrentNation) % 7 + 1; step != owner; step = step % 7 + 1) {
-    const TNation n = NationOfStep(step);
-    // Only allies of this level, which judge the weakened target the same way, count.
-    if (!SameSide(gs, n, gs.CurrentNation) || !gs.Nations[n].Computer ||
-        Game.ComputerLevels[static_cast<size_t>(n)] != TComputerLevel::Hard)
-      continue;
-    TUnitArray units{};
-    for (const TVexorTileBase* z : WalkOf(target))
-      if (z->IsLand())
-        for (TUnitType t : LandTypes) units[t] = static_cast<int16_t>(units[t] + z->UnitCounts[n][t]);
-    if (units[utInfantry] + units[utArmor] > 0) stacks.push_back(units);
-  }
-  return stacks;
-}
 
 TUnitArray THardComputer::GarrisonFor(const TVexorTileBase& zone, const TVexorTileBase* leaveOut) {
   TUnitArray keep{};
@@ -242,17 +216,6 @@ THardComputer::TCandidate THardComputer::PlanCandidate(TVexorTileBase& target) {
     c.Odds = CombinedOdds(stacks, true, target);
     if (c.Odds >= EnoughOdds) break;
   }
-  if (c.Odds < AttackThreshold) {
-    // Allies that play before the target's owner builds again finish what this attack
-    // starts: judged together, more sure than alone.
-    c.Followers = FollowingStacks(target);
-    if (!c.Followers.empty()) {
-      stacks.insert(stacks.end(), c.Followers.begin(), c.Followers.end());
-      const double together = CombinedOdds(stacks, true, target);
-      c.Odds = together >= CoalitionOdds ? together * CoalitionDiscount : c.Odds;
-      if (together < CoalitionOdds) c.Followers.clear();
-    }
-  }
   const TVexorTile& land = *target.AsLand();
   c.Score = c.Odds * (land.Value + 5.0 + (land.Capital ? CapitalBonus : 0.0));
   return c;
@@ -297,7 +260,6 @@ bool THardComputer::CarryOut(const TCandidate& candidate) {
       if (!WouldFight(Game, source, target) || !source.HasActive(cmLand)) break;
       std::vector<TUnitArray> rest{source.ActiveUnits};
       for (size_t j = k + 1; j < candidate.Sources.size(); ++j) rest.push_back(candidate.Sources[j].second);
-      rest.insert(rest.end(), candidate.Followers.begin(), candidate.Followers.end());
       if (CombinedOdds(rest, true, target) < HoldOnOdds) {
         MarkDone(source, cmLand);
         return true;
