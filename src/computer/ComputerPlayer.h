@@ -117,6 +117,9 @@ class TComputer : public TComputerPlayer {
   // --- purchases ---------------------------------------------------------------------
   virtual void BuyUnits();
   void Purchase(TVexorTileBase& factoryZone, int type);
+  // Sets TransportShortfall: the transport places the troops waiting for ships need beyond
+  // what the nation's ships offer. Returns the places they need.
+  int WorkOutTransportShortfall();
   // Factories with what the purchases left, in the most valuable own zone.
   void BuildLeftoverFactories();
 

@@ -27,16 +27,9 @@ void THardComputer::BuyUnits() {
   const TNation current = gs.CurrentNation;
   TNationState& nation = Game.Current();
 
-  int demand = 0, capacity = 0, transports = 0;
-  for (int b = 1; b <= PlanCount; ++b) {
-    const TVexorTileBase& zone = *Plans[b].Zone;
-    if (Plans[b].AwaitingTransport)
-      for (int t = utInfantry; t <= utArmor; ++t)
-        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
-    if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
-    transports += zone.UnitCounts[current][utTransport];
-  }
-  TransportShortfall = static_cast<int16_t>(demand - capacity);
+  const int demand = WorkOutTransportShortfall();
+  int transports = 0;
+  for (int b = 1; b <= PlanCount; ++b) transports += Plans[b].Zone->UnitCounts[current][utTransport];
   const int transportCap = std::clamp(demand / 8, MinTransportCap, MaxTransportCap);
 
   // The factory zones, the most threatened first, then the nearest an enemy zone.

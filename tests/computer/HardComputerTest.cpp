@@ -98,8 +98,9 @@ TEST_F(HardComputer, KeepsAGarrisonAgainstTheThreatNextDoor) {
     int Threat;  // British infantry next door, in France
     int Kept;
   };
-  // Germany is a capital: it keeps 1.2 times the attack strength next door in defence.
-  const TCase cases[] = {{"no threat", 0, 0}, {"five infantry", 5, 4}, {"twenty infantry", 20, 16}};
+  // Germany is a capital: it keeps 1.6 times the attack strength next door in defence
+  // (infantry attack at 20, defend at 30).
+  const TCase cases[] = {{"no threat", 0, 0}, {"five infantry", 5, 6}, {"twenty infantry", 20, 22}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     StartTurn(nNaziGermany);

@@ -189,20 +189,27 @@ TEST_F(TfrmComputerTest, WhatTheTurnThrowsComesOutOnceTheWindowHasClosed) {
 }
 
 // The turn sequence shows the window for a computer nation and moves on when it closes.
-using TfrmComputerMainTest = MainWindowTest;
+class TfrmComputerMainTest : public MainWindowTest {
+ protected:
+  // A new game with France on the computer at the given level, played up to Italy's turn.
+  void PlayFranceAt(TComputerLevel level) {
+    Frm->show();
+    TNewGameOptions options;
+    options.Computer[nFrance] = true;
+    ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+    Game().ComputerLevels[nFrance] = level;
+    Game().StartGame(true, false);
+    Frm->frmComputer->cbAutoClose->setChecked(true);
+    Frm->pbEndTurnClick();
+    for (int i = 0; i < 400 && Game().State.CurrentNation != nItaly; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(5);
+    }
+  }
+};
 
 TEST_F(TfrmComputerMainTest, AComputerTurnRunsInTheWindowAndTheSequenceMovesOn) {
-  Frm->show();
-  TNewGameOptions options;
-  options.Computer[nFrance] = true;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
-  Game().StartGame(true, false);
-  Frm->frmComputer->cbAutoClose->setChecked(true);
-  Frm->pbEndTurnClick();
-  for (int i = 0; i < 200 && Game().State.CurrentNation != nItaly; ++i) {
-    QCoreApplication::processEvents();
-    QTest::qWait(5);
-  }
+  PlayFranceAt(TComputerLevel::Standard);
   EXPECT_EQ(Game().State.CurrentNation, nItaly);
   EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
   EXPECT_FALSE(Frm->frmComputer->isVisible());
@@ -213,18 +220,7 @@ TEST_F(TfrmComputerMainTest, AHardNationPlaysWithTheHardComputerInTheSameWindow)
   EXPECT_NE(Game().HardComputerPlayer, Game().ComputerPlayer);
   auto* hard = dynamic_cast<THardComputer*>(Game().HardComputerPlayer);
   ASSERT_NE(hard, nullptr);
-  Frm->show();
-  TNewGameOptions options;
-  options.Computer[nFrance] = true;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
-  Game().ComputerLevels[nFrance] = TComputerLevel::Hard;
-  Game().StartGame(true, false);
-  Frm->frmComputer->cbAutoClose->setChecked(true);
-  Frm->pbEndTurnClick();
-  for (int i = 0; i < 400 && Game().State.CurrentNation != nItaly; ++i) {
-    QCoreApplication::processEvents();
-    QTest::qWait(5);
-  }
+  PlayFranceAt(TComputerLevel::Hard);
   EXPECT_EQ(Game().State.CurrentNation, nItaly);
   EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
   QStringList lines;
