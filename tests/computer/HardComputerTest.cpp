@@ -63,6 +63,32 @@ TEST_F(HardComputer, AttacksOnlyAboveTheThresholdAndFightsToTheEnd) {
   }
 }
 
+TEST_F(HardComputer, TroopsAboardLandOnlyWhereTheOddsHold) {
+  struct TCase {
+    const char* Name;
+    int Defenders;  // French infantry in France
+    bool Landed;
+  };
+  const TCase cases[] = {{"an empty coast", 0, true}, {"one defender", 1, true}, {"twelve defenders", 12, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StartTurn(nNaziGermany);
+    SetOdds(0.9);
+    THardComputer hard(Game, "");
+    Put("sENG", nNaziGermany, utTransport, 3);
+    Put("sENG", nNaziGermany, utInfantry, 6);
+    if (c.Defenders > 0) Put("FRA", nFrance, utInfantry, c.Defenders);
+    hard.PrepareStack(hard.PlanIndex(Z("sENG")), cmLand | cmAir);  // as a landing does
+    hard.ActOn(Z("sENG"), Z("FRA"));
+    EXPECT_EQ(L("FRA").Nation == nNaziGermany, c.Landed);
+    if (!c.Landed) {
+      EXPECT_EQ(Units("FRA", nFrance, utInfantry), c.Defenders);
+      EXPECT_EQ(Z("sENG").ReserveUnits[utInfantry], 6);  // still aboard, done for now
+      EXPECT_EQ(Z("sENG").ActiveUnits[utInfantry], 0);
+    }
+  }
+}
+
 TEST_F(HardComputer, CountsNeutralDefenders) {
   // Poland's forty neutral infantry: the nets never see them, the simulation does.
   SetOdds(0.95);
@@ -90,6 +116,16 @@ TEST_F(HardComputer, JoinsTheStacksOfNeighbouringZones) {
   EXPECT_EQ(Hard.ConcentratedAttacks(), 1);
   EXPECT_EQ(L("FRA").Nation, nNaziGermany);
   EXPECT_EQ(Units("FRA", nFrance, utInfantry), 0);
+}
+
+TEST_F(HardComputer, AZoneEmptiedByAircraftIsTakenByTheStackAfterThem) {
+  Put("FRA", nFrance, utInfantry, 1);
+  TUnitArray bombers{}, infantry{};
+  bombers[utBomber] = 10;
+  infantry[utInfantry] = 1;
+  EXPECT_DOUBLE_EQ(Hard.CombinedOdds({bombers}, true, Z("FRA")), 0.0);  // nobody to move in
+  EXPECT_GT(Hard.CombinedOdds({bombers, infantry}, true, Z("FRA")), 0.9);
+  EXPECT_EQ(Units("FRA", nFrance, utInfantry), 1);  // the estimate changes nothing
 }
 
 TEST_F(HardComputer, KeepsAGarrisonAgainstTheThreatNextDoor) {
