@@ -60,26 +60,6 @@ bool IsNetworkOption(const std::string& option) {
          option == "--wait-s";
 }
 
-// "GER,USA": nation codes, commas between, repeats ignored; "" is no nation. False names
-// the first word that is not a code in bad.
-bool ParseNations(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
-  nations.clear();
-  if (text.empty()) return true;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const TNation n = NationFromCode(word);
-    if (n >= NationCount) {
-      bad = word;
-      return false;
-    }
-    if (std::find(nations.begin(), nations.end(), n) == nations.end()) nations.push_back(n);
-    if (comma == std::string::npos) return true;
-    start = comma + 1;
-  }
-}
-
 bool Has(const std::vector<TNation>& nations, TNation n) {
   return std::find(nations.begin(), nations.end(), n) != nations.end();
 }
