@@ -4,7 +4,7 @@
 #include <QFileDialog>
 
 #include "flow/Game.h"
-#include "persistence/Network.h"
+#include "flow/Network.h"
 
 namespace vexor {
 

@@ -1,5 +1,5 @@
 // The start-up dialog's "&Begin a Network Game" and "&Join a Network Game": the dialogs
-// that choose the game and the shared file, then the network rules (persistence/Network.h).
+// that choose the game and the shared file, then the network rules (flow/Network.h).
 #pragma once
 
 #include <QString>

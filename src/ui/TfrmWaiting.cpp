@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkGameEnd.h"
+#include "flow/Network.h"
+#include "flow/NetworkGameEnd.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmSplash.h"

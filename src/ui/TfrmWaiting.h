@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "model/Nations.h"
-#include "persistence/NetworkWait.h"
+#include "flow/NetworkWait.h"
 
 class QLabel;
 class QPushButton;

@@ -17,7 +17,7 @@
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
 #include "flow/HeadlessView.h"
-#include "persistence/NetworkFixture.h"
+#include "flow/NetworkFixture.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TFlag.h"
 #include "ui/TMapBoard.h"
