@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -182,6 +183,43 @@ TEST_F(NetworkPlayTest, AFileThatCannotBeLoadedIsNotJoined) {
   EXPECT_EQ(Boxes[0].Text, "Load data failed!");
   EXPECT_FALSE(Game().State.NetworkGame);
   EXPECT_EQ(Waiting(), nullptr);
+}
+
+// The host is still in its setup dialog: the file it wrote first is empty. The joiner
+// waits in a small dialog until the game is there, or gives up.
+TEST_F(NetworkPlayTest, JoiningWhileTheHostSetsTheGameUpWaitsForItsGame) {
+  ASSERT_TRUE(WriteFileAtomically(SharedFile(), {}));
+  Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+  Answers.Then([](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "dlgWaitForSetup");
+    static_cast<QDialog*>(w)->reject();  // its Cancel
+  });
+  EXPECT_FALSE(JoinNetworkGameCommand(Game(), Frm.get()));
+  EXPECT_FALSE(Game().State.NetworkGame);
+
+  bool waited = false;
+  Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+  Answers.Then([&](QWidget* w) {
+    auto* wait = qobject_cast<QProgressDialog*>(w);
+    ASSERT_NE(wait, nullptr) << w->objectName().toStdString();
+    EXPECT_EQ(wait->labelText(), "The game in shared.VXG is still being set up. Waiting for it...");
+    QTest::qWait(300);
+    EXPECT_TRUE(wait->isVisible()) << "still waiting";
+    OtherProgramBegins();  // the host's setup is done
+    EXPECT_TRUE(QTest::qWaitFor([wait] { return !wait->isVisible(); }, 5000));
+    waited = true;
+  });
+  Answers.Then([](QWidget* w) { PickNations(w, {nUSA}); });
+  Answers.Then([](QWidget* w) {
+    auto* frm = qobject_cast<TfrmWaiting*>(w);
+    ASSERT_NE(frm, nullptr) << w->objectName().toStdString();
+    frm->pbExitNetwork->click();
+  });
+  ThenStartUp();
+  EXPECT_TRUE(JoinNetworkGameCommand(Game(), Frm.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(Game().State.LocalNations, 0) << "it joined, then left";
 }
 
 TEST_F(NetworkPlayTest, JoiningWaitsOnAMaximizedScreenThatNamesTheNationToMove) {
