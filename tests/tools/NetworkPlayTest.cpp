@@ -334,6 +334,22 @@ TEST(VexorSimNetwork, ASwappedOrRolledBackFileIsToldOnceAndNotPlayed) {
   }
 }
 
+// A sync service left a conflict copy beside the shared file; Syncthing's temporary file of
+// a copy arriving is no such thing. The waiting says so once, on stderr, and goes on.
+TEST(VexorSimNetwork, AConflictCopyBesideTheFileIsToldOnceOnStderr) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  const std::string copy = dir + "shared.sync-conflict-20261225-210000-ABCDEFG.VXG";
+  std::ofstream(copy) << "the other side's game";
+  std::ofstream(dir + ".syncthing.shared.VXG.tmp") << "arriving";
+  TSim germany(dir, "germany",
+               Words("play --seed 1 --turns 3 --network " + file + " --players GER,USA --local GER --wait-s 1.5"));
+  const TResult r = germany.Finish(30s);
+  EXPECT_EQ(r.Exit, 1);
+  EXPECT_EQ(r.Err, "The sync service left a conflict copy of the shared file: " + copy + ". The game in " + file +
+                       " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
+}
+
 TEST(VexorSimNetwork, AJoinerWaitsWhileTheHostSetsTheGameUp) {
   const std::string dir = test::FreshTempDir();
   const std::string file = dir + "shared.VXG";

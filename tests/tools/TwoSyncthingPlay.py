@@ -9,6 +9,7 @@ Usage: TwoSyncthingPlay.py VEXOR_SIM [--turns N]
 Exit 0 on success, 1 on a failure, 77 (skipped) where syncthing is not installed.
 """
 import argparse
+import ctypes
 import copy
 import json
 import os
@@ -25,6 +26,19 @@ import xml.etree.ElementTree as ET
 
 SKIPPED = 77
 FOLDER_ID = "vexor-game"
+PR_SET_PDEATHSIG = 1
+
+
+def die_with_parent():
+    """Run in each child before it starts: it is killed when this script dies, however."""
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    except (OSError, AttributeError):
+        pass
+
+
+def stop_on_signal(signum, _frame):
+    raise SystemExit(128 + signum)
 
 
 class Failure(Exception):
@@ -76,7 +90,7 @@ class Instance:
         self.process = None
         generated = subprocess.run(
             [syncthing, "generate", "--home=" + self.home, "--no-default-folder", "--skip-port-probing"],
-            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=60, env=self.environment())
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=30, env=self.environment())
         if generated.returncode != 0:
             raise Failure(f"syncthing generate ({name}) failed:\n{generated.stdout}")
         self.config = os.path.join(self.home, "config.xml")
@@ -137,7 +151,8 @@ class Instance:
         log = open(os.path.join(self.home, "syncthing.log"), "w")
         self.process = subprocess.Popen(
             [self.syncthing, "serve", "--home=" + self.home, "--no-browser", "--no-restart", "--no-upgrade"],
-            stdout=log, stderr=subprocess.STDOUT, env=self.environment(), start_new_session=True)
+            stdout=log, stderr=subprocess.STDOUT, env=self.environment(), start_new_session=True,
+            preexec_fn=die_with_parent)
         log.close()
 
     def rest(self, path):
@@ -172,31 +187,24 @@ class Instance:
             return ""
 
 
-def finish(process, limit_s):
-    try:
-        process.wait(timeout=limit_s)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def play(sim, a, b, turns):
     shared = "shared.VXG"
-    common = ["--turns", str(turns), "--wait-s", "45"]
+    common = ["--turns", str(turns), "--wait-s", "30"]
     outputs = {}
     host = subprocess.Popen(
         [sim, "play", "--seed", "1", "--network", os.path.join(a.folder, shared), "--players", "GER,USA",
-         "--local", "GER", *common], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+         "--local", "GER", *common], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+        preexec_fn=die_with_parent)
     joiner = None
     try:
         # The host's file reaches the other side, empty at first while it sets the game up.
-        wait_until("the shared file in the second folder", 30,
+        wait_until("the shared file in the second folder", 20,
                    lambda: os.path.exists(os.path.join(b.folder, shared)))
         joiner = subprocess.Popen(
             [sim, "play", "--seed", "2", "--network", os.path.join(b.folder, shared), "--join", "--local", "USA",
-             *common], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+             *common], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, preexec_fn=die_with_parent)
         for name, process in (("host", host), ("joiner", joiner)):
-            out, err = process.communicate(timeout=30 + 15 * turns)
+            out, err = process.communicate(timeout=20 + 10 * turns)
             outputs[name] = (process.returncode, out, err)
     finally:
         for process in (host, joiner):
@@ -234,6 +242,8 @@ def main():
     parser.add_argument("sim")
     parser.add_argument("--turns", type=int, default=5)
     args = parser.parse_args()
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, stop_on_signal)
     syncthing = shutil.which("syncthing")
     if syncthing is None:
         print("SKIPPED: syncthing is not installed (Debian package syncthing, in scripts/install-deps.sh)")
@@ -250,8 +260,8 @@ def main():
         for instance in instances:
             instance.start()
         for instance in instances:
-            wait_until(f"{instance.name}'s REST interface", 30, lambda i=instance: i.rest("/rest/system/ping"))
-        wait_until("the two instances connected", 60, lambda: a.connected_to(b) and b.connected_to(a), 0.25)
+            wait_until(f"{instance.name}'s REST interface", 20, lambda i=instance: i.rest("/rest/system/ping"))
+        wait_until("the two instances connected", 30, lambda: a.connected_to(b) and b.connected_to(a), 0.25)
         outputs = play(args.sim, a, b, args.turns)
         problems = check(outputs, a, b, args.turns)
         print(f"{args.turns} game turns through Syncthing in {time.monotonic() - started:.1f} s")
