@@ -47,7 +47,7 @@ class TNetworkWait {
 
   // The waiting begins: after this program handed its turn over (EndTurn) or at the start
   // of a network game (StartGame). The game in memory is what this program last wrote or
-  // loaded; a file behind it in the order of play is never loaded.
+  // loaded; a file that does not continue it (Continuity) is never loaded, only told once.
   void Begin();
   // The waiting ends without a turn (the exit button).
   void Stop() { Armed = false; }
@@ -57,6 +57,7 @@ class TNetworkWait {
   // when the last look was not conclusive, or after RereadAfter; it is loaded only once two
   // reads a poll apart found the same complete file (or the file is this program's own
   // hand-over), so a file caught while a network drive writes it in place is never taken.
+  // Conflict copies beside the file are told once each, when the file is read.
   // Not re-entrant: a call made while the failure message is open keeps waiting.
   TNetworkPoll Poll();
 
