@@ -208,6 +208,7 @@ TEST(TfrmWaitingAge, TheScreenSaysHowLongAgoTheSharedFileChanged) {
   EXPECT_EQ(frm.lblChanged->parentWidget(), static_cast<QWidget*>(frm.panelWaiting));
   EXPECT_LT(frm.lblWaiting->geometry().bottom(), frm.lblChanged->geometry().top());
   EXPECT_LT(frm.lblChanged->geometry().bottom(), frm.pbExitNetwork->geometry().top());
+  SaveShot(frm, "frmWaitingAge");
   frm.hide();
 }
 
