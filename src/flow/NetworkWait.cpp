@@ -1,5 +1,6 @@
 // The waiting of a network game: change detection, quiet retries of files caught while
-// they are written, the one failure message, and the hand-over that did not land.
+// they are written, the one failure message, files that do not continue the game, conflict
+// copies, and the hand-over that did not land.
 #include "flow/NetworkWait.h"
 
 #include <sys/stat.h>
