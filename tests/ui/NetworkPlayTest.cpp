@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <algorithm>
 #include <functional>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "NetworkTestSupport.h"
 #include "flow/HeadlessView.h"
 #include "flow/NetworkFixture.h"
+#include "flow/NetworkWait.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TFlag.h"
 #include "ui/TMapBoard.h"
@@ -284,6 +286,38 @@ TEST_F(NetworkPlayTest, EndingTheLocalTurnWritesTheFileAndWaitsForTheNextNation)
   EXPECT_EQ(label, "Waiting for Germany...");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes[0], nNaziGermany) << "the file names the nation to move";
+}
+
+// Another game is put in the shared file while this program waits, and it names this
+// program's nation: it is told once, over the waiting screen, which keeps waiting.
+TEST_F(NetworkPlayTest, ASwappedFileIsToldOnceAndTheScreenKeepsWaiting) {
+  const QString told = QString::fromStdString(DifferentGameText(SharedFile()));
+  const auto timesTold = [&] { return std::count(Answers.Texts.begin(), Answers.Texts.end(), told); };
+  bool stillWaiting = false;
+  long toldWhileWaiting = 0;
+  JoinAsUsa([&](TfrmWaiting& frm) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(SharedFile(), bytes));
+    TGameState gs;
+    TWorld world;
+    ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
+    gs.Nations[nUK].Computer = false;  // another game: other people
+    gs.Turn = 5;
+    gs.TurnStep = static_cast<uint8_t>(StepOfNation(nUSA));
+    gs.CurrentNation = nUSA;
+    gs.Nations[nUSA].Resources = TReal48(777);
+    ASSERT_TRUE(WriteFileAtomically(SharedFile(), EncodeSavedGame(gs, world)));
+    // The message box takes the default answer, OK.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timesTold() == 1 && QApplication::activeModalWidget() == &frm; }, 5000));
+    QTest::qWait(1500);  // more looks at the same file, one of them a full read
+    toldWhileWaiting = timesTold();
+    stillWaiting = frm.isVisible() && frm.Wait().Waiting() && Game().State.Turn == 0;
+    ThenStartUp();
+    frm.pbExitNetwork->click();
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_EQ(toldWhileWaiting, 1) << "told once";
+  EXPECT_TRUE(stillWaiting);
 }
 
 TEST_F(NetworkPlayTest, AGameFinishedElsewhereIsAnnouncedThenTheSystemFunctionsOfAFinishedGame) {
