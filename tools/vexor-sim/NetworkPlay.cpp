@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -30,8 +31,8 @@
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkWait.h"
+#include "flow/Network.h"
+#include "flow/NetworkWait.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -127,6 +128,9 @@ class EStop : public std::runtime_error {
 class TNetworkSimView : public TGameView {
  public:
   TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
+    // What the waiting tells the player (a refused file, a conflict copy) goes to stderr;
+    // a failed load ends the program with its own line.
+    if (Wait && Wait->Waiting() && text != LoadFailed) std::cerr << text << std::endl;
     if (text == Message(MsgNoSetupFile)) SetupMissing = true;
     if (text == SaveFailed) SaveHasFailed = true;
     if (text == Message(MsgSelectANation) || text == Message(MsgNotAllNations)) Refusal = text;
@@ -210,11 +214,17 @@ class TNetworkPlayer {
   }
 
   void Join() {
-    // A file caught while another program writes it is read again, as the waiting does.
+    // A file caught while another program writes it is read again, as the waiting does;
+    // one that is not there yet or still empty (the host is setting the game up) is waited
+    // for as long as any turn.
     const auto start = std::chrono::steady_clock::now();
-    const std::chrono::duration<double> limit(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
-    while (!Readable() && std::chrono::steady_clock::now() - start < limit)
+    const std::chrono::duration<double> retry(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
+    const std::chrono::duration<double> setup(Args.WaitSeconds);
+    while (!Readable()) {
+      const bool pending = !std::filesystem::exists(Args.File) || NetworkGameBeingSetUp(Args.File);
+      if (std::chrono::steady_clock::now() - start >= (pending ? setup : retry)) break;
       std::this_thread::sleep_for(TNetworkWait::PollInterval);
+    }
     if (!JoinNetworkGame(Game, Args.File)) throw EStop(LoadFailed);
     std::vector<TNation> people;
     for (int n = 0; n < NationCount; ++n)
@@ -243,9 +253,10 @@ class TNetworkPlayer {
     for (;;) {
       const TNetworkPoll poll = Wait.Poll();
       if (poll != TNetworkPoll::KeepWaiting) return poll;
-      if (const TGameState* seen = Wait.SeenFile(); seen && Ended(*seen)) {
+      if (const TGameState* seen = Wait.SeenFile()) {
+        // Every game turn whose end passes by is reported, also those other programs play.
         Report(*seen);
-        return poll;
+        if (Ended(*seen)) return poll;
       }
       if (std::chrono::steady_clock::now() - start > limit) {
         std::ostringstream why;
