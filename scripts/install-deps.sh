@@ -14,7 +14,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
   fonts-liberation
-  python3
+  python3 syncthing dbus
 )
 
 missing=()

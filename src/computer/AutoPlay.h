@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,11 @@ struct TAutoPlayOptions {
   TGamePaths Paths;       // where a victory keeps its high scores
   // Checks the game after every nation turn and stops it at the first fault.
   bool CheckSoundness = true;
+  // The level each nation's computer plays at.
+  std::array<TComputerLevel, NationCount> Levels{};
+  // Nations played instead by a player the caller makes (a tool's or a test's opponent).
+  std::array<bool, NationCount> StandIn{};
+  std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeStandIn;
   // Nations played from outside (hooks.PersonTurn) instead of by the computer.
   std::array<bool, NationCount> People{};
 };

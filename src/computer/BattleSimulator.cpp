@@ -91,6 +91,8 @@ bool Enough(const TSimulatedOdds& odds, const TSimulationBudget& budget) {
   return budget.TargetError > 0 && odds.Trials > 0 && odds.StandardError() <= budget.TargetError;
 }
 
+TNation OriginalOwner(const TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand()->NationOriginal : nCanada; }
+
 }  // namespace
 
 // Shows nothing; a scratch game in quiet mode asks for nothing either.
@@ -132,7 +134,7 @@ TAttackCopy::TAttackCopy(const TGame& game, const TVexorTileBase& source, const 
       SourceLand(source.IsLand()),
       TargetLand(target.IsLand()),
       SameZone(&source == &target),
-      TargetOriginal(target.IsLand() ? target.AsLand()->NationOriginal : nCanada) {}
+      TargetOriginal(OriginalOwner(target)) {}
 
 TBattleSimulator::TBattleSimulator(uint64_t seed)
     : View(std::make_unique<TSilentView>()), Scratch(std::make_unique<TGame>(*View, seed)) {
@@ -211,23 +213,34 @@ TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, const TSimu
   return odds;
 }
 
+TNation TBattleSimulator::TakeConditions(const TGameState& state, bool landSource, bool landTarget,
+                                         TNation targetOriginal, bool sameZone) {
+  TGameState& gs = Scratch->State;
+  gs = state;
+  gs.Nations[gs.CurrentNation].Computer = true;
+  gs.SoundOn = false;
+  ConditionsFromGame = true;
+  SelectZones(landSource, landTarget, sameZone);
+  // The Russian winter halving looks at the target's original owner.
+  TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr;
+  const TNation keptOriginal = scratchLand ? scratchLand->NationOriginal : nCanada;
+  if (landTarget && scratchLand) scratchLand->NationOriginal = targetOriginal;
+  return keptOriginal;
+}
+
+void TBattleSimulator::RestoreOriginal(TNation kept) {
+  if (TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr)
+    scratchLand->NationOriginal = kept;
+}
+
 TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorTileBase& source,
                                                 const TVexorTileBase& target, int trials) {
   return SimulateAttack(TAttackCopy(game, source, target), TSimulationBudget{trials});
 }
 
 TSimulatedOdds TBattleSimulator::SimulateAttack(const TAttackCopy& attack, const TSimulationBudget& budget) {
-  TGameState& gs = Scratch->State;
-  gs = attack.State;
-  gs.Nations[gs.CurrentNation].Computer = true;
-  gs.SoundOn = false;
-  ConditionsFromGame = true;
-  SelectZones(attack.SourceLand, attack.TargetLand, attack.SameZone);
-  // The Russian winter halving looks at the target's original owner.
-  TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr;
-  const TNation keptOriginal = scratchLand ? scratchLand->NationOriginal : nCanada;
-  if (scratchLand && attack.TargetLand) scratchLand->NationOriginal = attack.TargetOriginal;
-
+  const TNation keptOriginal =
+      TakeConditions(attack.State, attack.SourceLand, attack.TargetLand, attack.TargetOriginal, attack.SameZone);
   TSimulatedOdds odds;
   while (!Enough(odds, budget)) {
     ClearUnits(*SourceZone);
@@ -237,7 +250,43 @@ TSimulatedOdds TBattleSimulator::SimulateAttack(const TAttackCopy& attack, const
     odds.Wins += FightOut() ? 1 : 0;
     ++odds.Trials;
   }
-  if (scratchLand) scratchLand->NationOriginal = keptOriginal;
+  RestoreOriginal(keptOriginal);
+  return odds;
+}
+
+TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
+                                                          bool landSources, const TVexorTileBase& target,
+                                                          int trials) {
+  const TNation keptOriginal =
+      TakeConditions(game.State, landSources, target.IsLand(), OriginalOwner(target), false);
+  const TNation current = game.State.CurrentNation;
+  const TEnemyRows enemy = EnemyRows(Scratch->State);
+  const TZoneUnits to(target);
+  // Whether a stack from k on holds a land unit that could move into an emptied target.
+  std::vector<bool> landLeft(stacks.size() + 1, false);
+  for (size_t k = stacks.size(); k-- > 0;)
+    landLeft[k] = landLeft[k + 1] || stacks[k][utInfantry] + stacks[k][utArmor] > 0;
+  TSimulatedOdds odds;
+  for (int i = 0; i < trials; ++i) {
+    ClearUnits(*TargetZone);
+    to.PutInto(*TargetZone);
+    bool won = false;
+    for (size_t k = 0; k < stacks.size() && !won; ++k) {
+      ClearUnits(*SourceZone);
+      SourceZone->ActiveUnits = stacks[k];
+      SourceZone->UnitCounts[current] = stacks[k];
+      if (FightOut()) {
+        won = true;
+      } else if (DefenderClasses(enemy, *TargetZone) == 0) {
+        // Emptied by this stack, entered by a later one.
+        won = landLeft[k + 1];
+        break;
+      }
+    }
+    odds.Wins += won ? 1 : 0;
+    ++odds.Trials;
+  }
+  RestoreOriginal(keptOriginal);
   return odds;
 }
 

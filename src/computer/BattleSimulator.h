@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "flow/Game.h"
 
@@ -85,6 +86,13 @@ class TBattleSimulator {
                                 const TVexorTileBase& target, int trials);
   TSimulatedOdds SimulateAttack(const TAttackCopy& attack, const TSimulationBudget& budget);
 
+  // Stacks of the current nation attack the target one after another, each fighting until
+  // it can fight no more, under the game's conditions as above. A success when every enemy
+  // and neutral unit is gone and a land unit of the last stack that fought, or of a stack
+  // yet to come, is left to move in. The game itself is not changed.
+  TSimulatedOdds SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
+                                          bool landSources, const TVexorTileBase& target, int trials);
+
   TGame& Game() { return *Scratch; }
   TVexorTileBase& Source() { return *SourceZone; }
   TVexorTileBase& Target() { return *TargetZone; }
@@ -93,6 +101,12 @@ class TBattleSimulator {
   class TSilentView;
   void ResetConditions();
   void SelectZones(bool landSource, bool landTarget, bool sameZone);
+  // Takes a game's conditions (its state, the target's original owner when the target is
+  // land) and selects the zones; returns the scratch target's own original owner, which
+  // RestoreOriginal puts back.
+  TNation TakeConditions(const TGameState& state, bool landSource, bool landTarget, TNation targetOriginal,
+                         bool sameZone);
+  void RestoreOriginal(TNation kept);
 
   std::unique_ptr<TSilentView> View;
   std::unique_ptr<TGame> Scratch;

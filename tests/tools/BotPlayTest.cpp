@@ -170,6 +170,7 @@ TEST(VexorSimBots, BotOptionsAreCheckedBeforeAnythingStarts) {
       {"--bot-command 'touch started'", "--bot and --bot-command go together"},
       {"--bot GER,XX --bot-command 'touch started'", "--bot needs nation codes"},
       {"--bot --bot-command", "--bot needs nation codes"},
+      {"--bot GER,IT --hard IT --bot-command 'touch started'", "--bot and --hard both name IT"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args);

@@ -70,18 +70,4 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
 
 void TBotPlayer::GameOver(int gameNumber, const std::string& end) { Send({{"gameOver", gameNumber}, {"end", end}}); }
 
-std::string ParseBotNations(const std::string& list, std::array<bool, NationCount>& nations) {
-  nations = {};
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = list.find(',', start);
-    const std::string code = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const TNation nation = NationFromCode(code);
-    if (nation >= NationCount) return "--bot needs nation codes separated by commas (USA UK FRA RUS GER JAP IT)";
-    nations[nation] = true;
-    if (comma == std::string::npos) return "";
-    start = comma + 1;
-  }
-}
-
 }  // namespace vexor

@@ -1,7 +1,6 @@
 // play --bot: the nations an outside program plays, and its side of the conversation.
 #pragma once
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -34,8 +33,5 @@ class TBotPlayer {
 
   TBotProcess& Process;
 };
-
-// "GER,JAP" into the nations it names; "" when it parses, else why not.
-std::string ParseBotNations(const std::string& list, std::array<bool, NationCount>& nations);
 
 }  // namespace vexor

@@ -1,17 +1,20 @@
 // play: whole games with every nation on the computer, one JSON line per game turn.
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "BotPlay.h"
 #include "BotProcess.h"
 #include "Commands.h"
+#include "InfantryWall.h"
 #include "NetworkPlay.h"
 #include "PlayLines.h"
 #include "PlayOptions.h"
@@ -28,13 +31,13 @@ namespace {
 constexpr const char* PlayUsage =
     "usage: vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
     "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
-    "                      [--bot NAT,... --bot-command CMD]\n";
+    "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n";
 
 constexpr int BotTimeoutMs = 10000;
 
 // The nations an outside program plays, and how to start it.
 struct TBotOptions {
-  std::array<bool, NationCount> Nations{};
+  std::vector<TNation> Nations;
   std::string Command;
   bool Named = false;  // --bot was given
 };
@@ -46,24 +49,82 @@ int BotTimeout() {
   return text && ParseNumber(std::string(text), ms) && ms > 0 ? ms : BotTimeoutMs;
 }
 
+std::optional<std::string> ParseBotOption(const std::string& option, const TOptionValue& value, TBotOptions& bot) {
+  std::string text, bad;
+  if (option == "--bot") {
+    bot.Named = true;
+    if (!value(text) || !ParseNations(text, bot.Nations, bad) || bot.Nations.empty())
+      return "--bot needs nation codes separated by commas (USA UK FRA RUS GER JAP IT)";
+    return "";
+  }
+  if (option == "--bot-command") {
+    if (!value(text) || text.empty()) return "--bot-command needs the command that starts the bot";
+    bot.Command = text;
+    return "";
+  }
+  return std::nullopt;
+}
+
+// The levels and opponents of play's own options.
+struct TLevelArgs {
+  bool HardGiven = false;
+  std::vector<TNation> Hard;
+  std::vector<TNation> Wall;  // played by the infantry wall, a test opponent
+};
+
+// "all", "axis", "allies" or nation codes.
+bool ParseNationSet(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
+  const auto side = [&](bool axis) {
+    nations.clear();
+    for (int n = 0; n < NationCount; ++n)
+      if (axis == (n == nNaziGermany || n == nJapanOld || n == nItaly)) nations.push_back(static_cast<TNation>(n));
+    return true;
+  };
+  if (text == "all") {
+    nations.clear();
+    for (int n = 0; n < NationCount; ++n) nations.push_back(static_cast<TNation>(n));
+    return true;
+  }
+  if (text == "axis") return side(true);
+  if (text == "allies") return side(false);
+  return ParseNations(text, nations, bad);
+}
+
+std::optional<std::string> ParseLevelOption(const std::string& option, const TOptionValue& value, TLevelArgs& args) {
+  if (option != "--hard" && option != "--infantry-wall") return std::nullopt;
+  std::string text, bad;
+  std::vector<TNation>& nations = option == "--hard" ? args.Hard : args.Wall;
+  if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT) or all";
+  if (!ParseNationSet(text, nations, bad))
+    return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT) or all";
+  if (option == "--hard") args.HardGiven = true;
+  return "";
+}
+
+nlohmann::ordered_json Codes(const std::vector<TNation>& nations) {
+  std::vector<TNation> sorted = nations;
+  std::sort(sorted.begin(), sorted.end());
+  nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+  for (TNation n : sorted) codes.push_back(NationCode(n));
+  return codes;
+}
+
 // "" when the arguments parse, else why not.
-std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TBotOptions& bot) {
-  const TOwnOption own = [&](const std::string& option, const TOptionValue& value) -> std::optional<std::string> {
-    std::string text;
-    if (option == "--bot") {
-      if (!value(text)) return "--bot needs nation codes separated by commas (USA UK FRA RUS GER JAP IT)";
-      bot.Named = true;
-      return ParseBotNations(text, bot.Nations);
-    }
-    if (option == "--bot-command") {
-      if (!value(text) || text.empty()) return "--bot-command needs the command that starts the bot";
-      bot.Command = text;
-      return "";
-    }
-    return std::nullopt;
+std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& levels, TBotOptions& bot) {
+  const TOwnOption own = [&](const std::string& option, const TOptionValue& value) {
+    if (std::optional<std::string> parsed = ParseBotOption(option, value, bot)) return parsed;
+    return ParseLevelOption(option, value, levels);
   };
   if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
   if (bot.Named != !bot.Command.empty()) return "--bot and --bot-command go together";
+  for (TNation n : bot.Nations)
+    for (const std::vector<TNation>* computer : {&levels.Hard, &levels.Wall})
+      if (std::find(computer->begin(), computer->end(), n) != computer->end())
+        return std::string("--bot and ") + (computer == &levels.Hard ? "--hard" : "--infantry-wall") + " both name " +
+               NationCode(n);
+  for (TNation n : levels.Wall)
+    if (std::find(levels.Hard.begin(), levels.Hard.end(), n) != levels.Hard.end())
+      return std::string("--hard and --infantry-wall both name ") + NationCode(n);
   if (!args.Load.empty() && args.NewGameOptions())
     return "--load plays on a saved game as it is: --setup, --ffa, --randomness and --production are for new games";
   return "";
@@ -82,8 +143,9 @@ int CmdPlay(int argc, char* argv[]) {
   // --network and its options: one of several programs sharing a game (NetworkPlay.cpp).
   if (IsNetworkPlay(argc, argv)) return CmdPlayNetwork(argc, argv);
   TPlayOptions args;
+  TLevelArgs levels;
   TBotOptions bot;
-  if (const std::string error = ParseArgs(argc, argv, args, bot); !error.empty()) {
+  if (const std::string error = ParseArgs(argc, argv, args, levels, bot); !error.empty()) {
     std::cerr << "vexor-sim play: " << error << '\n' << PlayUsage;
     return ExitUsage;
   }
@@ -100,7 +162,10 @@ int CmdPlay(int argc, char* argv[]) {
   options.LoadFile = args.Load;
   options.RulesPath = FindDataFile("RULES.TXT");
   options.Paths.HighScoreFile = highScores;
-  options.People = bot.Nations;
+  for (TNation n : levels.Hard) options.Levels[static_cast<size_t>(n)] = TComputerLevel::Hard;
+  for (TNation n : levels.Wall) options.StandIn[static_cast<size_t>(n)] = true;
+  if (!levels.Wall.empty()) options.MakeStandIn = [](TGame&) { return std::make_unique<TInfantryWall>(); };
+  for (TNation n : bot.Nations) options.People[static_cast<size_t>(n)] = true;
 
   TBotProcess process;
   TBotPlayer player(process);
@@ -113,11 +178,14 @@ int CmdPlay(int argc, char* argv[]) {
 
   for (int game = 1; game <= args.Games; ++game) {
     options.Seed = *args.Seed + static_cast<uint64_t>(game - 1);
-    std::vector<double> times;
+    std::vector<double> times, hardTimes;
     bool saved = true;
     TAutoPlayHooks hooks;
     hooks.GameTurnStarted = [&](const TGame& g) { std::cout << Line(TurnLine(game, g.State)) << std::endl; };
-    hooks.NationTurnPlayed = [&](const TGame&, double ms) { times.push_back(ms); };
+    hooks.NationTurnPlayed = [&](const TGame& g, double ms) {
+      times.push_back(ms);
+      if (g.ComputerLevels[static_cast<size_t>(g.State.CurrentNation)] == TComputerLevel::Hard) hardTimes.push_back(ms);
+    };
     hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { player.PlayTurn(g, view, game); };
     hooks.GameEnded = [&](TGame& g, const TAutoPlayResult&) {
       if (!args.Save.empty())
@@ -128,7 +196,9 @@ int CmdPlay(int argc, char* argv[]) {
       std::cerr << "game " << game << ": " << result.Error << '\n';
       return ExitFailed;
     }
-    std::cout << Line(EndLine(game, AutoPlayEndName(result.End), result.Turns)) << std::endl;
+    nlohmann::ordered_json end = EndLine(game, AutoPlayEndName(result.End), result.Turns);
+    if (levels.HardGiven) end["hard"] = Codes(levels.Hard);
+    std::cout << Line(end) << std::endl;
     if (bot.Named) {
       try {
         player.GameOver(game, AutoPlayEndName(result.End));
@@ -137,7 +207,11 @@ int CmdPlay(int argc, char* argv[]) {
         return ExitFailed;
       }
     }
-    if (args.Timing) std::cout << Line(TimingLine(game, times)) << std::endl;
+    if (args.Timing) {
+      nlohmann::ordered_json timing = TimingLine(game, times);
+      if (levels.HardGiven) timing["hardTurnMs"] = TimingLine(game, hardTimes)["nationTurnMs"];
+      std::cout << Line(timing) << std::endl;
+    }
     if (!saved) {
       std::cerr << "Save data failed!\n";
       return ExitFailed;
