@@ -163,7 +163,7 @@ bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world
 
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view) {
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes) && DecodeSavedGame(bytes, gs, world)) return true;
+  if (ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world)) return true;
   view.ShowMessage("Load data failed!", TMsgKind::Warning, TMsgButtons::Ok);
   return false;
 }

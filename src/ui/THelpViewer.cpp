@@ -2,7 +2,6 @@
 #include "ui/THelpViewer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -46,8 +46,10 @@ QPointer<THelpViewer> TheViewer;
 // The manual's text, read once, to know which anchors it holds.
 const QString& ManualText() {
   static const QString text = [] {
-    QFile file(THelpViewer::ManualPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    std::string bytes;
+    return ReadWholeFile(THelpViewer::ManualPath().toStdString(), bytes, TFileKind::Manual)
+               ? QString::fromStdString(bytes)
+               : QString();
   }();
   return text;
 }
