@@ -57,7 +57,7 @@ bool HandleVictory(TGame& game, int status) {
   TGameState& gs = game.State;
   if ((status != sideAllies && status != sideAxis) || gs.ValueHistory.empty()) return true;
   THighScores& gallery = game.HighScores;
-  gallery.LoadHighScores(game.Paths.HighScoreFile);
+  gallery.LoadHighScores(game.Paths.HighScoreFile, game.View);
   game.View.ShowMessage(Message(status == sideAllies ? MsgAlliesHave : MsgAxisHas) +
                             Message(MsgVictoryConditions),
                         TMsgKind::Information, TMsgButtons::Ok);
