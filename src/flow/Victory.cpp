@@ -48,9 +48,9 @@ int32_t AllianceScore(const TGameState& gs, TSide alliance) {
     held = r[nNaziGermany] + r[nItaly] + r[nJapanOld];
     factor = (allied + 10.0) - axis;
   }
-  int32_t score = static_cast<int32_t>(Trunc(RoundToReal48(factor) * held * 10.0));
+  int64_t score = Trunc(RoundToReal48(factor) * held * 10.0);
   if (alliance == sideAxis && gs.HasEvent(EventVichyGovernment)) score -= VichyPenalty;
-  return score - TurnPenalty * gs.Turn;
+  return ClampInt32(score - int64_t{TurnPenalty} * gs.Turn);
 }
 
 bool HandleVictory(TGame& game, int status) {

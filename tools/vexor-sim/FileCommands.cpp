@@ -48,7 +48,17 @@ int CmdEncode(const std::string& jsonPath, const std::string& outPath) {
     std::fprintf(stderr, "%s: %s\n", jsonPath.c_str(), e.what());
     return ExitFailed;
   }
-  if (!WriteFileAtomically(outPath, EncodeSavedGame(gs, world))) {
+  // What the game would refuse to load is not written: a file that only fails later, in
+  // the game, with no reason given, helps nobody.
+  const std::vector<uint8_t> bytes = EncodeSavedGame(gs, world);
+  TGameState checkState;
+  TWorld checkWorld;
+  std::string why;
+  if (!DecodeSavedGame(bytes, checkState, checkWorld, &why)) {
+    std::fprintf(stderr, "%s: the game would refuse to load it: %s\n", jsonPath.c_str(), why.c_str());
+    return ExitFailed;
+  }
+  if (!WriteFileAtomically(outPath, bytes)) {
     std::fputs("Save data failed!\n", stderr);
     return ExitFailed;
   }
