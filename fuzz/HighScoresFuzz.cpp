@@ -22,11 +22,11 @@ std::vector<std::string> AllLines(const THighScores& hs) {
   return lines;
 }
 
-// A line the gallery shows is a whole gallery line of the file (no line end in it, two ";"
+// A line the gallery shows is a whole gallery line of the file (no line break in it, no CR at its end, two ";"
 // at least) or the initial line standing in for a damaged or missing one.
 bool LineOfFileOrInitial(const std::string& line, const std::string& initial, const std::string& text) {
   if (line == initial) return true;
-  if (line.find_first_of("\r\n") != std::string::npos) return false;
+  if (line.find('\n') != std::string::npos || (!line.empty() && line.back() == '\r')) return false;
   if (std::count(line.begin(), line.end(), ';') < 2) return false;
   return text.find(line) != std::string::npos;
 }
