@@ -372,7 +372,7 @@ TEST_F(ZoneClickBattle, AssaultFromTheSeaStopsWhenNothingCanBeHit) {
 // Four infantry from transports against two neutral infantry: one click settles it, for
 // every seed, even where rounds destroy nothing, and with only one click's cost to spend.
 TEST_F(ZoneClickBattle, AnAssaultFromTheSeaIsSettledInOneClick) {
-  for (uint64_t seed = 1; seed <= 60; ++seed) {
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
     SCOPED_TRACE(seed);
     Game.Rng.Seed(seed);
     StartTurn(nNaziGermany);
