@@ -140,6 +140,12 @@ QString THelpViewer::WindowTopic(const QString& windowName) {
 }
 
 void THelpViewer::ShowAnchor(const QString& anchor) {
+  // The browser reads the file itself: a pipe or a huge file in its place shows nothing,
+  // as a missing manual does, instead of holding the program.
+  if (!IsReadableFile(ManualPath().toStdString(), TFileKind::Manual)) {
+    Browser->clear();
+    return;
+  }
   QUrl url = QUrl::fromLocalFile(ManualPath());
   if (!anchor.isEmpty()) url.setFragment(anchor);
   Browser->setSource(url);
