@@ -51,13 +51,15 @@ class TBusyTurn {
 
 }  // namespace
 
-TComputer::TComputer(TGame& game, const std::string& rulesPath) : Game(game) {
+TComputer::TComputer(TGame& game, const std::string& rulesPath) : TComputer(game, rulesPath, true) {}
+
+TComputer::TComputer(TGame& game, const std::string& rulesPath, bool sayBadLines) : Game(game) {
   for (int i = 0; i < PlanCount; ++i) Plans[i + 1].Zone = &game.World.Tile(i);
   PrepareMeasures();
-  ReadRules(rulesPath);
+  ReadRules(rulesPath, sayBadLines);
 }
 
-void TComputer::ReadRules(const std::string& rulesPath) {
+void TComputer::ReadRules(const std::string& rulesPath, bool sayBadLines) {
   // Without a readable file the built-in list stands, as the window's initial content.
   std::vector<std::string> lines = BuiltinRules().Strings;
   const bool fromFile = ReadRuleFile(rulesPath, lines);
@@ -78,7 +80,7 @@ void TComputer::ReadRules(const std::string& rulesPath) {
   }
   // Lines that are no rules are left out, and said in one message instead of stopping the
   // program, or asking for one click each.
-  if (bad.empty()) return;
+  if (bad.empty() || !sayBadLines) return;
   const std::string why = " (the third field must be a whole number)";
   std::string text;
   if (bad.size() == 1) {
@@ -102,6 +104,16 @@ void TComputer::PlayTurn(TGame& game) {
 
 void TComputer::RunComputerTurn() {
   Busy = true;
+  ResetPlans();
+  OperationsPhase(cmLand | cmAir);
+  OperationsPhase(cmAir | cmSea);
+  OperationsPhase(cmAir);
+  FinishTurn();
+  // Without a window the turn always closes by itself, as with Auto-Close.
+  Busy = false;
+}
+
+void TComputer::ResetPlans() {
   for (int a = 1; a <= PlanCount; ++a) {
     Tag[a] = 0;
     TZonePlan& plan = Plans[a];
@@ -111,9 +123,9 @@ void TComputer::RunComputerTurn() {
     plan.Hold = false;
     plan.Keep.fill(0);
   }
-  OperationsPhase(cmLand | cmAir);
-  OperationsPhase(cmAir | cmSea);
-  OperationsPhase(cmAir);
+}
+
+void TComputer::FinishTurn() {
   SelectClasses(cmAir);
   LandingPhase();
   SelectClasses(cmLand | cmAir);
@@ -124,8 +136,6 @@ void TComputer::RunComputerTurn() {
   // Whatever the check answers: the computer is never asked, and what cannot land is lost.
   Game.CheckAirUnits();
   Game.RemoveStrandedAirUnits();
-  // Without a window the turn always closes by itself, as with Auto-Close.
-  Busy = false;
 }
 
 void TComputer::OperationsPhase(int mask) {
