@@ -64,9 +64,11 @@ bool Refuse(std::string* error, const std::string& why) {
 }
 
 // The unit part of a zone record (the record of a sea zone): no count or stack is negative,
-// and the active and reserve stacks add up to the counts of the nation they were made for:
-// the current one, or the one before it (see below). "" when sound.
-std::string CheckStacks(TByteReader& r, uint8_t current, uint8_t previous) {
+// and the active and reserve stacks add up to the counts of the nation they were made for.
+// That is the current nation in a game saved during its turn, but a network hand-over is
+// written before the next nation's stacks are made, and a file may come from elsewhere:
+// any nation's counts will do. "" when sound; the message compares with the current one.
+std::string CheckStacks(TByteReader& r, uint8_t current) {
   r.Skip(1);  // BombedThisTurn
   TUnitCounts counts{};
   for (auto& row : counts)
@@ -86,7 +88,8 @@ std::string CheckStacks(TByteReader& r, uint8_t current, uint8_t previous) {
       if (active[t] + reserve[t] != counts[nation][t]) return false;
     return true;
   };
-  if (addsUp(current) || addsUp(previous)) return "";
+  for (uint8_t n = 0; n < NationCount; ++n)
+    if (addsUp(n)) return "";
   for (int t = 0; t < UnitTypeCount; ++t)
     if (active[t] + reserve[t] != counts[current][t])
       return std::string(UnitCode(static_cast<TUnitType>(t))) + ": active " + std::to_string(active[t]) +
@@ -118,13 +121,10 @@ bool CheckSavedGame(const std::vector<uint8_t>& bytes, const TWorld& world, std:
   const uint8_t turnStep = r.U8();
   if (turnStep < 1 || turnStep > 7) return Refuse(error, "turn step out of range");
   if (NationOfStep(turnStep) != current) return Refuse(error, "turn step and nation disagree");
-  // A network hand-over is written as the next nation's turn begins, before its stacks
-  // are made: the stacks are then still those of the nation of the step before.
-  const uint8_t previous = static_cast<uint8_t>(NationOfStep(turnStep == 1 ? 7 : turnStep - 1));
   TByteReader records(bytes);
   records.Skip(1 + 6);
   for (int i = 0; i < world.Count(); ++i) {
-    if (std::string why = CheckStacks(records, current, previous); !why.empty())
+    if (std::string why = CheckStacks(records, current); !why.empty())
       return Refuse(error, "zone " + world.Tile(i).Code + ": " + why);
     if (world.Tile(i).AsLand()) records.Skip(TVexorTile::RecordSize - TVexorSeaTile::RecordSize);
   }
