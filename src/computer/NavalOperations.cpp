@@ -22,6 +22,7 @@ constexpr int MaxRepeats = 75;
 // Takes one unit of a type from the land zone's reserve aboard the fleet's active stack.
 void LoadOne(TGameState& gs, TVexorTileBase& fleet, TVexorTileBase& land, int type) {
   const TNation current = gs.CurrentNation;
+  if (UnitRoom(fleet, current, type) == 0) return;
   // Going aboard costs the unit a move on top of what it has used in the land zone.
   if (fleet.ActiveUnits[type] == 0 || fleet.ActiveMovesUsed[type] < land.ReserveMovesUsed[type])
     fleet.ActiveMovesUsed[type] = static_cast<int16_t>(land.ReserveMovesUsed[type] + 1);

@@ -5,6 +5,7 @@
 #include "computer/ComputerPlayer.h"
 #include "economy/Availability.h"
 #include "economy/BuildForces.h"
+#include "economy/Treasury.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 
@@ -92,7 +93,7 @@ int TComputer::WorkOutTransportShortfall() {
         demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
     if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
   }
-  TransportShortfall = static_cast<int16_t>(demand - capacity);
+  TransportShortfall = ClampInt16(int64_t{demand} - capacity);
   return demand;
 }
 
@@ -120,7 +121,8 @@ void TComputer::Purchase(TVexorTileBase& factoryZone, int type) {
   const int cost = UnitCost(gs, type);
   if (!factory || nation.Resources < cost) return;
   TVexorTileBase* zone = UnitClass(type) == ucSea ? PortSeaZone(Game.World, *factory) : factory;
-  if (!zone) return;
+  // Nothing is bought for a stack at the count limit.
+  if (!zone || UnitRoom(*zone, gs.CurrentNation, type) == 0) return;
   nation.Resources -= cost;
   // A zone whose factories are used up can still be drawn last; the byte stays in range.
   if (factory->FactoriesUsed < InstallationLimit) ++factory->FactoriesUsed;

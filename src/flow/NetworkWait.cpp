@@ -126,7 +126,7 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   TellConflictCopies();
 
   std::vector<uint8_t> bytes;
-  if (!present || !ReadWholeFile(path, bytes) || bytes.empty()) {
+  if (!present || !ReadWholeFile(path, bytes, TFileKind::SavedGame) || bytes.empty()) {
     Candidate.clear();
     return Failing(now);
   }

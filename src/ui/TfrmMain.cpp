@@ -27,6 +27,7 @@
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
+#include "persistence/AutosaveClaim.h"
 #include "ui/Art.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/THelpViewer.h"
@@ -102,7 +103,9 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   View = std::make_unique<TQtView>(*this);
   GameObject = std::make_unique<TGame>(*View);
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
-  GameObject->Paths.AutosaveFile = AutosavePath(options.AutosaveFile).toStdString();
+  // Another running game may hold the usual file: this one then keeps a second.
+  AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
+  GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(GameObject->State);
   GameObject->ComputerLevels = TfrmNewGame::ProfileLevels(ProfileObject.Settings());
   TBattleNets& nets = ProgramNets(*View);

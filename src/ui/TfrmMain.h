@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace vexor {
 
+class TAutosaveClaim;
 class TBattleCalculator;
 class TClickImage;
 class TComputer;
@@ -195,6 +196,7 @@ class TfrmMain : public QMainWindow {
   TProfile ProfileObject;
   TWavePlayer SoundObject;
   TMusicPlayer soundtrack;  // "DODIVO.MID", opened with the window
+  std::unique_ptr<TAutosaveClaim> AutosaveClaim;  // this running game's autosave file
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;

@@ -3,6 +3,7 @@
 // arguments and their errors.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -381,6 +382,21 @@ TEST(VexorSimNetwork, AWaitLongerThanItsLimitEndsTheProgram) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(dir + "shared.VXG", bytes));
   EXPECT_EQ(bytes[0], nUSA);
+}
+
+// Opening a pipe for reading would wait for a writer for ever; joining one ends as any
+// file that cannot be joined does, within its wait.
+TEST(VexorSimNetwork, JoiningAPipeEndsWithinTheWait) {
+  const std::string dir = test::FreshTempDir();
+  ASSERT_EQ(::mkfifo((dir + "shared.VXG").c_str(), 0644), 0);
+  const auto start = std::chrono::steady_clock::now();
+  TSim joiner(dir, "joiner", Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --local USA --join --wait-s 1"));
+  const TResult r = joiner.Finish(30s);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.Exit, 1) << r.Err;
+  EXPECT_TRUE(r.Out.empty());
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "shared.VXG"));
 }
 
 TEST(VexorSimNetwork, BadArgumentsAreUsageErrorsAndRefusalsFailures) {

@@ -242,7 +242,7 @@ class TNetworkPlayer {
     std::vector<uint8_t> bytes;
     TGameState gs;
     TWorld world;
-    return ReadWholeFile(Args.File, bytes) && DecodeSavedGame(bytes, gs, world);
+    return ReadWholeFile(Args.File, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world);
   }
 
   // Polls until the file hands this program a turn, fails, or shows the game's last game
