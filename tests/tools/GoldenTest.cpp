@@ -104,7 +104,7 @@ TEST_P(GoldenSave, EncodeWritesTheStoredJsonBackByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GoldenSave, testing::Values("start", "mid", "network", "finished"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& testInfo) { return std::string(testInfo.param); });
 
 // The game-turn lines of vexor-sim play for a few seeds, every nation the Standard computer.
 struct TGoldenPlay {
@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GoldenPlay,
                                          TGoldenPlay{"seed-7", "--seed 7 --turns 40"},
                                          TGoldenPlay{"seed-42", "--seed 42 --turns 40"},
                                          TGoldenPlay{"seed-3-ffa", "--seed 3 --turns 40 --ffa"}),
-                         [](const testing::TestParamInfo<TGoldenPlay>& info) {
-                           std::string name = info.param.Name;
+                         [](const testing::TestParamInfo<TGoldenPlay>& testInfo) {
+                           std::string name = testInfo.param.Name;
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;
