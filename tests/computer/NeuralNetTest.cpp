@@ -9,7 +9,7 @@
 
 #include "computer/BuiltinWeights.h"
 #include "computer/NeuralNet.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/VexorTile.h"
 #include "support/TempDir.h"
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/TileQueries.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"

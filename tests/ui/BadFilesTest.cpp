@@ -14,7 +14,7 @@
 #include "computer/BattleNets.h"
 #include "computer/Odds.h"
 #include "flow/Events.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
 #include "ui/Art.h"

@@ -16,7 +16,7 @@
 
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "persistence/NetworkFixture.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TFlag.h"

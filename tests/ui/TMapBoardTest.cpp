@@ -7,7 +7,7 @@
 #include <map>
 
 #include "ModalAnswers.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"

@@ -21,7 +21,7 @@
 #include "Trainer.h"
 #include "WeightsFile.h"
 #include "computer/BattleNets.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor::train {
 namespace {

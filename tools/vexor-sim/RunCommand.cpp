@@ -7,7 +7,7 @@
 #include "GameJson.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 #include "model/ProgramDirectory.h"
 
 namespace vexor {
