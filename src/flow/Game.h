@@ -11,6 +11,7 @@
 #include "economy/ProductionReport.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
+#include "flow/GamePaths.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
 #include "model/Random.h"
@@ -26,13 +27,6 @@ class TComputerPlayer {
  public:
   virtual ~TComputerPlayer() = default;
   virtual void PlayTurn(TGame& game) = 0;
-};
-
-// Where the game finds and keeps its files; given from outside, never guessed by rules.
-struct TGamePaths {
-  std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
-  std::string SetupFolder;                    // where setup files are looked for; "" = current
-  std::string AutosaveFile;                   // written at a person's turn start; "" = none
 };
 
 // Which commands of the command bar are enabled for the selected zone.
