@@ -10,8 +10,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
+  dpkg-dev lintian file
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   nlohmann-json3-dev
+  fonts-liberation
 )
 
 missing=()

@@ -47,7 +47,7 @@ struct TCommandState {
 
 class TGame {
  public:
-  explicit TGame(TGameView& view);
+  explicit TGame(TGameView& view, TGamePaths paths = {});
   TGame(TGameView& view, uint64_t seed);
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;

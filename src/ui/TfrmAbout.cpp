@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "VexorVersion.h"
 #include "ui/Art.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -24,8 +26,7 @@ TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
 
   lblProduct = new QLabel("Vexor", this);
   lblProduct->setObjectName("lblProduct");
-  QFont product("Times New Roman");
-  product.setStyleHint(QFont::Serif);
+  QFont product = SerifFont();
   product.setPointSize(28);
   product.setBold(true);
   product.setItalic(true);
@@ -33,7 +34,7 @@ TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
   QPalette navy = lblProduct->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblProduct->setPalette(navy);
-  lblVersion = new QLabel("Version 3.05", this);
+  lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 
   pbOK = new QPushButton("&OK", this);

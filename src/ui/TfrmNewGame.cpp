@@ -19,6 +19,7 @@
 #include "model/ProgramDirectory.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -67,8 +68,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   setWindowTitle("New Game Options");
 
   auto* lblVexor = new QLabel("Vexor", this);
-  QFont big("Times New Roman");
-  big.setStyleHint(QFont::Serif);
+  QFont big = SerifFont();
   big.setPointSize(30);
   big.setBold(true);
   big.setItalic(true);
@@ -201,8 +201,11 @@ TNewGameOptions TfrmNewGame::Options() const {
 
 QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
   QStringList names;
-  QStringList folders = {QDir::currentPath()};
+  // Where a new game looks for them: the game's setup folder, the player's data folder,
+  // then the game's own; never the current folder.
+  QStringList folders;
   if (!setupFolder.isEmpty()) folders << setupFolder;
+  if (!UserDataFolder().empty()) folders << QString::fromStdString(UserDataFolder());
   folders << QString::fromStdString(DataDirectory());
   for (const QString& folder : folders)
     for (const QString& name : QDir(folder).entryList({"*.VXS"}, QDir::Files | QDir::Readable, QDir::Name))
