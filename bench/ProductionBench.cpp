@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "economy/Production.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QRegion>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
 #include "ui/TMapBoard.h"

@@ -67,10 +67,7 @@ void TComputer::StepToward(TVexorTileBase& source, TVexorTileBase& target) {
     // Only neighbours holding enemy land or air units are tested; an empty neutral zone
     // may be crossed.
     if (HasEnemy(gs, *n, cmLand | cmAir)) {
-      if (AttackOdds(source, *n) < StepOdds)
-        d = NoWayDistance;
-      else if (NeutralOffLimits(gs, *n))
-        d = NoWayDistance;
+      if (AttackOdds(source, *n) < StepOdds || NeutralOffLimits(gs, *n)) d = NoWayDistance;
     }
     if (d < bestDistance) {
       best = n;

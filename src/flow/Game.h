@@ -11,9 +11,9 @@
 #include "economy/ProductionReport.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
+#include "flow/GamePaths.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
-#include "model/ProgramDirectory.h"
 #include "model/Random.h"
 #include "model/World.h"
 #include "scoring/HighScores.h"
@@ -27,15 +27,6 @@ class TComputerPlayer {
  public:
   virtual ~TComputerPlayer() = default;
   virtual void PlayTurn(TGame& game) = 0;
-};
-
-// Where the game finds and keeps its files; given from outside, never guessed by rules.
-struct TGamePaths {
-  std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
-  std::string SetupFolder;   // searched for setup files before the data folders; "" = none
-  std::string AutosaveFile;  // written at a person's turn start; "" = none
-  // The standard setup file, whose units and installations the zones start from.
-  std::string BasicSetupFile = FindDataFile("BASIC.VXS");
 };
 
 // Which commands of the command bar are enabled for the selected zone.

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "model/Nations.h"
-#include "model/VexorTile.h"
+#include "model/TileListener.h"
 
 namespace vexor {
 
 class TGame;
+class TVexorTileBase;
 
 enum class TMsgKind { Warning, Information, Confirmation };
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/BattleSimulator.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/Messages.h"
 #include "support/BoardFixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/Random.h"
 #include "support/BoardFixture.h"
 

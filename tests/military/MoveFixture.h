@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {

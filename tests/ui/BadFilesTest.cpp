@@ -14,7 +14,7 @@
 #include "computer/BattleNets.h"
 #include "computer/Odds.h"
 #include "flow/Events.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
 #include "ui/Art.h"
@@ -103,7 +103,7 @@ TEST_F(TBadFilesTest, ASavedGameCutShortOrOfGarbageIsRefusedAndTheGameInProgress
   const QByteArray opening = OpeningSave(good);
   ASSERT_GT(opening.size(), 1000);
   const QString garbage = Folder.filePath("GARBAGE.VXG"), cut = Folder.filePath("CUT.VXG");
-  WriteBytes(garbage, Garbage(opening.size(), 1));
+  WriteBytes(garbage, Garbage(static_cast<int>(opening.size()), 1));
   WriteBytes(cut, opening.left(opening.size() - 7));
 
   // From the start-up dialog: refused, and the dialog stays for the next choice.
@@ -174,7 +174,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   // standard one cut in half, both in the player's data folder.
   const QByteArray setup = FileBytes(QString::fromStdString(DataDirectory() + "BASIC.VXS"));
   ASSERT_GT(setup.size(), 200);
-  WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(setup.size(), 9));
+  WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(static_cast<int>(setup.size()), 9));
   WriteBytes(WorkDir.filePath("BASIC.VXS"), setup.left(setup.size() / 2));
 
   WhenClick("Vexor 3.0", "Begin a &New Game");

@@ -18,7 +18,7 @@
 
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NetworkFixture.h"
 #include "flow/NetworkWait.h"
 #include "ui/NetworkGameCommands.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "PlayerSession.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "ui/TfrmSplash.h"
 

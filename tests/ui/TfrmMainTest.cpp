@@ -286,7 +286,7 @@ TEST_F(TfrmMainTest, TheToggleClicksSwitchTheirSettingsAndPictures) {
   EXPECT_EQ(Game().State.SoundOn, !sound);
   EXPECT_NE(Frm->imWav->pixmap().toImage(), before);
   Frm->imWavClick();
-  EXPECT_EQ(Frm->imWav->pixmap().toImage(), before);
+  EXPECT_TRUE(test::SameImage(before, Frm->imWav->pixmap().toImage()));
 
   const bool music = Game().State.MusicOn;
   Frm->imMusicClick();

@@ -22,7 +22,7 @@
 #include "PlayLines.h"
 #include "PlayOptions.h"
 #include "ScratchFolder.h"
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
 #include "flow/Invariants.h"

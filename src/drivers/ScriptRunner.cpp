@@ -1,6 +1,6 @@
 // The script loop: each parsed line becomes a call of the game's command, followed by the
 // turn starts it left pending; what the game shows is printed as it happens.
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,9 +12,9 @@
 
 #include "economy/Grants.h"
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
-#include "flow/ScriptParser.h"
+#include "drivers/ScriptParser.h"
 #include "model/Messages.h"
 #include "model/Random.h"
 #include "persistence/FileIO.h"

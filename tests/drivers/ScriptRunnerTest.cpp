@@ -1,5 +1,5 @@
 // Scripts run in process: what they print, where they stop and why, and the game they leave.
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Whole computer games: a new or loaded game with every nation on the computer, played
 // turn by turn through the event pump until a victory or the turn limit.
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 
 #include <algorithm>
 #include <chrono>
