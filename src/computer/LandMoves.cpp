@@ -37,7 +37,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
   double cost = 0;
   const bool enemy = EnemyZone(gs, target);
   const std::string adjective = NationAdjective(gs.CurrentNation);
-  const std::string conquered = adjective + Message(62) + target.TileName + "!";
+  const std::string conquered = adjective + Message(TMsg::ForcesConquered) + target.TileName + "!";
   if (WouldFight(Game, source, target)) {
     // As for a person's attack: event 11 hears of Axis attacks on the USSR.
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
@@ -46,7 +46,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
       gs.SovietsAttacked = true;
     cost = FightRound(Game, source, target);
     CommitDefender(Game, target);
-    AddLog(adjective + Message(54) + target.TileName + "!");
+    AddLog(adjective + Message(TMsg::ForcesAttack) + target.TileName + "!");
     if (!WouldFight(Game, source, target) && source.HasActive(cmLand)) {
       cost += MoveStack(Game, source, target);
       if (enemy) AddLog(conquered);

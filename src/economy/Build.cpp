@@ -9,14 +9,10 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgBuildFactory = 30;
-constexpr int MsgBuildAAGun = 31;
-constexpr int MsgBuildAirfield = 32;
-
 // A person confirms an installation's price; the computer does not ask itself.
-bool ConfirmInstallation(TGame& game, int messageIndex, int price) {
+bool ConfirmInstallation(TGame& game, TMsg question, int price) {
   if (game.Quiet()) return true;
-  return game.View.ShowMessage(InstallationQuestion(messageIndex, price), TMsgKind::Confirmation,
+  return game.View.ShowMessage(InstallationQuestion(question, price), TMsgKind::Confirmation,
                                TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
@@ -81,7 +77,7 @@ bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoRe
 
 void TGame::BuildFactory() {
   CancelPendingMove();
-  if (!BuildFactoryAvailable(*this) || !ConfirmInstallation(*this, MsgBuildFactory, FactoryPrice))
+  if (!BuildFactoryAvailable(*this) || !ConfirmInstallation(*this, TMsg::BuildFactory, FactoryPrice))
     return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   // The new factory builds from the next turn on.
@@ -92,7 +88,7 @@ void TGame::BuildFactory() {
 
 void TGame::BuildAA() {
   CancelPendingMove();
-  if (!BuildAAAvailable(*this) || !ConfirmInstallation(*this, MsgBuildAAGun, AAGunPrice)) return;
+  if (!BuildAAAvailable(*this) || !ConfirmInstallation(*this, TMsg::BuildAAGun, AAGunPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   zone.SetAAGuns(static_cast<uint8_t>(zone.AAGuns + 1));
   PayForInstallation(*this, AAGunPrice);
@@ -101,7 +97,7 @@ void TGame::BuildAA() {
 void TGame::BuildAirfield() {
   CancelPendingMove();
   if (!BuildAirfieldAvailable(*this) ||
-      !ConfirmInstallation(*this, MsgBuildAirfield, AirfieldPrice))
+      !ConfirmInstallation(*this, TMsg::BuildAirfield, AirfieldPrice))
     return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   zone.SetAirStrips(static_cast<uint8_t>(zone.AirStrips + 1));

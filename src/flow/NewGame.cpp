@@ -8,13 +8,9 @@
 
 namespace vexor {
 
-namespace {
-constexpr int MsgNeedHuman = 78;
-}  // namespace
-
 bool ApplyNewGameOptions(TGame& game, const TNewGameOptions& options) {
   if (std::all_of(options.Computer.begin(), options.Computer.end(), [](bool c) { return c; })) {
-    game.View.ShowMessage(Message(MsgNeedHuman), TMsgKind::Warning, TMsgButtons::Ok);
+    game.View.ShowMessage(Message(TMsg::NeedHuman), TMsgKind::Warning, TMsgButtons::Ok);
     return false;
   }
   TGameState& gs = game.State;

@@ -24,8 +24,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgNoSetupFile = 83;
-
 std::string JsonLine(const nlohmann::ordered_json& j) {
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -155,7 +153,7 @@ class TScriptRun {
     Game.StartGame(true, false);
     Started = true;
     // The game starts anyway, from the world data, but the script asked for that file.
-    if (Shown(Message(MsgNoSetupFile))) return Message(MsgNoSetupFile);
+    if (Shown(Message(TMsg::NoSetupFile))) return Message(TMsg::NoSetupFile);
     return "";
   }
 

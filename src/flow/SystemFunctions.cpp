@@ -9,16 +9,9 @@
 namespace vexor {
 
 namespace {
-constexpr int MsgTurnOn = 23;
-constexpr int MsgTurnOff = 24;
-constexpr int MsgSound = 25;
-constexpr int MsgMusic = 26;
-constexpr int MsgSureToExit = 27;
-constexpr int MsgSaveFirst = 28;
-constexpr int MsgNetworkLeave = 79;
 
-std::string SwitchCaption(bool on, int what) {
-  return Message(on ? MsgTurnOff : MsgTurnOn) + " " + Message(what);
+std::string SwitchCaption(bool on, TMsg what) {
+  return Message(on ? TMsg::TurnOff : TMsg::TurnOn) + " " + Message(what);
 }
 
 // The save dialog, then the save; false when cancelled or failed.
@@ -31,11 +24,11 @@ bool SaveGameAs(TGame& game) {
 bool TGame::MayLeaveGame() {
   // A network game that is over holds nobody's turn any more: it may be left.
   if (State.NetworkGame && !State.GameOver) {
-    View.ShowMessage(Message(MsgNetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
+    View.ShowMessage(Message(TMsg::NetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   if (State.GameOver) return true;
-  switch (View.ShowMessage(Message(MsgSaveFirst), TMsgKind::Confirmation,
+  switch (View.ShowMessage(Message(TMsg::SaveFirst), TMsgKind::Confirmation,
                            TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes: return SaveGameAs(*this);
     case TMsgResult::No: return true;
@@ -52,8 +45,8 @@ bool TGame::OpenGameFrom(const std::string& path) {
   return true;
 }
 
-std::string SoundButtonCaption(const TGameState& gs) { return SwitchCaption(gs.SoundOn, MsgSound); }
-std::string MusicButtonCaption(const TGameState& gs) { return SwitchCaption(gs.MusicOn, MsgMusic); }
+std::string SoundButtonCaption(const TGameState& gs) { return SwitchCaption(gs.SoundOn, TMsg::Sound); }
+std::string MusicButtonCaption(const TGameState& gs) { return SwitchCaption(gs.MusicOn, TMsg::Music); }
 bool OffersSaveAndReturn(const TGameState& gs) { return !gs.GameOver; }
 
 void OpenSystemFunctions(TGame& game) {
@@ -96,7 +89,7 @@ void SystemHighScores(TGame& game) {
 void SystemAbout(TGame& game) { game.View.ShowAbout(); }
 
 bool SystemExit(TGame& game) {
-  return game.View.ShowMessage(Message(MsgSureToExit), TMsgKind::Confirmation,
+  return game.View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation,
                                TMsgButtons::YesNo) == TMsgResult::Yes &&
          game.MayLeaveGame();
 }

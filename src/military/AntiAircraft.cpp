@@ -12,10 +12,6 @@
 
 namespace vexor {
 
-namespace {
-constexpr int MsgDestroyedByAA = 41;
-}  // namespace
-
 void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
   const TGameState& gs = game.State;
   const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
@@ -44,7 +40,7 @@ void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& targe
     if (!text.empty()) text += ", ";
     text += std::to_string(lost[k]) + " " + UnitName(aircraft[k]);
   }
-  text += " " + Message(MsgDestroyedByAA);
+  text += " " + Message(TMsg::DestroyedByAA);
   game.PlayWave("AAFIRE.WAV");
   game.View.ShowMessage(text, TMsgKind::Information, TMsgButtons::Ok);
 }

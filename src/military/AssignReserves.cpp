@@ -73,7 +73,7 @@ std::optional<TAssignReserves> OpenAssignReserves(TGame& game) {
   game.CancelPendingMove();
   const TVexorTileBase* zone = game.SelectedTile();
   if (!zone || !zone->HasOwn(cmAll)) {
-    game.View.ShowMessage(Message(12), TMsgKind::Information, TMsgButtons::Ok);
+    game.View.ShowMessage(Message(TMsg::SelectOwnUnits), TMsgKind::Information, TMsgButtons::Ok);
     return std::nullopt;
   }
   return TAssignReserves(*zone);

@@ -33,7 +33,7 @@ void TGame::AtomicBomb() {
   RefreshResources();
   UpdateCommands();
   if (!Quiet())
-    View.ShowMessage(zone.TileName + Message(66) + std::to_string(reduction), TMsgKind::Information,
+    View.ShowMessage(zone.TileName + Message(TMsg::ValueReducedBy) + std::to_string(reduction), TMsgKind::Information,
                      TMsgButtons::Ok);
 }
 

@@ -12,7 +12,7 @@ TCommandState TGame::UpdateCommands() {
     commands.Bomb = CanBomb(State, *zone);
     commands.AirStrike = zone->HasActive(cmAir) && HasEnemy(State, *zone, cmAll);
     commands.Kamikaze = zone->ActiveUnits[utFighter] > 0 && HasEnemy(State, *zone, cmSea) &&
-                        State.CurrentNation == nJapanOld && State.HasEvent(8);
+                        State.CurrentNation == nJapanOld && State.HasEvent(evKamikaze);
     commands.ABomb = Current().HasBomb && !State.BombDropped && commands.Bomb;
   }
   commands.BuildUnit = BuildUnitsAvailable(*this);

@@ -56,9 +56,8 @@ void Sink(TVexorTileBase& zone, const TCombatItem& ship) {
 }  // namespace
 
 bool CanKamikaze(const TGameState& gs, const TVexorTileBase& zone) {
-  constexpr int KamikazeEvent = 8;
   return zone.ActiveUnits[utFighter] > 0 && HasEnemy(gs, zone, cmSea) &&
-         gs.CurrentNation == nJapanOld && gs.HasEvent(KamikazeEvent);
+         gs.CurrentNation == nJapanOld && gs.HasEvent(evKamikaze);
 }
 
 void Kamikaze(TGame& game, TVexorTileBase& zone) {

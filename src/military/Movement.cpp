@@ -111,7 +111,7 @@ bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
       land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && hasLand) {
     allowed = false;
     if (!game.Quiet())
-      game.View.ShowMessage(Message(82), TMsgKind::Warning, TMsgButtons::Ok);
+      game.View.ShowMessage(Message(TMsg::NoNeutralAttacks), TMsgKind::Warning, TMsgButtons::Ok);
   }
   return allowed;
 }

@@ -60,7 +60,7 @@ bool TGame::Assign(TUnitType type, int active, int reserve) {
   CancelPendingMove();
   TVexorTileBase* zone = SelectedTile();
   if (!zone || !zone->HasOwn(cmAll)) {
-    View.ShowMessage(Message(12), TMsgKind::Information, TMsgButtons::Ok);
+    View.ShowMessage(Message(TMsg::SelectOwnUnits), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   const bool stored = AssignUnits(*zone, type, active, reserve);

@@ -14,8 +14,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgWaitingFor = 29;
-
 uint8_t Bit(TNation n) { return static_cast<uint8_t>(1u << n); }
 
 bool IsPerson(const TGameState& gs, TNation n) { return !gs.Nations[n].Computer; }
@@ -62,14 +60,14 @@ uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen) {
   return result;
 }
 
-int NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected) {
+std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected) {
   const std::vector<TNetworkSetupItem> items = NetworkSetupItems(gs);
   size_t count = 0;
   for (const TNetworkSetupItem& item : items)
     count += std::find(selected.begin(), selected.end(), item.Nation) != selected.end();
-  if (count == 0) return MsgSelectANation;
-  if (count == items.size()) return MsgNotAllNations;
-  return 0;
+  if (count == 0) return TMsg::SelectANation;
+  if (count == items.size()) return TMsg::NotAllNations;
+  return std::nullopt;
 }
 
 bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
@@ -77,8 +75,8 @@ bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
   for (const TNetworkSetupItem& item : NetworkSetupItems(game.State))
     if (std::find(selected.begin(), selected.end(), item.Nation) != selected.end()) chosen |= Bit(item.Nation);
   game.State.LocalNations = HandOverComputerNations(game.State, chosen);
-  if (const int refusal = NetworkSelectionRefusal(game.State, selected); refusal != 0) {
-    game.View.ShowMessage(Message(refusal), TMsgKind::Information, TMsgButtons::Ok);
+  if (const auto refusal = NetworkSelectionRefusal(game.State, selected)) {
+    game.View.ShowMessage(Message(*refusal), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   return true;
@@ -105,7 +103,7 @@ bool JoinNetworkGame(TGame& game, const std::string& path) {
   return true;
 }
 
-std::string NetworkWaitLabel(TNation toMove) { return Message(MsgWaitingFor) + NationName(toMove) + "..."; }
+std::string NetworkWaitLabel(TNation toMove) { return Message(TMsg::WaitingFor) + NationName(toMove) + "..."; }
 
 void StartNetworkTurn(TGame& game) { game.BeginNationTurn(true); }
 

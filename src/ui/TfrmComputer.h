@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "computer/ComputerPlayer.h"
+#include "model/Messages.h"
 
 class QCheckBox;
 class QFrame;
@@ -60,7 +61,7 @@ class TfrmComputer : public QDialog, public TComputerLog {
 
  private:
   void RunComputerTurn();
-  void SetCaption(int message);
+  void SetCaption(TMsg message);
   void SetBusyCursor(bool busy);
 
   TGame& Game;

@@ -90,7 +90,7 @@ void TfrmNewTurn::FormActivate() {
   panelTurn->setText(QString::fromStdString(shown.Heading));
   const int event = Game.State.CurrentEvent;
   EventKey = '\0';
-  if (event != 0 && event != EventVichyGovernment) ShowEventText(EventPicture(event), shown.EventKey);
+  if (event != 0 && event != evVichyGovernment) ShowEventText(EventPicture(event), shown.EventKey);
   if (event != 0) {
     FlattenMemo(memoEvent);
     memoEvent->moveCursor(QTextCursor::Start);

@@ -340,7 +340,7 @@ TEST_F(BuildTest, TreasuryBeyond16BitsStillOffersEverything) {
 
 TEST_F(BuildTest, DetailsOfATypeForTheCurrentNation) {
   Turn(nNaziGermany);
-  Game.State.AddEvent(14);  // improved German fighters
+  Game.State.AddEvent(evGermanFighters);  // improved German fighters
   const TBuildUnitDetails d = BuildUnitDetails(Game.State, utFighter);
   EXPECT_EQ(d.Name, UnitName(utFighter));
   EXPECT_EQ(d.Attack, 55);

@@ -56,7 +56,7 @@ class TEconomyFixture : public TBoardFixture<TEconomyView> {
       n.Resources = 0.0;
       n.Received = 0;
     }
-    Game.State.CurrentEvent = 0;
+    Game.State.CurrentEvent = evNone;
     Game.State.Events = 0;
     Game.State.Turn = 1;
     Game.State.ProductionHistory.assign(1, THistoryRecord{});

@@ -152,11 +152,11 @@ TEST_F(GrantsTest, OnePurchaseEachGameTurnReachesTheBomb) {
       Game.Research();
       if (i == c.Purchases - 1) {
         EXPECT_EQ(N(c.Nation).Research, 10.0);
-        EXPECT_NE(ChooseEvent(Game), EventAtomicDiscovery);
+        EXPECT_NE(ChooseEvent(Game), evAtomicDiscovery);
       }
     }
     EXPECT_EQ(N(c.Nation).Research, 11.0);
-    EXPECT_EQ(ChooseEvent(Game), EventAtomicDiscovery);
+    EXPECT_EQ(ChooseEvent(Game), evAtomicDiscovery);
     EXPECT_TRUE(N(c.Nation).HasBomb);
     EXPECT_FALSE(ResearchAvailable(Game));
   }

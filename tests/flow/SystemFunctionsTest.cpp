@@ -31,7 +31,7 @@ TEST_F(SystemFunctionsTest, LeavingANetworkGameIsRefused) {
   Game.State.NetworkGame = true;
   EXPECT_FALSE(Game.MayLeaveGame());
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(79));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NetworkLeave));
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
 }

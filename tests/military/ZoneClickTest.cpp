@@ -178,7 +178,7 @@ TEST_F(ZoneClick, RefusedNeutralAttackWarnsAndBeeps) {
   Put("FRA", nUSA, utInfantry, 2);
   ClickMove("FRA", "SPA");
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(82));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NoNeutralAttacks));
   EXPECT_EQ(View.Beeps, 1);
   EXPECT_EQ(Z("FRA").ActiveUnits[utInfantry], 2);
   EXPECT_EQ(Game.State.SelectedZone, I("SPA"));
@@ -488,7 +488,7 @@ TEST_F(ZoneClickCommands, KamikazeIsJapaneseAfterItsEvent) {
   Put("sENG", nJapanOld, utFighter, 1);
   Put("sENG", nUSA, utCarrier, 1);
   EXPECT_FALSE(Game.UpdateCommands().Kamikaze);
-  Game.State.AddEvent(8);
+  Game.State.AddEvent(evKamikaze);
   EXPECT_TRUE(Game.UpdateCommands().Kamikaze);
   StartTurn(nNaziGermany);
   Put("sENG", nNaziGermany, utFighter, 1);

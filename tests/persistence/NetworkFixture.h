@@ -35,7 +35,7 @@ class TNetworkView : public TRecordingView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == "Load data failed!" && OnFailureMessage) OnFailureMessage();
     const TMsgResult answer = TRecordingView::ShowMessage(text, kind, buttons);
-    if (EndAfterVictory && text == Message(67)) return Messages.back().Answer = TMsgResult::No;
+    if (EndAfterVictory && text == Message(TMsg::ContinueAfterVictory)) return Messages.back().Answer = TMsgResult::No;
     return answer;
   }
   int CountMessages(const std::string& text) const {

@@ -304,7 +304,7 @@ TEST_F(TBadFilesTest, AnUnplayableSoundIsSilentAndABrokenEventPictureGivesWayToT
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_EQ(shown.toImage(), EventPicture(QString("NO-SUCH-DIR/") + picture).toImage());
@@ -351,7 +351,7 @@ TEST_F(TBadFilesTest, AnEventPictureFoundNowhereLeavesAPlainPlaceholder) {
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   EXPECT_TRUE(visible);
   EXPECT_EQ(placeholder, QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_TRUE(plain);
