@@ -19,6 +19,7 @@
 #include "model/ProgramDirectory.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -65,8 +66,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   setWindowTitle("New Game Options");
 
   auto* lblVexor = new QLabel("Vexor", this);
-  QFont big("Times New Roman");
-  big.setStyleHint(QFont::Serif);
+  QFont big = SerifFont();
   big.setPointSize(30);
   big.setBold(true);
   big.setItalic(true);
