@@ -25,11 +25,6 @@ bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone) {
   return land && NationSide(gs, land->Nation, false) != NationSide(gs, gs.CurrentNation, false);
 }
 
-bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
-}
-
 }  // namespace
 
 void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {

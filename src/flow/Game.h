@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/ProductionReport.h"
+#include "flow/CommandState.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
 #include "model/GameState.h"
@@ -35,21 +36,7 @@ struct TGamePaths {
   std::string AutosaveFile;                   // written at a person's turn start; "" = none
 };
 
-// Which commands of the command bar are enabled for the selected zone.
-struct TCommandState {
-  bool Manage = false;  // Assign, the eight shift commands and Swap share this
-  bool AirStrike = false;
-  bool Bomb = false;
-  bool Kamikaze = false;
-  bool ABomb = false;
-  bool BuildUnit = false;
-  bool BuildFactory = false;
-  bool BuildAA = false;
-  bool BuildAirfield = false;
-  bool Grant = false;
-  bool Research = false;
-  bool operator==(const TCommandState&) const = default;
-};
+enum class TRefusal : uint8_t;
 
 class TGame {
  public:
@@ -75,6 +62,7 @@ class TGame {
   TNationState& Current() { return State.Nations[State.CurrentNation]; }
   const TNationState& Current() const { return State.Nations[State.CurrentNation]; }
   TVexorTileBase* SelectedTile();
+  const TVexorTileBase* SelectedTile() const;
   TVexorTileBase& Tile(int index) { return World.Tile(index); }
   // Plays a wave file if sound is on (callers decide about quiet mode).
   void PlayWave(const std::string& fileName);
@@ -102,7 +90,12 @@ class TGame {
   // --- map and selection -----------------------------------------------------------
   void ClickZone(int zone);  // tileWesternUSAClick
   void GoToZone(int zone);
-  TCommandState UpdateCommands();
+  // The command bar's availability, from the commands' own checks (flow/CommandChecks.h).
+  TCommandState Commands() const;
+  // Tells the view that the availability may have changed; the view asks Commands().
+  void UpdateCommands();
+  // Shows a person the message of a refused command, if the refusal has one.
+  void ShowRefusal(TRefusal refusal);
 
   // --- reserves --------------------------------------------------------------------
   void ActivateAll();                     // pbActivateAllClick

@@ -82,7 +82,7 @@ class TScriptRun {
       default: break;
     }
     if (!Started) return "no game in progress (start one with new or load)";
-    const TCommandState commands = Game.UpdateCommands();
+    const TCommandState commands = Game.Commands();
     switch (cmd.Op) {
       case TScriptOp::Save: return Save(cmd);
       case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";

@@ -1,8 +1,8 @@
 // The arithmetic of the Assign Active/Reserves dialog.
 #include "military/AssignReserves.h"
 
+#include "flow/CommandChecks.h"
 #include "military/Movement.h"
-#include "model/Messages.h"
 
 namespace vexor {
 
@@ -71,12 +71,11 @@ bool TAssignReserves::Apply(TVexorTileBase& zone) const {
 
 std::optional<TAssignReserves> OpenAssignReserves(TGame& game) {
   game.CancelPendingMove();
-  const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone || !zone->HasOwn(cmAll)) {
-    game.View.ShowMessage(Message(TMsg::SelectOwnUnits), TMsgKind::Information, TMsgButtons::Ok);
+  if (const TRefusal refusal = ManageRefusal(game); !Allowed(refusal)) {
+    game.ShowRefusal(refusal);
     return std::nullopt;
   }
-  return TAssignReserves(*zone);
+  return TAssignReserves(*game.SelectedTile());
 }
 
 void CloseAssignReserves(TGame& game, const TAssignReserves& dialog, bool ok) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "flow/CommandChecks.h"
 #include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
@@ -77,11 +78,18 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   return damage;
 }
 
+TRefusal BombRefusal(const TGame& game) {
+  const TVexorTileBase* zone = game.SelectedTile();
+  if (!zone) return TRefusal::NoZone;
+  return CanBomb(game.State, *zone) ? TRefusal::None : TRefusal::NoTarget;
+}
+
 void TGame::StrategicBombing() {
   CancelPendingMove();
-  TVexorTileBase* selected = SelectedTile();
-  if (selected && CanBomb(State, *selected)) {
-    TVexorTile& zone = *selected->AsLand();
+  if (const TRefusal refusal = BombRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
+  } else {
+    TVexorTile& zone = *SelectedTile()->AsLand();
     // The Allies' bombing doubles in the game turn of Allied bombing, whatever Free-For-All says.
     const bool doubled = NationSide(State, State.CurrentNation, true) == sideAllies &&
                          State.CurrentEvent == evAlliedBombing;

@@ -135,11 +135,7 @@ void TQtView::RunComputerTurn(TGame&, const std::function<void()>& playTurn) { M
 void TQtView::SelectionChanged(TGame&) { Main.ShowSelectedZone(); }
 
 void TQtView::CommandsChanged(TGame& game) {
-  if (UpdatingCommands) return;
-  UpdatingCommands = true;
-  const TCommandState commands = game.UpdateCommands();
-  UpdatingCommands = false;
-  Main.ShowCommands(commands);
+  Main.ShowCommands(game.Commands());
   Main.RefillUnitList();
 }
 

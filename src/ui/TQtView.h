@@ -56,7 +56,6 @@ class TQtView : public TGameView {
 
  private:
   TfrmMain& Main;
-  bool UpdatingCommands = false;  // UpdateCommands tells this view again while it runs
   QString LastSaveName;           // the save dialog remembers the last name of the run
   QString LastOpenName;
   // The network play's windows, made on first use and kept, as the main window's children.

@@ -157,14 +157,16 @@ TEST_F(TfrmMainTest, CommandButtonsFollowUpdateCommands) {
   const int germany = Game().World.IndexOf("GER");
   const int england = Game().World.IndexOf("ENG");
   Frm->tileWesternUSAClick(england);
-  TCommandState commands = Game().UpdateCommands();
+  Game().UpdateCommands();
+  TCommandState commands = Game().Commands();
   EXPECT_FALSE(commands.Manage);
   EXPECT_FALSE(Frm->pbManage->isEnabled());
   EXPECT_FALSE(Frm->pbSwapReserves->isEnabled());
   EXPECT_FALSE(Frm->pbBuildUnit->isEnabled());
   Frm->tileWesternUSAClick(germany);  // selects Germany and arms a move
   Game().CancelPendingMove();
-  commands = Game().UpdateCommands();
+  Game().UpdateCommands();
+  commands = Game().Commands();
   EXPECT_TRUE(commands.Manage);
   EXPECT_TRUE(Frm->pbManage->isEnabled());
   EXPECT_TRUE(Frm->pbReserveSea->isEnabled());
