@@ -19,8 +19,8 @@ class TEconomyView : public THeadlessView {
   int CommandNotices = 0;
   int ResourceNotices = 0;
   std::vector<std::string> Repainted;
-  void CommandsChanged(TGame&) override { ++CommandNotices; }
-  void ResourcesChanged(TGame&) override { ++ResourceNotices; }
+  void CommandsChanged(const TGame&) override { ++CommandNotices; }
+  void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void TileChanged(const TVexorTileBase& zone) override { Repainted.push_back(zone.Code); }
 };
 
