@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 namespace vexor {
 
 class TGame;
+class TAssignReserves;
 
 // Plays a computer nation's whole turn; filled in by the computer player.
 class TComputerPlayer {
@@ -103,8 +105,15 @@ class TGame {
   void ActivateClass(TUnitClass unitClass);  // pbActiveLand/Air/SeaClick
   void ReserveClass(TUnitClass unitClass);   // pbReserveLand/Air/SeaClick
   void SwapReserves();                    // pbSwapReservesClick
-  // The Assign dialog's result for one type: how many of the type in the selected zone are
-  // active and how many in reserve; refused (false) when they do not add up.
+  // pbReservesClick up to the dialog: no move stays armed; the dialog for the selected
+  // zone, or, when it holds no units of the current nation, the refusal and nothing.
+  std::optional<TAssignReserves> OpenAssignReserves();
+  // The Assign dialog's OK: its rows stored together, the zone, the unit list and the
+  // command bar showing the result; refused (false, nothing changed) when the zone no
+  // longer holds what the dialog was opened on.
+  bool Assign(const TAssignReserves& dialog);
+  // The same for one type as a script gives it: the dialog with that type's row split into
+  // active and reserve; refused (false) when they do not add up.
   bool Assign(TUnitType type, int active, int reserve);
   void ToggleAutoReserve();  // imAutoClick
 
@@ -124,10 +133,31 @@ class TGame {
   void Research();  // pbResearchClick
 
   // --- system functions --------------------------------------------------------------
+  // The dialog, modally; its commands below answer (where bool) whether it closes.
+  void OpenSystemFunctions();  // pbSystemClick
+  bool SystemNewGame();        // MayLeaveGame, New Game Options, StartGame
+  bool SystemOpenGame();       // MayLeaveGame, the open dialog, OpenGameFrom
+  void SystemSaveGame();       // the save dialog; the dialog stays open
+  void ToggleSound();          // pbSoundClick, imWavClick
+  void ToggleMusic();          // pbMusicClick, imMusicClick
+  void SystemHighScores();     // the gallery with its plain Close button
+  void SystemAbout();
+  // True when the program is to end at once: asked, and the game may be left.
+  bool SystemExit();
   bool MayLeaveGame();
   bool SaveGameTo(const std::string& path);
   // Loads and resumes the saved nation's turn; false (nothing changed) on a refused file.
   bool OpenGameFrom(const std::string& path);
+
+  // --- what the interface keeps in the game -------------------------------------------
+  // The sound, music and auto-reserve preferences as the profile holds them.
+  void SetPreferences(bool soundOn, bool musicOn, bool autoReserve);
+  // True only at the main window's first activation.
+  bool FirstActivation();
+  // One tick of the media timer; true (the count starting again) past ticksPerLook.
+  bool MusicTick(int ticksPerLook);
+  // The level a nation's computer plays at; the windows set it, the turn start asks it.
+  void SetComputerLevel(TNation nation, TComputerLevel level);
 
  private:
   bool PendingTurnStart = false;

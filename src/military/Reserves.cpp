@@ -63,20 +63,6 @@ void TGame::ActivateClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(u
 void TGame::ReserveClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), false); }
 void TGame::SwapReserves() { StackCommand(*this, SwapStacks); }
 
-bool TGame::Assign(TUnitType type, int active, int reserve) {
-  CancelPendingMove();
-  if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
-    ShowRefusal(refusal);
-    return false;
-  }
-  TVexorTileBase* zone = SelectedTile();
-  const bool stored = AssignUnits(*zone, type, active, reserve);
-  zone->Changed();
-  View.SelectionChanged(*this);
-  UpdateCommands();
-  return stored;
-}
-
 void TGame::ToggleAutoReserve() { State.AutoReserve = !State.AutoReserve; }
 
 }  // namespace vexor

@@ -16,7 +16,7 @@ void EndWaitedNetworkGame(TGame& game) {
                           TMsgKind::Information, TMsgButtons::Ok);
   game.RefreshResources();
   game.View.TurnStarted(game);
-  OpenSystemFunctions(game);
+  game.OpenSystemFunctions();
 }
 
 }  // namespace vexor

@@ -102,7 +102,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   GameObject = std::make_unique<TGame>(*View);
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
   GameObject->Paths.AutosaveFile = AutosavePath(options.AutosaveFile).toStdString();
-  ProfileObject.Read(GameObject->State);
+  ProfileObject.Read(*GameObject);
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
@@ -424,11 +424,10 @@ void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 void TfrmMain::tileWesternUSAClick(int zone) { Game().ClickZone(zone); }
 
 void TfrmMain::pbReservesClick() {
-  const std::optional<TAssignReserves> assignment = OpenAssignReserves(Game());
+  const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();
   if (!assignment) return;
   TfrmReserves frmReserves(Game(), *assignment, this);
-  const bool ok = frmReserves.exec() == QDialog::Accepted;
-  CloseAssignReserves(Game(), frmReserves.Assignment(), ok);
+  if (frmReserves.exec() == QDialog::Accepted) Game().Assign(frmReserves.Assignment());
 }
 
 void TfrmMain::pbActivateAllClick() { Game().ActivateAll(); }
@@ -487,7 +486,7 @@ void TfrmMain::pbDeploymentClick() {
   frmDeployment->activateWindow();
 }
 
-void TfrmMain::pbSystemClick() { OpenSystemFunctions(Game()); }
+void TfrmMain::pbSystemClick() { Game().OpenSystemFunctions(); }
 void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
 
 void TfrmMain::pbHelpClick() {
@@ -495,12 +494,12 @@ void TfrmMain::pbHelpClick() {
   ShowHelp(1);
 }
 
-void TfrmMain::imWavClick() { SystemToggleSound(Game()); }
+void TfrmMain::imWavClick() { Game().ToggleSound(); }
 
 void TfrmMain::imMusicClick() {
   // From the status bar the music pauses and resumes where it stopped.
   MusicPausedByToggle = true;
-  SystemToggleMusic(Game());
+  Game().ToggleMusic();
   MusicPausedByToggle = false;
 }
 
@@ -525,17 +524,15 @@ void TfrmMain::timerMediaTimer() {
   const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
-  MusicTimerTick(Game().State, soundtrack);
+  MusicTimerTick(Game(), soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------
 
 void TfrmMain::FormActivate() {
-  TGameState& gs = Game().State;
-  if (gs.Activated) return;
+  if (!Game().FirstActivation()) return;
   pbHelp->setText(QString());
-  gs.Activated = true;
-  if (gs.MusicOn) soundtrack.Play();
+  if (Game().State.MusicOn) soundtrack.Play();
   auto* frmSplash = new TfrmSplash(Game(), this);
   frmSplash->exec();
   ShowToggles();

@@ -23,7 +23,7 @@ const QColor HeadingCyan(128, 255, 255);  // behind the heading
 const QColor Navy(0, 0, 128);
 }  // namespace
 
-TfrmNewTurn::TfrmNewTurn(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmNewTurn::TfrmNewTurn(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmNewTurn");
   setWindowTitle("New Turn Events");
   resize(630, 450);

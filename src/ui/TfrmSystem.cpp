@@ -62,25 +62,25 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   setFixedSize(sizeHint());
 
   connect(pbNewGame, &QPushButton::clicked, this, [this] {
-    if (SystemNewGame(Game)) accept();
+    if (Game.SystemNewGame()) accept();
   });
   connect(pbOpenGame, &QPushButton::clicked, this, [this] {
-    if (SystemOpenGame(Game)) accept();
+    if (Game.SystemOpenGame()) accept();
   });
-  connect(pbSaveGame, &QPushButton::clicked, this, [this] { SystemSaveGame(Game); });
-  connect(pbAbout, &QPushButton::clicked, this, [this] { SystemAbout(Game); });
-  connect(pbHiScores, &QPushButton::clicked, this, [this] { SystemHighScores(Game); });
+  connect(pbSaveGame, &QPushButton::clicked, this, [this] { Game.SystemSaveGame(); });
+  connect(pbAbout, &QPushButton::clicked, this, [this] { Game.SystemAbout(); });
+  connect(pbHiScores, &QPushButton::clicked, this, [this] { Game.SystemHighScores(); });
   connect(pbSound, &QPushButton::clicked, this, [this] {
-    SystemToggleSound(Game);
+    Game.ToggleSound();
     Refresh();
   });
   connect(pbMusic, &QPushButton::clicked, this, [this] {
-    SystemToggleMusic(Game);
+    Game.ToggleMusic();
     Refresh();
   });
   connect(pbReturn, &QPushButton::clicked, this, &QDialog::accept);
   connect(pbExit, &QPushButton::clicked, this, [this] {
-    if (SystemExit(Game)) EndProgram();
+    if (Game.SystemExit()) EndProgram();
   });
   connect(pbHelp, &QPushButton::clicked, this, [this] { ShowHelpAt(this, HelpContext, "system"); });
 }

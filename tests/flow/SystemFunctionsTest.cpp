@@ -71,8 +71,8 @@ TEST_F(SystemFunctionsTest, ButtonCaptionsFollowTheSwitches) {
   Game.State.MusicOn = false;
   EXPECT_EQ(SoundButtonCaption(Game.State), "Turn Off So&und");
   EXPECT_EQ(MusicButtonCaption(Game.State), "Turn On &Music");
-  SystemToggleSound(Game);
-  SystemToggleMusic(Game);
+  Game.ToggleSound();
+  Game.ToggleMusic();
   EXPECT_FALSE(Game.State.SoundOn);
   EXPECT_TRUE(Game.State.MusicOn);
   EXPECT_TRUE(OffersSaveAndReturn(Game.State));
@@ -84,18 +84,18 @@ TEST_F(SystemFunctionsTest, NewGameOnlyAfterLeavingAndTheOptionsOk) {
   Game.State.Turn = 5;
   View.Answers = {"cancel"};
   View.NewGameOptionsOk = true;
-  EXPECT_FALSE(SystemNewGame(Game));
+  EXPECT_FALSE(Game.SystemNewGame());
   EXPECT_EQ(Game.State.Turn, 5);
   EXPECT_EQ(View.Count("new game options"), 0);
 
   View.Answers = {"no"};
   View.NewGameOptionsOk = false;
-  EXPECT_FALSE(SystemNewGame(Game)) << "options cancelled";
+  EXPECT_FALSE(Game.SystemNewGame()) << "options cancelled";
   EXPECT_EQ(Game.State.Turn, 5);
 
   View.Answers = {"no"};
   View.NewGameOptionsOk = true;
-  EXPECT_TRUE(SystemNewGame(Game));
+  EXPECT_TRUE(Game.SystemNewGame());
   EXPECT_EQ(Game.State.Turn, 1);
 }
 
@@ -107,28 +107,28 @@ TEST_F(SystemFunctionsTest, OpenAGameSavedEarlier) {
   ASSERT_EQ(Game.State.CurrentNation, nFrance);
   View.Answers = {"no"};
   View.OpenPath = path;
-  EXPECT_TRUE(SystemOpenGame(Game));
+  EXPECT_TRUE(Game.SystemOpenGame());
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
 
   View.Answers = {"no"};
   View.OpenPath = "";
-  EXPECT_FALSE(SystemOpenGame(Game)) << "open dialog cancelled";
+  EXPECT_FALSE(Game.SystemOpenGame()) << "open dialog cancelled";
 }
 
 TEST_F(SystemFunctionsTest, ExitAsksFirstThenWhetherTheGameMayBeLeft) {
   View.Answers = {"no"};
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   View.Answers = {"yes", "cancel"};
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   View.Messages.clear();
   View.Answers = {"yes", "no"};
-  EXPECT_TRUE(SystemExit(Game));
+  EXPECT_TRUE(Game.SystemExit());
   EXPECT_EQ(View.Messages[0].Text, "Are you sure you want to exit?");
 }
 
 TEST_F(SystemFunctionsTest, GalleryOnDemandHasThePlainCloseButton) {
   Game.HighScores.CloseButton = TGalleryClose::Default;
-  SystemHighScores(Game);
+  Game.SystemHighScores();
   EXPECT_EQ(Game.HighScores.CloseButton, TGalleryClose::Plain);
   EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"high scores"}));
   EXPECT_EQ(Game.HighScores.Allies.size(), 10u);

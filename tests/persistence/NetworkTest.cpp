@@ -231,10 +231,10 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
   EXPECT_EQ(leave, "You are only allowed to leave the network game while another player is taking their turn.");
 
   EXPECT_FALSE(Game.MayLeaveGame());
-  EXPECT_FALSE(SystemNewGame(Game));
-  EXPECT_FALSE(SystemOpenGame(Game));
+  EXPECT_FALSE(Game.SystemNewGame());
+  EXPECT_FALSE(Game.SystemOpenGame());
   View.Answers = {"yes"};  // "Are you sure you want to exit?"
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   EXPECT_EQ(View.MessageTexts(),
             (std::vector<std::string>{leave, leave, leave, Message(TMsg::SureToExit), leave}));
   for (const auto& m : View.Messages) {
@@ -248,7 +248,7 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
 
   View.Messages.clear();
   View.SavePath = Scratch.File("copy.VXG");
-  SystemSaveGame(Game);
+  Game.SystemSaveGame();
   EXPECT_TRUE(View.Messages.empty());
   std::vector<uint8_t> copy;
   ASSERT_TRUE(ReadWholeFile(View.SavePath, copy));
