@@ -149,6 +149,13 @@ class TGame {
   // Loads and resumes the saved nation's turn; false (nothing changed) on a refused file.
   bool OpenGameFrom(const std::string& path);
 
+  // --- network play ------------------------------------------------------------------
+  // The setup dialog's OK with the selected items' nations. LocalNations becomes the
+  // selection and the computer nations handed over to it, also when OK is refused, for the
+  // close box keeps what the last OK computed. A refusal shows its message (information,
+  // OK) and answers false: the dialog stays open. True: the dialog closes.
+  bool NetworkSetupOk(const std::vector<TNation>& selected);  // pbOKClick of the setup
+
   // --- what the interface keeps in the game -------------------------------------------
   // The sound, music and auto-reserve preferences as the profile holds them.
   void SetPreferences(bool soundOn, bool musicOn, bool autoReserve);

@@ -67,7 +67,7 @@ class TGameView : public TTileListener {
   // The next nation's turn start waits to be run by whoever pumps events
   // (TGame::RunPendingTurnStart), so a chain of computer turns never nests.
   virtual void TurnStartPending(TGame& /*game*/) {}
-  // Network play. The Network Game Setup dialog, modal; its OK calls NetworkSetupOk
+  // Network play. The Network Game Setup dialog, modal; its OK calls TGame::NetworkSetupOk
   // (persistence/Network.h). The waiting screen: this program now waits for the shared file,
   // toMove being the nation named in it; show the screen from the event loop and let its
   // timer poll a TNetworkWait (persistence/NetworkWait.h).

@@ -70,13 +70,13 @@ std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vec
   return std::nullopt;
 }
 
-bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
+bool TGame::NetworkSetupOk(const std::vector<TNation>& selected) {
   uint8_t chosen = 0;
-  for (const TNetworkSetupItem& item : NetworkSetupItems(game.State))
+  for (const TNetworkSetupItem& item : NetworkSetupItems(State))
     if (std::find(selected.begin(), selected.end(), item.Nation) != selected.end()) chosen |= Bit(item.Nation);
-  game.State.LocalNations = HandOverComputerNations(game.State, chosen);
-  if (const auto refusal = NetworkSelectionRefusal(game.State, selected)) {
-    game.View.ShowMessage(Message(*refusal), TMsgKind::Information, TMsgButtons::Ok);
+  State.LocalNations = HandOverComputerNations(State, chosen);
+  if (const auto refusal = NetworkSelectionRefusal(State, selected)) {
+    View.ShowMessage(Message(*refusal), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   return true;

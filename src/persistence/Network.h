@@ -35,11 +35,7 @@ uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen);
 // selected, or every item selected). Only the list's items count.
 std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected);
 
-// The setup dialog's OK with the selected items' nations. LocalNations becomes the
-// selection and the computer nations handed over to it, also when OK is refused, for the
-// close box keeps what the last OK computed. A refusal shows its message (information,
-// OK) and answers false: the dialog stays open. True: the dialog closes.
-bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected);
+// The setup dialog's OK is TGame::NetworkSetupOk.
 
 // "&Begin a Network Game" once New Game Options closed with OK (its choices handed over)
 // and the save dialog chose path: the file is written at once (false, "Save data

@@ -134,5 +134,33 @@ TEST_F(SystemFunctionsTest, GalleryOnDemandHasThePlainCloseButton) {
   EXPECT_EQ(Game.HighScores.Allies.size(), 10u);
 }
 
+// A computer player that only counts its turns.
+class TCountingPlayer : public TComputerPlayer {
+ public:
+  int Turns = 0;
+  void PlayTurn(TGame&) override { ++Turns; }
+};
+
+TEST_F(SystemFunctionsTest, TheInterfacesOwnWritesAreGameMethods) {
+  Game.SetPreferences(false, true, true);
+  EXPECT_FALSE(Game.State.SoundOn);
+  EXPECT_TRUE(Game.State.MusicOn);
+  EXPECT_TRUE(Game.State.AutoReserve);
+
+  EXPECT_TRUE(Game.FirstActivation());
+  EXPECT_FALSE(Game.FirstActivation()) << "only the first activation counts";
+
+  TCountingPlayer standard, hard;
+  Game.ComputerPlayer = &standard;
+  Game.HardComputerPlayer = &hard;
+  Game.State.CurrentNation = nItaly;
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
+  Game.SetComputerLevel(nItaly, TComputerLevel::Hard);
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &hard);
+  Game.SetComputerLevel(nCanada, TComputerLevel::Hard);  // not a playing nation: ignored
+  Game.State.CurrentNation = nUSA;
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
+}
+
 }  // namespace
 }  // namespace vexor

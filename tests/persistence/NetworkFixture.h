@@ -24,7 +24,7 @@ class TNetworkView : public TRecordingView {
 
   void ShowNetworkSetup(TGame& game) override {
     Dialogs.push_back("network setup");
-    NetworkSetupOk(game, Selection);
+    game.NetworkSetupOk(Selection);
   }
   void ShowNetworkWait(TGame&, TNation toMove) override {
     Dialogs.push_back("wait " + std::to_string(toMove));

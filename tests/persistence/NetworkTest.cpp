@@ -127,7 +127,7 @@ TEST_F(NetworkSetupTest, OkRefusesNoneAndAllWithTheirMessagesYetComputesTheNatio
     ChoosePeople(Game, c.People);
     Game.State.LocalNations = 0x55;
     View.Messages.clear();
-    EXPECT_EQ(NetworkSetupOk(Game, c.Selected), c.Closes) << c.Selected.size();
+    EXPECT_EQ(Game.NetworkSetupOk(c.Selected), c.Closes) << c.Selected.size();
     EXPECT_EQ(Game.State.LocalNations, Nations(c.Local)) << c.Selected.size();
     EXPECT_EQ(NetworkSelectionRefusal(Game.State, c.Selected), c.Message);
     if (!c.Message) {

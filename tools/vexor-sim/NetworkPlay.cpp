@@ -164,7 +164,7 @@ class TNetworkSimView : public TGameView {
       throw EStop("game turn " + std::to_string(game.State.Turn) + ", after " + NationName(game.State.CurrentNation) +
                   "'s turn: " + error);
   }
-  void ShowNetworkSetup(TGame& game) override { NetworkSetupOk(game, Selection); }
+  void ShowNetworkSetup(TGame& game) override { game.NetworkSetupOk(Selection); }
   void ShowNetworkWait(TGame&, TNation) override { Wait->Begin(); }
 
   TNetworkWait* Wait = nullptr;
