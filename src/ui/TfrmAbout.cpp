@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "VexorVersion.h"
 #include "ui/Art.h"
 #include "ui/SerifFont.h"
 
@@ -33,7 +34,7 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   QPalette navy = lblProduct->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblProduct->setPalette(navy);
-  lblVersion = new QLabel("Version 3.05", this);
+  lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 
   pbOK = new QPushButton("&OK", this);

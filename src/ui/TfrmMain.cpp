@@ -533,8 +533,13 @@ void TfrmMain::FormActivate() {
   if (!Game().FirstActivation()) return;
   pbHelp->setText(QString());
   if (Game().State.MusicOn) soundtrack.Play();
-  auto* frmSplash = new TfrmSplash(Game(), this);
-  frmSplash->exec();
+  // A saved game given at start opens as "Open a Saved Game" would; one that does not load
+  // has said why, and the start-up dialog follows.
+  const bool opened = !Options.OpenFile.isEmpty() && Game().OpenGameFrom(Options.OpenFile.toStdString());
+  if (!opened) {
+    auto* frmSplash = new TfrmSplash(Game(), this);
+    frmSplash->exec();
+  }
   ShowToggles();
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
   showMaximized();
