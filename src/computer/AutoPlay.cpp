@@ -66,7 +66,7 @@ void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
   setup.FreeForAll = options.FreeForAll;
   setup.SetupFile = options.SetupFile;
   // The options dialog insists on a person; here every nation is the computer's.
-  ApplyNewGameOptions(game, setup);
+  game.ApplyNewGameOptions(setup);
   for (TNationState& n : game.State.Nations) n.Computer = true;
   game.StartGame(true, false);
 }

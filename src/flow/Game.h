@@ -24,6 +24,7 @@ namespace vexor {
 
 class TGame;
 class TAssignReserves;
+struct TNewGameOptions;
 
 // Plays a computer nation's whole turn; filled in by the computer player.
 class TComputerPlayer {
@@ -136,6 +137,10 @@ class TGame {
   void Research();  // pbResearchClick
 
   // --- system functions --------------------------------------------------------------
+  // New Game Options' OK: the options go to the game state for the next StartGame(true,
+  // ...). Refused with "Please make at least one Player Human." (and nothing changed) when
+  // every nation is a computer nation.
+  bool ApplyNewGameOptions(const TNewGameOptions& options);
   // The dialog, modally; its commands below answer (where bool) whether it closes.
   void OpenSystemFunctions();  // pbSystemClick
   bool SystemNewGame();        // MayLeaveGame, New Game Options, StartGame

@@ -145,7 +145,7 @@ class TScriptRun {
     options.FreeForAll = cmd.FreeForAll;
     // The path as given: the game looks for it as it is, then in its data folder.
     options.SetupFile = cmd.SetupFile;
-    if (!ApplyNewGameOptions(Game, options)) return LastMessage("the new game was refused");
+    if (!Game.ApplyNewGameOptions(options)) return LastMessage("the new game was refused");
     if (cmd.Seed)
       Game.Rng.Seed(*cmd.Seed);
     else

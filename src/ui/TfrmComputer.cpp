@@ -24,7 +24,7 @@ constexpr int CaptionPixels = 19;
 
 }  // namespace
 
-TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
+TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game) {
   setObjectName("frmComputer");
   setWindowTitle("Computer Player");

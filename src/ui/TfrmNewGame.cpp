@@ -61,7 +61,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
-    : QDialog(parent), Game(game), Profile(profile) {
+    : QDialog(parent), Game(game), Commands(game), Profile(profile) {
   setObjectName("frmNewGame");
   setWindowTitle("New Game Options");
 
@@ -212,7 +212,7 @@ QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
 }
 
 void TfrmNewGame::accept() {
-  if (!ApplyNewGameOptions(Game, Options())) return;
+  if (!Commands.ApplyNewGameOptions(Options())) return;
   QDialog::accept();
 }
 

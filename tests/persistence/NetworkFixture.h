@@ -53,7 +53,7 @@ inline void ChoosePeople(TGame& game, const std::vector<TNation>& people) {
     for (TNation p : people) person = person || p == n;
     options.Computer[n] = !person;
   }
-  ASSERT_TRUE(ApplyNewGameOptions(game, options));
+  ASSERT_TRUE(game.ApplyNewGameOptions(options));
 }
 
 // Bit set of nations.

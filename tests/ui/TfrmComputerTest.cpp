@@ -174,7 +174,7 @@ TEST_F(TfrmComputerMainTest, AComputerTurnRunsInTheWindowAndTheSequenceMovesOn) 
   Frm->show();
   TNewGameOptions options;
   options.Computer[nFrance] = true;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+  ASSERT_TRUE(Game().ApplyNewGameOptions(options));
   Game().StartGame(true, false);
   Frm->frmComputer->cbAutoClose->setChecked(true);
   Frm->pbEndTurnClick();

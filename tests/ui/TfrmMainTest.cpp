@@ -140,7 +140,7 @@ TEST_F(TfrmMainTest, ComputerTurnsChainThroughTheEventLoop) {
   TNewGameOptions options;
   options.Computer.fill(true);
   options.Computer[nNaziGermany] = false;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+  ASSERT_TRUE(Game().ApplyNewGameOptions(options));
   Game().StartGame(true, false);
   Frm->pbEndTurnClick();
   // Each computer turn leaves the next start to the event loop.

@@ -221,7 +221,7 @@ class TNetworkPlayer {
     if (Args.Production) options.ProductionPosition.fill(static_cast<int>(std::lround(*Args.Production * 100)));
     options.FreeForAll = Args.FreeForAll;
     options.SetupFile = Args.Setup;
-    if (!ApplyNewGameOptions(Game, options)) throw EStop(Message(TMsg::NeedHuman));
+    if (!Game.ApplyNewGameOptions(options)) throw EStop(Message(TMsg::NeedHuman));
     // The setup dialog would stay open; nothing is written for a refused choice.
     if (const auto refusal = NetworkSelectionRefusal(Game.State, *Args.Local)) throw EStop(Message(*refusal));
     if (!BeginNetworkGame(Game, Args.File) || View.SaveHasFailed) throw EStop(SaveFailed);
