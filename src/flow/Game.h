@@ -58,7 +58,8 @@ class TGame {
   TGamePaths Paths;
   TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
   TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
-  std::array<TComputerLevel, NationCount> ComputerLevels{};  // per nation; Standard by default
+  // Per nation, Standard by default; the windows set it through SetComputerLevel.
+  std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
 
