@@ -12,7 +12,7 @@ struct TOpening {
   vexor::THeadlessView View;
   vexor::TGame Game{View, 1940};
   TOpening() {
-    vexor::ApplyNewGameOptions(Game, vexor::TNewGameOptions{});
+    Game.ApplyNewGameOptions(vexor::TNewGameOptions{});
     Game.StartGame(true, false);
   }
 };

@@ -25,11 +25,6 @@ bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone) {
   return land && NationSide(gs, land->Nation, false) != NationSide(gs, gs.CurrentNation, false);
 }
 
-bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
-}
-
 }  // namespace
 
 void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
@@ -37,7 +32,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
   double cost = 0;
   const bool enemy = EnemyZone(gs, target);
   const std::string adjective = NationAdjective(gs.CurrentNation);
-  const std::string conquered = adjective + Message(62) + target.TileName + "!";
+  const std::string conquered = adjective + Message(TMsg::ForcesConquered) + target.TileName + "!";
   if (WouldFight(Game, source, target)) {
     // As for a person's attack: event 11 hears of Axis attacks on the USSR.
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
@@ -46,7 +41,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
       gs.SovietsAttacked = true;
     cost = FightRound(Game, source, target);
     CommitDefender(Game, target);
-    AddLog(adjective + Message(54) + target.TileName + "!");
+    AddLog(adjective + Message(TMsg::ForcesAttack) + target.TileName + "!");
     if (!WouldFight(Game, source, target) && source.HasActive(cmLand)) {
       cost += MoveStack(Game, source, target);
       if (enemy) AddLog(conquered);

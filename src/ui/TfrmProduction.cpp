@@ -32,7 +32,7 @@ constexpr int FieldLeft = 176, FieldWidth = 72, RowHeight = 24;
 constexpr int LabelledTurns = 16;
 }  // namespace
 
-TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmProduction");
   setWindowTitle("Production");
   resize(622, 423);

@@ -34,7 +34,7 @@ const std::vector<QColor> NationColors = {QColor(0, 128, 0),    QColor(200, 16, 
 const std::vector<QColor> AllianceColors = {Navy, Maroon};
 }  // namespace
 
-TfrmScores::TfrmScores(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmScores");
   setWindowTitle("Current Score");
   resize(622, 423);

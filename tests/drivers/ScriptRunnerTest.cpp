@@ -319,7 +319,7 @@ TEST(ScriptRunner, JapaneseFightersOverAFleetDiveOnceTheEventHasCome) {
   ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
   gs.CurrentNation = nJapanOld;
   gs.TurnStep = static_cast<uint8_t>(StepOfNation(nJapanOld));
-  gs.AddEvent(8);
+  gs.AddEvent(evKamikaze);
   TVexorTileBase* channel = world.Find("sENG");
   ASSERT_NE(channel, nullptr);
   channel->UnitCounts[nJapanOld][utFighter] = 4;

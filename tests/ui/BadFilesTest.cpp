@@ -75,7 +75,7 @@ class TBadFilesTest : public TPlayerSession {
   static QByteArray OpeningSave(const QString& path) {
     THeadlessView view;
     TGame game(view, 5);
-    EXPECT_TRUE(ApplyNewGameOptions(game, TNewGameOptions{}));
+    EXPECT_TRUE(game.ApplyNewGameOptions(TNewGameOptions{}));
     game.StartGame(true, false);
     EXPECT_TRUE(game.SaveGameTo(path.toStdString()));
     return FileBytes(path);
@@ -154,7 +154,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   // The opening the shipped setup gives, read before the player's folder holds bad ones.
   THeadlessView view;
   TGame standard(view, 3);
-  ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
+  ASSERT_TRUE(standard.ApplyNewGameOptions(TNewGameOptions{}));
   standard.StartGame(true, false);
   ASSERT_TRUE(view.Messages.empty());
   const auto expectStandardOpening = [&] {
@@ -274,7 +274,7 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   // What the shipped weights answer for Germany's opening attack on France.
   THeadlessView view;
   TGame standard(view, 3);
-  ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
+  ASSERT_TRUE(standard.ApplyNewGameOptions(TNewGameOptions{}));
   standard.StartGame(true, false);
   TBattleNets& nets = ProgramNets(view);
   nets.netLand.SetActive(false);
@@ -314,7 +314,7 @@ TEST_F(TBadFilesTest, AnUnplayableSoundIsSilentAndABrokenEventPictureGivesWayToT
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_EQ(shown.toImage(), EventPicture(QString("NO-SUCH-DIR/") + picture).toImage());
@@ -361,7 +361,7 @@ TEST_F(TBadFilesTest, AnEventPictureFoundNowhereLeavesAPlainPlaceholder) {
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   EXPECT_TRUE(visible);
   EXPECT_EQ(placeholder, QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_TRUE(plain);
