@@ -25,14 +25,12 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgHuman = 0;
-constexpr int MsgComputer = 1;
 constexpr int AlliesRows = 4;  // rows 0..3 are the Allies, 4..6 the Axis
 constexpr int DefaultRandom = 50;
 constexpr int DefaultProd = 100;
 
-QString Human() { return QString::fromStdString(Message(MsgHuman)); }
-QString Computer() { return QString::fromStdString(Message(MsgComputer)); }
+QString Human() { return QString::fromStdString(Message(TMsg::Human)); }
+QString Computer() { return QString::fromStdString(Message(TMsg::Computer)); }
 QString HardComputer() { return "Hard computer"; }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
@@ -72,7 +70,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
-    : QDialog(parent), Game(game), Profile(profile) {
+    : QDialog(parent), Game(game), Commands(game), Profile(profile) {
   setObjectName("frmNewGame");
   setWindowTitle("New Game Options");
 
@@ -237,9 +235,9 @@ QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
 }
 
 void TfrmNewGame::accept() {
-  if (!ApplyNewGameOptions(Game, Options())) return;
+  if (!Commands.ApplyNewGameOptions(Options())) return;
   // The level is no part of the game: it stays with the program (and the profile).
-  Game.ComputerLevels = Levels();
+  Commands.ComputerLevels = Levels();
   QDialog::accept();
 }
 

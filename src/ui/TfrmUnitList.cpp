@@ -30,7 +30,7 @@ void DrawFitted(QPainter& painter, const QRect& rect, int left, const QPixmap& p
 
 }  // namespace
 
-TfrmUnitList::TfrmUnitList(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmUnitList::TfrmUnitList(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmUnitList");
   setWindowTitle("Unit List");
   setWindowFlag(Qt::WindowStaysOnTopHint);

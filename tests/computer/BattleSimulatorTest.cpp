@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "computer/BattleSimulator.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 namespace {
@@ -172,7 +172,7 @@ TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
   THeadlessView view;
   TGame game(view, 1);
   game.State.CurrentNation = nNaziGermany;
-  game.State.CurrentEvent = 25;
+  game.State.CurrentEvent = evRussianWinter;
   TVexorTileBase* source = game.World.Find("POL");
   TVexorTileBase* target = game.World.Find("UKRA");
   ASSERT_TRUE(source && target);

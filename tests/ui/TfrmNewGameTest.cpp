@@ -10,7 +10,7 @@
 
 #include "DialogShots.h"
 #include "MainWindowFixture.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmNewGame.h"

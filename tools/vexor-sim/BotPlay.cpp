@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "GameJson.h"
-#include "flow/ScriptParser.h"
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptParser.h"
+#include "drivers/ScriptRunner.h"
 
 namespace vexor {
 

@@ -8,7 +8,7 @@
 
 #include "BotProcess.h"
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 

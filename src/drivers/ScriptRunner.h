@@ -8,8 +8,8 @@
 #include <string>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
-#include "flow/ScriptParser.h"
+#include "drivers/HeadlessView.h"
+#include "drivers/ScriptParser.h"
 
 namespace vexor {
 

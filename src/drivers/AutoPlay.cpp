@@ -1,6 +1,6 @@
 // Whole computer games: a new or loaded game with every nation on the computer, played
 // turn by turn through the event pump until a victory or the turn limit.
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,13 +20,10 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgContinueAfterVictory = 67;
-constexpr int MsgNoSetupFile = 83;
-
 // Stops a game whose setup file is missing: it would start from the world data instead.
 class ESetupMissing : public std::runtime_error {
  public:
-  ESetupMissing() : std::runtime_error(Message(MsgNoSetupFile)) {}
+  ESetupMissing() : std::runtime_error(Message(TMsg::NoSetupFile)) {}
 };
 
 // Answers as the computer would; while a person plays, what is shown is recorded and the
@@ -38,7 +35,7 @@ class TAutoPlayView : public THeadlessView {
   }
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
-    if (text == Message(MsgNoSetupFile)) throw ESetupMissing();
+    if (text == Message(TMsg::NoSetupFile)) throw ESetupMissing();
     if (PersonPlaying) return THeadlessView::ShowMessage(text, kind, buttons);
     return ComputerAnswer(text, buttons);
   }
@@ -51,7 +48,7 @@ class TAutoPlayView : public THeadlessView {
   }
 
   // Every nation's turn start, the computer's and a person's alike.
-  void TurnStarted(TGame& game) override {
+  void TurnStarted(const TGame& game) override {
     if (game.State.CurrentNation == nNaziGermany && game.State.Turn > ReportedTurn) ReportTurn(game);
   }
 
@@ -119,7 +116,7 @@ void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
   setup.FreeForAll = options.FreeForAll;
   setup.SetupFile = options.SetupFile;
   // The options dialog insists on a person; here every nation is the computer's.
-  ApplyNewGameOptions(game, setup);
+  game.ApplyNewGameOptions(setup);
   for (int n = 0; n < NationCount; ++n) game.State.Nations[n].Computer = !options.People[n];
   game.StartGame(true, false);
 }
@@ -137,7 +134,7 @@ bool StartLoadedGame(TGame& game, const TAutoPlayOptions& options) {
 TMsgResult ComputerAnswer(const std::string& text, TMsgButtons buttons) {
   if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
   // A won game ends: going on would never be decided again.
-  return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+  return text == Message(TMsg::ContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
 }
 
 const char* AutoPlayEndName(TAutoPlayEnd end) {
