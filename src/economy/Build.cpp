@@ -52,6 +52,7 @@ bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* p
 }  // namespace
 
 bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoReserve) {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   TVexorTile* zone = OwnSelectedLand(*this);
   if (!zone) return false;
@@ -80,6 +81,7 @@ bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoRe
 }
 
 void TGame::BuildFactory() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!BuildFactoryAvailable(*this) || !ConfirmInstallation(*this, MsgBuildFactory, FactoryPrice))
     return;
@@ -91,6 +93,7 @@ void TGame::BuildFactory() {
 }
 
 void TGame::BuildAA() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!BuildAAAvailable(*this) || !ConfirmInstallation(*this, MsgBuildAAGun, AAGunPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
@@ -99,6 +102,7 @@ void TGame::BuildAA() {
 }
 
 void TGame::BuildAirfield() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!BuildAirfieldAvailable(*this) ||
       !ConfirmInstallation(*this, MsgBuildAirfield, AirfieldPrice))

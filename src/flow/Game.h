@@ -11,6 +11,7 @@
 #include "economy/ProductionReport.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
+#include "flow/Undo.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
 #include "model/Random.h"
@@ -48,6 +49,7 @@ struct TCommandState {
   bool BuildAirfield = false;
   bool Grant = false;
   bool Research = false;
+  bool Undo = false;
   bool operator==(const TCommandState&) const = default;
 };
 
@@ -68,6 +70,7 @@ class TGame {
   std::array<TComputerLevel, NationCount> ComputerLevels{};  // per nation; Standard by default
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
+  TUndoHistory Undos;                  // the current person's commands that may be taken back
 
   // --- helpers shared by the rules -------------------------------------------------
   // Quiet mode: the current nation is played by the computer.
@@ -87,6 +90,9 @@ class TGame {
   void ChargeResources(double cost);
   void RefreshResources();
   void CancelPendingMove();
+  // A saved game was read over this one: what belonged to the previous position (its
+  // Production figures, its undo steps) goes, and the view redraws everything.
+  void GameLoaded();
 
   // --- turn sequence ---------------------------------------------------------------
   void StartGame(bool newGame, bool network);
@@ -129,6 +135,12 @@ class TGame {
   void BuildAirfield();  // pbBuildAirfieldClick
   bool Grant(TNation receiver, int amount);
   void Research();  // pbResearchClick
+
+  // --- undo ----------------------------------------------------------------------------
+  // Takes back the current person's last command that drew nothing from the generator and
+  // revealed nothing: zones, treasuries and selection return exactly to what they were.
+  bool Undo();
+  bool CanUndo() const;
 
   // --- system functions --------------------------------------------------------------
   bool MayLeaveGame();

@@ -50,6 +50,7 @@ void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& targe
 }
 
 void TGame::AirStrike() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   // The command is offered only with own aircraft facing enemies in the zone; a caller that
   // skips the command bar must not get a free round of any other kind.

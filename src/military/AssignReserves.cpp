@@ -80,6 +80,7 @@ std::optional<TAssignReserves> OpenAssignReserves(TGame& game) {
 }
 
 void CloseAssignReserves(TGame& game, const TAssignReserves& dialog, bool ok) {
+  TUndoRecorder undo(game);
   if (dialog.Zone() != NoZone && dialog.Zone() < game.World.Count()) {
     TVexorTileBase& zone = game.Tile(dialog.Zone());
     if (ok) dialog.Apply(zone);

@@ -14,6 +14,7 @@ bool CanDropAtomicBomb(const TGameState& gs, const TVexorTileBase& zone) {
 }
 
 void TGame::AtomicBomb() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   TVexorTileBase* selected = SelectedTile();
   if (!selected || !CanDropAtomicBomb(State, *selected)) {

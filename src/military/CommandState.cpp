@@ -21,6 +21,7 @@ TCommandState TGame::UpdateCommands() {
   commands.BuildAirfield = BuildAirfieldAvailable(*this);
   commands.Grant = GrantAvailable(*this);
   commands.Research = ResearchAvailable(*this);
+  commands.Undo = CanUndo();
   View.CommandsChanged(*this);
   return commands;
 }

@@ -84,6 +84,7 @@ void Kamikaze(TGame& game, TVexorTileBase& zone) {
 }
 
 void TGame::Kamikaze() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (TVexorTileBase* zone = SelectedTile(); zone && CanKamikaze(State, *zone))
     vexor::Kamikaze(*this, *zone);  // repaints the zone

@@ -50,13 +50,29 @@ void ShiftCommand(TGame& game, int mask, bool toActive) {
 
 }  // namespace
 
-void TGame::ActivateAll() { ShiftCommand(*this, cmAll, true); }
-void TGame::ReserveAll() { ShiftCommand(*this, cmAll, false); }
-void TGame::ActivateClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), true); }
-void TGame::ReserveClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), false); }
-void TGame::SwapReserves() { StackCommand(*this, SwapStacks); }
+void TGame::ActivateAll() {
+  TUndoRecorder undo(*this);
+  ShiftCommand(*this, cmAll, true);
+}
+void TGame::ReserveAll() {
+  TUndoRecorder undo(*this);
+  ShiftCommand(*this, cmAll, false);
+}
+void TGame::ActivateClass(TUnitClass unitClass) {
+  TUndoRecorder undo(*this);
+  ShiftCommand(*this, ClassBit(unitClass), true);
+}
+void TGame::ReserveClass(TUnitClass unitClass) {
+  TUndoRecorder undo(*this);
+  ShiftCommand(*this, ClassBit(unitClass), false);
+}
+void TGame::SwapReserves() {
+  TUndoRecorder undo(*this);
+  StackCommand(*this, SwapStacks);
+}
 
 bool TGame::Assign(TUnitType type, int active, int reserve) {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   TVexorTileBase* zone = SelectedTile();
   if (!zone || !zone->HasOwn(cmAll)) {

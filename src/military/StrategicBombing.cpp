@@ -78,6 +78,7 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
 }
 
 void TGame::StrategicBombing() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   TVexorTileBase* selected = SelectedTile();
   if (selected && CanBomb(State, *selected)) {

@@ -9,6 +9,7 @@ TRandom::TRandom() { SeedFromClock(); }
 
 void TRandom::Seed(uint64_t seed) {
   SeedValue = seed;
+  DrawCount = 0;
   // mt19937's seeding from one 32-bit word is fully specified by the standard; fold the
   // upper half in so 64-bit seeds stay distinct.
   Engine.seed(static_cast<uint32_t>(seed ^ (seed >> 32)));
@@ -20,6 +21,7 @@ void TRandom::SeedFromClock() {
 
 int TRandom::Random(int n) {
   if (n <= 0) return 0;
+  ++DrawCount;
   const uint32_t range = static_cast<uint32_t>(n);
   const uint64_t span = uint64_t{1} << 32;
   const uint64_t limit = span - span % range;  // largest multiple of range not above 2^32
@@ -30,7 +32,10 @@ int TRandom::Random(int n) {
   return static_cast<int>(draw % range);
 }
 
-double TRandom::RandomReal() { return static_cast<double>(Engine()) / 4294967296.0; }
+double TRandom::RandomReal() {
+  ++DrawCount;
+  return static_cast<double>(Engine()) / 4294967296.0;
+}
 
 int64_t Round(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
 int64_t Trunc(double x) { return static_cast<int64_t>(std::trunc(x)); }

@@ -143,6 +143,11 @@ void TQtView::CommandsChanged(TGame& game) {
   Main.RefillUnitList();
 }
 
+void TQtView::GameReplaced(TGame& game) {
+  Main.ShowWholeGame();
+  CommandsChanged(game);
+}
+
 void TQtView::ResourcesChanged(TGame&) { Main.RefreshResources(); }
 
 void TQtView::TurnStarted(TGame&) { Main.ShowCurrentPlayer(); }

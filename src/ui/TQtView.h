@@ -41,6 +41,7 @@ class TQtView : public TGameView {
 
   void SelectionChanged(TGame& game) override;
   void CommandsChanged(TGame& game) override;
+  void GameReplaced(TGame& game) override;
   void ResourcesChanged(TGame& game) override;
   void TurnStarted(TGame& game) override;
   void ScrollToZone(const TVexorTileBase& zone) override;

@@ -1,6 +1,7 @@
 // The main window.
 #include "ui/TfrmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -28,6 +30,7 @@
 #include "model/UnitTable.h"
 #include "ui/Art.h"
 #include "ui/CommandShortcuts.h"
+#include "ui/EndProgram.h"
 #include "ui/THelpViewer.h"
 #include "ui/MusicTimer.h"
 #include "ui/TBattleCalculator.h"
@@ -116,6 +119,9 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
 
   CreateWindows();
   InstallCommandShortcuts(*this);
+  CreateDesktopKeys();
+  ShareCommandKeys(*this, *frmUnitList);
+  ShareCommandKeys(*this, *frmDeployment);
   ShowCommands(TCommandState{});
   ShowToggles();
 
@@ -192,6 +198,29 @@ void TfrmMain::CreateToolbar() {
   pbHelp->setIcon(ArtIcon("pbHelp"));
   pbHelp->setIconSize(QSize(37, 61));
   connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
+
+  pbUndo = new QToolButton(panelToolbar);
+  pbUndo->setObjectName("pbUndo");
+  pbUndo->setToolTip("Undo");
+  pbUndo->setText("Undo");
+  pbUndo->setGeometry(624, 4, 41, 65);
+  pbUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  pbUndo->setIconSize(QSize(24, 24));
+  pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
+}
+
+void TfrmMain::CreateDesktopKeys() {
+  const auto key = [this](const QKeySequence& sequence, void (TfrmMain::*handler)()) {
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::SaveKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey);
+  key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey);
 }
 
 void TfrmMain::CreateMap() {
@@ -341,6 +370,13 @@ void TfrmMain::ShowSelectedZone() {
   RefillUnitList();
 }
 
+void TfrmMain::ShowWholeGame() {
+  Panel2->update();
+  ShowCurrentPlayer();
+  RefreshResources();
+  ShowSelectedZone();
+}
+
 void TfrmMain::RefillUnitList() { frmUnitList->FillUnitList(); }
 
 void TfrmMain::ShowCommands(const TCommandState& c) {
@@ -357,6 +393,7 @@ void TfrmMain::ShowCommands(const TCommandState& c) {
   pbBuildAirfield->setEnabled(c.BuildAirfield);
   pbGrant->setEnabled(c.Grant);
   pbResearch->setEnabled(c.Research);
+  pbUndo->setEnabled(c.Undo);
 }
 
 void TfrmMain::ShowToggles() {
@@ -413,7 +450,13 @@ void TfrmMain::ShowAbout() { frmAbout->exec(); }
 
 void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
   Panel2->hide();
+  // Nothing of the bar is the person's while a computer nation plays.
+  panelToolbar->setEnabled(false);
   repaint();
+  struct TEnableAgain {
+    QWidget* Bar;
+    ~TEnableAgain() { Bar->setEnabled(true); }
+  } enableAgain{panelToolbar};
   frmComputer->RunTurn(playTurn);
 }
 
@@ -493,6 +536,27 @@ void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
 void TfrmMain::pbHelpClick() {
   Game().CancelPendingMove();
   ShowHelp(1);
+}
+
+void TfrmMain::pbUndoClick() { Game().Undo(); }
+
+void TfrmMain::SaveKey() {
+  if (!Game().Quiet()) SystemSaveGame(Game());
+}
+
+void TfrmMain::OpenKey() {
+  if (!Game().Quiet()) SystemOpenGame(Game());
+}
+
+void TfrmMain::QuitKey() {
+  if (!Game().Quiet() && SystemExit(Game())) EndProgram();
+}
+
+void TfrmMain::FullScreenKey() {
+  if (isFullScreen())
+    showMaximized();
+  else
+    showFullScreen();
 }
 
 void TfrmMain::imWavClick() { SystemToggleSound(Game()); }

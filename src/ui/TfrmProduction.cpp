@@ -154,9 +154,11 @@ void TfrmProduction::FormActivate() {
   flagNation->SetNation(nation);
 
   // The figures stay those of the last accounting; opening the dialog recomputes nothing.
+  // Another nation's figures are never shown as this one's.
   const TProductionReport& report = Game.ProductionReport;
-  const auto show = [&report](QLineEdit* field, int64_t value) {
-    field->setText(report.Accounted ? QString::number(value) : QString());
+  const bool ours = report.Accounted && report.Nation == nation;
+  const auto show = [ours](QLineEdit* field, int64_t value) {
+    field->setText(ours ? QString::number(value) : QString());
   };
   show(dfGross, report.Gross);
   show(dfBombed, report.Repair);
