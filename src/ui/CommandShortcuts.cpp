@@ -62,7 +62,7 @@ class THintWithKey : public QObject {
 // window when they close, so the key that opened one closes it again.
 class TKeysToMain : public QObject {
  public:
-  TKeysToMain(TfrmMain& main) : QObject(&main), Main(main) {}
+  explicit TKeysToMain(TfrmMain& main) : QObject(&main), Main(main) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -112,8 +112,7 @@ void InstallCommandShortcuts(TfrmMain& main) {
 }
 
 void ShareCommandKeys(TfrmMain& main, QWidget& toolWindow) {
-  auto* keys = main.findChild<TKeysToMain*>(QString(), Qt::FindDirectChildrenOnly);
-  if (!keys) keys = new TKeysToMain(main);
+  auto* keys = new TKeysToMain(main);
   toolWindow.installEventFilter(keys);
   for (QWidget* child : toolWindow.findChildren<QWidget*>()) child->installEventFilter(keys);
 }

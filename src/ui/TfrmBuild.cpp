@@ -14,6 +14,7 @@
 #include "flow/Game.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
+#include "ui/ValueBar.h"
 
 namespace vexor {
 
@@ -52,6 +53,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   scrollBuild->setObjectName("scrollBuild");
   scrollBuild->setPageStep(5);
   scrollBuild->setRange(0, 0);
+  MakeValueBar(*scrollBuild);
   dfResources = DataField(this);
   dfResources->setObjectName("dfResources");
   dfFactories = DataField(this);

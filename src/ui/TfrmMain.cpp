@@ -236,6 +236,10 @@ void TfrmMain::CreateMap() {
   Panel2 = new TMapBoard;
   ScrollBox1->setWidget(Panel2);
   connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
+  connect(Panel2, &TMapBoard::CursorMoved, this, [this](int zone) {
+    const TRect& r = Game().World.Tile(zone).Bounds;
+    ScrollBox1->ensureVisible(r.Left + r.Width / 2, r.Top + r.Height / 2, r.Width / 2 + 8, r.Height / 2 + 8);
+  });
 
   // Over the map, hidden at first; the media timer shows them at the map's ends.
   pbTimeLeft = new QToolButton(this);
@@ -359,6 +363,7 @@ void TfrmMain::ShowCurrentPlayer() {
 
 void TfrmMain::ShowSelectedZone() {
   const TVexorTileBase* zone = Game().SelectedTile();
+  if (zone) Panel2->SetCursorZone(zone->Index);
   lblZone->setText(zone ? QString::fromStdString(zone->TileName) : QString());
   const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
   if (land && land->Nation != nCanada) {
