@@ -12,6 +12,7 @@ PACKAGES=(
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
+  fonts-liberation
 )
 
 missing=()

@@ -1,5 +1,5 @@
-// Shrinks a label's font until its text fits a width: the captions the game gives in
-// Times New Roman are wider in the serif faces other desktops put in its place.
+// Shrinks a label's font until its text fits a width: captions that fill their box at the
+// default desktop font would otherwise be cut at a larger one.
 #pragma once
 
 class QLabel;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/Art.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -24,8 +25,7 @@ TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
 
   lblProduct = new QLabel("Vexor", this);
   lblProduct->setObjectName("lblProduct");
-  QFont product("Times New Roman");
-  product.setStyleHint(QFont::Serif);
+  QFont product = SerifFont();
   product.setPointSize(28);
   product.setBold(true);
   product.setItalic(true);

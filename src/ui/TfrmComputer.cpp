@@ -12,6 +12,7 @@
 #include "model/Messages.h"
 #include "ui/FitFont.h"
 #include "ui/TFlag.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -46,8 +47,7 @@ TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
   // The caption is centred in the room right of the flag.
   lblComputer->setGeometry(CaptionLeft, 2, panelComputer->width() - CaptionLeft - 8, panelComputer->height() - 4);
   lblComputer->setAlignment(Qt::AlignCenter);
-  QFont title("Times New Roman");
-  title.setStyleHint(QFont::Serif);
+  QFont title = SerifFont();
   title.setPixelSize(CaptionPixels);
   title.setBold(true);
   lblComputer->setFont(title);

@@ -15,6 +15,7 @@
 #include "ui/FitFont.h"
 #include "ui/FlagBitmaps.h"
 #include "ui/TOwnerDrawListBox.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -30,8 +31,7 @@ constexpr int RightWidth = 406 - 3 * Margin - 177;
 
 QLabel* TitleLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  QFont font("Times New Roman");
-  font.setStyleHint(QFont::Serif);
+  QFont font = SerifFont();
   label->setFont(font);
   FitFontToWidth(label, 21, RightWidth, 14);
   QPalette pal = label->palette();

@@ -17,6 +17,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/SerifFont.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
 #include "ui/ValueBar.h"
@@ -78,8 +79,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   setWindowTitle("New Game Options");
 
   auto* lblVexor = new QLabel("Vexor", this);
-  QFont big("Times New Roman");
-  big.setStyleHint(QFont::Serif);
+  QFont big = SerifFont();
   big.setPointSize(30);
   big.setBold(true);
   big.setItalic(true);

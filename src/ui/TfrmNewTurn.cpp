@@ -13,6 +13,7 @@
 #include "ui/TClickImage.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TfrmZoom.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -39,8 +40,7 @@ TfrmNewTurn::TfrmNewTurn(TGame& game, QWidget* parent) : QDialog(parent), Game(g
   heading.setColor(QPalette::Window, HeadingCyan);
   heading.setColor(QPalette::WindowText, Navy);
   panelTurn->setPalette(heading);
-  QFont times("Times New Roman");
-  times.setStyleHint(QFont::Serif);
+  QFont times = SerifFont();
   times.setPointSize(24);
   times.setBold(true);
   panelTurn->setFont(times);

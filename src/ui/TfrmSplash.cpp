@@ -20,6 +20,7 @@
 #include "ui/TCreditsBox.h"
 #include "ui/THelpViewer.h"
 #include "ui/TfrmZoom.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -34,12 +35,10 @@ QStringList Lines(const TStringHolder& holder) {
   return lines;
 }
 
-// Times New Roman 15 bold, or the closest serif the desktop has. A wider stand-in is made
-// smaller until the longest line fits the box, for the lines are never wrapped.
+// The game's serif, 15 bold, made smaller until the longest line fits the box, for the
+// lines are never wrapped.
 QFont CreditsFont(const QStringList& lines, int width) {
-  QFont font("Times New Roman");
-  font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "Tinos", "DejaVu Serif Condensed"});
-  font.setStyleHint(QFont::Serif);
+  QFont font = SerifFont();
   font.setBold(true);
   for (int size = 15; size >= 8; --size) {
     font.setPointSize(size);
@@ -80,8 +79,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
 
   auto* lblTitle = new QLabel("Vexor", this);
   lblTitle->setObjectName("lblTitle");
-  QFont title("Times New Roman");
-  title.setStyleHint(QFont::Serif);
+  QFont title = SerifFont();
   title.setPointSize(40);
   title.setBold(true);
   title.setItalic(true);

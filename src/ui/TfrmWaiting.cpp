@@ -12,6 +12,7 @@
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmSplash.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -41,8 +42,7 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
   lblWaiting->setObjectName("lblWaiting");
   lblWaiting->setAlignment(Qt::AlignCenter);
   lblWaiting->setWordWrap(true);
-  QFont times("Times New Roman");
-  times.setStyleHint(QFont::Serif);
+  QFont times = SerifFont();
   times.setPointSize(28);
   times.setBold(true);
   times.setItalic(true);

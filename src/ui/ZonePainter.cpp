@@ -9,6 +9,7 @@
 #include "model/UnitTable.h"
 #include "ui/TIconPalette.h"
 #include "ui/ZoneTextCache.h"
+#include "ui/SerifFont.h"
 
 namespace vexor {
 
@@ -39,8 +40,8 @@ class TZonePaint {
     const QFont valueFont = ZoneFont(10, true);
     const QString value = Pad(land.Value).left(5);
     const int valueLeft = W - 5 - ZoneText(valueFont, value).Width;
-    // The name keeps clear of the value: where the face standing in for Times New Roman is
-    // wider than the room between them, the name is set smaller.
+    // The name keeps clear of the value: a name wider than the room between them is set
+    // smaller.
     const QString name = QString::fromStdString(land.TileName);
     QFont nameFont = ZoneFont(8, true);
     while (nameFont.pixelSize() > MinNamePixels && 5 + ZoneText(nameFont, name).Width > valueLeft - NameGap)
@@ -206,11 +207,7 @@ class TZonePaint {
 }  // namespace
 
 QFont ZoneFont(int pointSize, bool bold) {
-  QFont font;
-  // Times New Roman is rarely installed here; the fallbacks are the nearest in width.
-  font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif Condensed",
-                    "DejaVu Serif"});
-  font.setStyleHint(QFont::Serif);
+  QFont font = SerifFont();
   // Point sizes as the game's screens have them: 96 dots per inch.
   font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
   font.setBold(bold);

@@ -22,7 +22,7 @@ struct TZoneLook {
   int* ActiveRowTop = nullptr;
 };
 
-// The zone canvas font: "Times New Roman" in the given point size.
+// The zone canvas font: the game's serif (SerifFont) in the given point size.
 QFont ZoneFont(int pointSize, bool bold);
 
 // Paints the zone with its top-left corner at the painter's origin.

@@ -267,8 +267,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
 }
 
 TEST_F(TEndToEndTest, EveryLandZonesNameKeepsClearOfItsValue) {
-  // The names are set in the serif that stands in for Times New Roman, often wider than it;
-  // on the board as the game starts, each name's box ends before its value's box begins.
+  // The names are set in the game's serif; on the board as the game starts, each name's box ends before its value's box begins.
   WhenClick("Vexor 3.0", "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartProgram();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <QPainter>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(TMapBoardTest, ZoneNamesShowOnTheirSidesColours) {
   // The name's box runs from (5, 5) for the font's height; below the first letter's
   // baseline it shows the box alone.
   const QFontMetrics fm(ZoneFont(8, true));
-  const QRect belowFirstLetter(5, 5 + fm.ascent() + 1, 6, fm.height() - fm.ascent() - 2);
+  const QRect belowFirstLetter(5, 5 + fm.ascent() + 1, 6, std::max(1, fm.height() - fm.ascent() - 1));
   const auto nameBox = [&](const char* code) { return Dominant(Render(code), belowFirstLetter); };
   EXPECT_EQ(nameBox("GER"), QColor(0, 0, 0));        // the current nation's own: black
   EXPECT_EQ(nameBox("ENG"), QColor(0, 0, 255));      // Allied: blue
@@ -110,8 +111,10 @@ TEST_F(TMapBoardTest, ZoneNamesShowOnTheirSidesColours) {
 TEST_F(TMapBoardTest, TheNameIsWrittenInWhite) {
   const QImage zone = Render("ENG");
   int white = 0;
+  // Antialiased strokes count where they are nearly white.
   for (int y = 5; y < 18; ++y)
-    for (int x = 5; x < 60; ++x) white += zone.pixelColor(x, y) == QColor(255, 255, 255);
+    for (int x = 5; x < 60; ++x) white += std::min({zone.pixelColor(x, y).red(), zone.pixelColor(x, y).green(),
+                                                    zone.pixelColor(x, y).blue()}) >= 224;
   EXPECT_GT(white, 15);
 }
 

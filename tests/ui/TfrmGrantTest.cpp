@@ -44,7 +44,7 @@ TEST_F(TfrmGrantTest, OpensWithTheAlliesAndTheTreasuryAsMaximum) {
     if (label != Frm.imGrant) {
       labels << label->text();
       EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-      // Times New Roman 21, smaller where a wider face stands in for it and would not fit.
+      // The game's serif at 21 pixels, smaller where the text would not fit.
       EXPECT_LE(label->font().pixelSize(), 21);
       EXPECT_GE(label->font().pixelSize(), 14);
       EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());

@@ -31,7 +31,7 @@ TEST_F(TfrmWaitingTest, AsDesignedBeforeAnyWaiting) {
   EXPECT_TRUE(Frm.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(Frm.lblWaiting->text(), "Waiting For Germany");
   const QFont font = Frm.lblWaiting->font();
-  EXPECT_EQ(font.family(), "Times New Roman");
+  EXPECT_EQ(font.family(), "Liberation Serif");
   EXPECT_TRUE(font.bold());
   EXPECT_TRUE(font.italic());
   EXPECT_GE(font.pointSize(), 24) << "large";
