@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
@@ -129,6 +130,10 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   connect(&timerMedia, &QTimer::timeout, this, &TfrmMain::timerMediaTimer);
   timerMedia.start();
 
+  // Room for the whole command bar and the status bar's labels and toggles, and some map.
+  const int toggles = 3 * 13 + 2 * 6 + 8;
+  setMinimumSize(std::max(pbUndo->geometry().right(), lblZone->geometry().right() + toggles) + 8,
+                 ToolbarHeight + StatusHeight + 160);
   const QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen ? screen->availableGeometry().size() : QSize(1024, 768));
 }
@@ -641,10 +646,14 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmMain::PlaceEdgeButtons() {
-  // Just above the status bar: the left one at the window's edge, the right one 21 in.
-  const int top = height() - StatusHeight - EdgeButtonSize - 1;
-  pbTimeLeft->move(0, top);
-  pbTimeRight->move(width() - EdgeButtonSize - 21, top);
+  // In the map's bottom corners, above the horizontal scroll bar and left of the
+  // vertical one, so that neither covers their arrows.
+  const QWidget* view = ScrollBox1->viewport();
+  const QPoint bottomLeft = view->mapTo(this, view->rect().bottomLeft());
+  const QPoint bottomRight = view->mapTo(this, view->rect().bottomRight());
+  const int top = bottomLeft.y() - EdgeButtonSize;
+  pbTimeLeft->move(bottomLeft.x(), top);
+  pbTimeRight->move(bottomRight.x() - EdgeButtonSize, top);
   pbTimeLeft->raise();
   pbTimeRight->raise();
 }

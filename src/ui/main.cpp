@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
   hints.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(hints);
   vexor::TfrmMain frmMain;
-  frmMain.show();
+  // Maximized from the start: inside the screen's free area, frame and all, while the
+  // start-up dialog is up.
+  frmMain.showMaximized();
   return QApplication::exec();
 }
