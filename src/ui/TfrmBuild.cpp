@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "ui/FixedColours.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
 #include "ui/ValueBar.h"
@@ -39,10 +40,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   setObjectName("frmBuild");
   setWindowTitle("Build Forces");
   setFixedSize(622, 423);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Silver);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FixWindowColours(*this, Qt::black, Silver);
 
   lbUnits = new TUnitListBox(this);
   lbUnits->setObjectName("lbUnits");

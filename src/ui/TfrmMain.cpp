@@ -32,6 +32,7 @@
 #include "ui/Art.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/EndProgram.h"
+#include "ui/FixedColours.h"
 #include "ui/THelpViewer.h"
 #include "ui/MusicTimer.h"
 #include "ui/TBattleCalculator.h"
@@ -165,6 +166,13 @@ void TfrmMain::CreateToolbar() {
   panelToolbar->setObjectName("panelToolbar");
   panelToolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelToolbar->setFixedHeight(ToolbarHeight);
+  // The command bar's pictures are drawn for light buttons: the bar keeps light ones
+  // under any desktop palette.
+  FixWindowColours(*panelToolbar, Qt::black, WindowGrey);
+  QPalette buttons = panelToolbar->palette();
+  buttons.setColor(QPalette::Button, WindowGrey);
+  buttons.setColor(QPalette::ButtonText, Qt::black);
+  panelToolbar->setPalette(buttons);
   constexpr int top = 4, bottom = 36;
   pbManage = ToolButton("pbManage", "Assign Acitve/Reserves", 16, top, &TfrmMain::pbReservesClick);
   pbSwapReserves = ToolButton("pbSwapReserves", "Swap Actives/Reserves", 16, bottom, &TfrmMain::pbSwapReservesClick);
@@ -268,6 +276,8 @@ void TfrmMain::CreateStatusBar() {
   panelStatus->setObjectName("panelStatus");
   panelStatus->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelStatus->setFixedHeight(StatusHeight);
+  // The player's name is navy or maroon: the bar fixes what it stands on.
+  FixWindowColours(*panelStatus, Qt::black, WindowGrey);
 
   flagPlayer = new TFlag(panelStatus);
   flagPlayer->setObjectName("flagPlayer");

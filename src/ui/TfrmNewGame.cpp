@@ -17,6 +17,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/FixedColours.h"
 #include "ui/SerifFont.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
@@ -84,6 +85,8 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   big.setBold(true);
   big.setItalic(true);
   lblVexor->setFont(big);
+  // The navy headings fix the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblVexor->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblVexor->setPalette(navy);

@@ -17,6 +17,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "ui/ChartSetup.h"
+#include "ui/FixedColours.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 
@@ -82,9 +83,7 @@ TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), 
   dfUSA->setReadOnly(true);
   dfUSA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dfUSA->setGeometry(FieldLeft - 8, 344, FieldWidth, RowHeight);
-  QPalette navy = dfUSA->palette();
-  navy.setColor(QPalette::Text, Navy);
-  dfUSA->setPalette(navy);
+  FixFieldColours(*dfUSA, Navy, Qt::white);
   QFont bold = dfUSA->font();
   bold.setBold(true);
   dfUSA->setFont(bold);
@@ -124,9 +123,7 @@ QLineEdit* TfrmProduction::Field(const QString& name, int y, const QColor& color
   field->setReadOnly(true);
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   field->setGeometry(FieldLeft, y, FieldWidth, RowHeight);
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Text, color);
-  field->setPalette(pal);
+  FixFieldColours(*field, color, Qt::white);
   QFont font = field->font();
   font.setBold(true);
   field->setFont(font);

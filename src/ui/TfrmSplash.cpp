@@ -15,6 +15,7 @@
 #include "persistence/SavedGame.h"
 #include "ui/Art.h"
 #include "ui/EndProgram.h"
+#include "ui/FixedColours.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TClickImage.h"
 #include "ui/TCreditsBox.h"
@@ -84,6 +85,8 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   title.setBold(true);
   title.setItalic(true);
   lblTitle->setFont(title);
+  // The navy title fixes the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblTitle->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblTitle->setPalette(navy);
