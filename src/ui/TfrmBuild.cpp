@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "ui/FitFont.h"
 #include "ui/FixedColours.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
@@ -170,7 +171,15 @@ void TfrmBuild::SelectRow(int row) {
   dfDefense->setText(QString::number(details.Defense));
   dfMove->setText(QString::number(details.Movement));
   dfCost->setText(QString::number(details.Cost));
-  memoNotes->setPlainText(QString::fromStdString(details.Notes));
+  // The note fits its box without scrolling: a large desktop font is set smaller.
+  const QString notes = QString::fromStdString(details.Notes);
+  QFont noteFont = font();
+  const int margin = 2 * int(memoNotes->document()->documentMargin()) + 2;
+  const int room = memoNotes->contentsRect().width() - margin;
+  const int tall = memoNotes->contentsRect().height() - margin;
+  noteFont.setPixelSize(FitWrappedPixelSize(noteFont, notes, room, tall, 8));
+  memoNotes->setFont(noteFont);
+  memoNotes->setPlainText(notes);
   scrollBuild->setRange(0, Build.ScrollMax());
   scrollBuild->setValue(Build.ScrollPosition());
   Updating = false;

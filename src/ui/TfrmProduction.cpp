@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsDropShadowEffect>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "ui/ChartSetup.h"
+#include "ui/FitFont.h"
 #include "ui/FixedColours.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
@@ -114,6 +116,8 @@ QLabel* TfrmProduction::Caption(const QString& text, int x, int y, int width, in
   font.setBold(true);
   if (pointSize > 0) font.setPointSize(pointSize);
   label->setFont(font);
+  // A large desktop font is set smaller rather than cut at the box's edge.
+  FitFontToWidth(label, QFontInfo(font).pixelSize(), width, 8);
   return label;
 }
 
