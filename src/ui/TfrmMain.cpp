@@ -82,6 +82,26 @@ QString AutosavePath(const QString& given) {
   return folder + "/AUTOSAVE.VXG";
 }
 
+// Runs an action once, from the event loop, after the widget's first paint.
+class TOnFirstPaint : public QObject {
+ public:
+  TOnFirstPaint(QWidget& widget, std::function<void()> action) : QObject(&widget), Action(std::move(action)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && Action) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(Action, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> Action;
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
@@ -609,7 +629,8 @@ void TfrmMain::timerMediaTimer() {
   const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
-  MusicTimerTick(Game().State, soundtrack);
+  soundtrack.Poll();
+  if (soundtrack.Loaded()) MusicTimerTick(Game().State, soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------
@@ -619,9 +640,14 @@ void TfrmMain::FormActivate() {
   if (gs.Activated) return;
   pbHelp->setText(QString());
   gs.Activated = true;
-  if (gs.MusicOn) soundtrack.Play();
+  if (gs.MusicOn) soundtrack.PlayWhenLoaded();
   auto* frmSplash = new TfrmSplash(Game(), this);
+  // The map and the locator are drawn once the start-up dialog has been: drawing the
+  // world takes longer than the dialog itself.
+  auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] { ShowMap(); });
   frmSplash->exec();
+  delete firstPaint;
+  ShowMap();
   ShowToggles();
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
   showMaximized();
@@ -631,10 +657,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (Shown) return;
   Shown = true;
-  // The locator's scales come from the scroll box as the window first shows it.
-  TouchScroller1->SetScrollBox(ScrollBox1);
   PlaceEdgeButtons();
-  if (Options.FirstActivation) QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  if (Options.FirstActivation) {
+    Panel2->hide();  // until the start-up dialog is up
+    QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  } else {
+    ShowMap();
+  }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -648,6 +677,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   nets.netLand.SetActive(false);
   nets.netSea.SetActive(false);
   event->accept();
+}
+
+void TfrmMain::ShowMap() {
+  if (MapShown) return;
+  MapShown = true;
+  Panel2->show();
+  // The locator's scales come from the scroll box as the window first shows the map.
+  TouchScroller1->SetScrollBox(ScrollBox1);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

@@ -195,6 +195,7 @@ class TfrmMain : public QMainWindow {
   void CreateWindows();
   void PlaceEdgeButtons();
   void CreateDesktopKeys();
+  void ShowMap();
   QToolButton* ToolButton(const char* name, const char* hint, int x, int y, void (TfrmMain::*handler)());
 
   TfrmMainOptions Options;
@@ -206,6 +207,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TComputer> Computer;
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
+  bool MapShown = false;
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops
 };
 
