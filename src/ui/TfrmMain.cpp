@@ -139,11 +139,10 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   if (auto* bar = qobject_cast<QHBoxLayout*>(panelStatus->layout())) bar->insertWidget(1, lblOdds);
   Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
 
-  CreateWindows();
+  // With the start-up dialog to come, the windows are made once it has been drawn.
+  if (!options.FirstActivation) CreateWindows();
   InstallCommandShortcuts(*this);
   CreateDesktopKeys();
-  ShareCommandKeys(*this, *frmUnitList);
-  ShareCommandKeys(*this, *frmDeployment);
   ShowCommands(TCommandState{});
   ShowToggles();
 
@@ -361,6 +360,7 @@ void TfrmMain::CreateStatusBar() {
 }
 
 void TfrmMain::CreateWindows() {
+  if (frmUnitList) return;
   TGame& game = Game();
   frmUnitList = new TfrmUnitList(game, this);
   frmNewTurn = new TfrmNewTurn(game, this);
@@ -374,6 +374,8 @@ void TfrmMain::CreateWindows() {
   frmComputer = new TfrmComputer(game, this);
   frmHiScore = new TfrmHiScore(game, this);
   frmDeployment = new TfrmDeployment(game, this);
+  ShareCommandKeys(*this, *frmUnitList);
+  ShareCommandKeys(*this, *frmDeployment);
 }
 
 // --- the game's notices -------------------------------------------------------------
@@ -417,7 +419,9 @@ void TfrmMain::ShowWholeGame() {
   ShowSelectedZone();
 }
 
-void TfrmMain::RefillUnitList() { frmUnitList->FillUnitList(); }
+void TfrmMain::RefillUnitList() {
+  if (frmUnitList) frmUnitList->FillUnitList();
+}
 
 void TfrmMain::ShowCommands(const TCommandState& c) {
   for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand,
@@ -468,25 +472,39 @@ void TfrmMain::MusicChanged() {
 
 // --- the dialogs ----------------------------------------------------------------------
 
-void TfrmMain::ShowNewTurnEvents() { frmNewTurn->exec(); }
+void TfrmMain::ShowNewTurnEvents() {
+  CreateWindows();
+  frmNewTurn->exec();
+}
 
 void TfrmMain::ShowProduction() {
+  CreateWindows();
   frmProduction->exec();
   // A person's turn shows the map again after the computer's turns hid it.
   Panel2->show();
 }
 
-void TfrmMain::ShowHighScores() { frmHiScore->exec(); }
+void TfrmMain::ShowHighScores() {
+  CreateWindows();
+  frmHiScore->exec();
+}
 
 void TfrmMain::ShowSystemFunctions() {
+  CreateWindows();
   frmUnitList->hide();
   frmSystem->exec();
   Panel2->show();
 }
 
-bool TfrmMain::ShowNewGameOptions() { return frmNewGame->exec() == QDialog::Accepted; }
+bool TfrmMain::ShowNewGameOptions() {
+  CreateWindows();
+  return frmNewGame->exec() == QDialog::Accepted;
+}
 
-void TfrmMain::ShowAbout() { frmAbout->exec(); }
+void TfrmMain::ShowAbout() {
+  CreateWindows();
+  frmAbout->exec();
+}
 
 void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
   Panel2->hide();
@@ -497,6 +515,7 @@ void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
     QWidget* Bar;
     ~TEnableAgain() { Bar->setEnabled(true); }
   } enableAgain{panelToolbar};
+  CreateWindows();
   frmComputer->RunTurn(playTurn);
 }
 
@@ -530,6 +549,7 @@ void TfrmMain::pbABombClick() { Game().AtomicBomb(); }
 
 void TfrmMain::pbBuildUnitClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmBuild->exec();
 }
 
@@ -540,11 +560,13 @@ void TfrmMain::pbResearchClick() { Game().Research(); }
 
 void TfrmMain::pbGrantClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmGrant->exec();
 }
 
 void TfrmMain::pbViewUnitsClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   if (frmUnitList->isVisible()) {
     frmUnitList->hide();
     return;
@@ -560,11 +582,13 @@ void TfrmMain::pbViewProdClick() {
 
 void TfrmMain::pbScoresClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmScores->exec();
 }
 
 void TfrmMain::pbDeploymentClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmDeployment->show();
   frmDeployment->raise();
   frmDeployment->activateWindow();
@@ -644,10 +668,14 @@ void TfrmMain::FormActivate() {
   auto* frmSplash = new TfrmSplash(Game(), this);
   // The map and the locator are drawn once the start-up dialog has been: drawing the
   // world takes longer than the dialog itself.
-  auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] { ShowMap(); });
+  auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] {
+    ShowMap();
+    CreateWindows();
+  });
   frmSplash->exec();
   delete firstPaint;
   ShowMap();
+  CreateWindows();
   ShowToggles();
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
   showMaximized();
@@ -671,8 +699,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  frmUnitList->hide();
-  frmDeployment->hide();
+  if (frmUnitList) frmUnitList->hide();
+  if (frmDeployment) frmDeployment->hide();
   TBattleNets& nets = ProgramNets(*View);
   nets.netLand.SetActive(false);
   nets.netSea.SetActive(false);
