@@ -211,7 +211,7 @@ void TfrmProduction::FillChart() {
   // The largest value is the upper bound; without any above the lowest the chart keeps
   // a range of its own.
   const int upper = data.UpperBound > data.LowerBound ? data.UpperBound : data.LowerBound + 10;
-  auto* axisY = ValueAxis(data.LowerBound, upper);
+  auto* axisY = ValueAxis(data.LowerBound, UpperWithHeadRoom(data.LowerBound, upper));
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   series->attachAxis(axisX);

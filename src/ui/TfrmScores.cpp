@@ -159,7 +159,7 @@ void TfrmScores::FillHistory(QChartView* view, const TScoreChart& data, const st
   axisX->setTickAnchor(1);
   axisX->setTickInterval(std::max(1.0, NiceStep(turns - 1)));
   // Without a value above 0 the chart takes a scale of its own.
-  auto* axisY = ValueAxis(0, data.UpperBound ? *data.UpperBound : 10);
+  auto* axisY = ValueAxis(0, data.UpperBound ? UpperWithHeadRoom(0, *data.UpperBound) : 10);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
