@@ -1,4 +1,5 @@
 // The main window's own layout: what must always fit and what must never cover what.
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -6,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/TClickImage.h"
+#include "ui/TfrmComputer.h"
 
 namespace vexor::test {
 namespace {
@@ -46,6 +48,16 @@ TEST_F(MainWindowLayoutTest, TheEdgeButtonsLeaveTheScrollArrowsFree) {
         }
     }
   }
+}
+
+TEST_F(MainWindowLayoutTest, TheCommandBarIsDisabledWhileAComputerNationPlays) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  Frm->frmComputer->cbAutoClose->setChecked(true);
+  bool enabledDuring = true;
+  Frm->RunComputerTurn([&] { enabledDuring = Frm->panelToolbar->isEnabled(); });
+  EXPECT_FALSE(enabledDuring);
+  EXPECT_TRUE(Frm->panelToolbar->isEnabled());
 }
 
 }  // namespace
