@@ -8,6 +8,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 
 #include "MainWindowFixture.h"
 #include "military/AssignReserves.h"
+#include "model/Messages.h"
 #include "ui/TMapBoard.h"
 #include "ui/TUnitListBox.h"
 #include "ui/TfrmAbout.h"
@@ -207,6 +209,45 @@ TEST_F(KeyboardTest, AToolWindowOpenedWithAKeyClosesWithItAndGivesTheKeysBack) {
   QTest::keyClick(Frm.get(), Qt::Key_U);
   QTest::qWait(200);
   EXPECT_TRUE(Frm->frmUnitList->isVisible());
+}
+
+TEST_F(KeyboardTest, TheDesktopsKeysSaveOpenLeaveAndFillTheScreen) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Frm.get()));
+  const auto cancel = [](QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w))
+      box->button(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::No)->click();
+    else
+      qobject_cast<QDialog*>(w)->reject();
+  };
+  // The keys go to the main window once it is active again after each dialog (which the
+  // offscreen platform, unlike a window manager, leaves to the program).
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    Frm->activateWindow();
+    for (int i = 0; i < 200 && QApplication::activeWindow() != Frm.get(); ++i) QTest::qWait(10);
+    QTest::keyClick(Frm.get(), key, modifiers);
+    Pump();
+  };
+  const size_t before = Answers.Texts.size();
+  // Ctrl+S: the save dialog. Ctrl+O: first the question whether to save the game.
+  Answers.Then(cancel);
+  press(Qt::Key_S, Qt::ControlModifier);
+  Answers.Then(cancel);
+  press(Qt::Key_O, Qt::ControlModifier);
+  // Ctrl+Q asks whether to leave; No stays.
+  Answers.Then(cancel);
+  press(Qt::Key_Q, Qt::ControlModifier);
+  const std::vector<QString> shown(Answers.Texts.begin() + static_cast<long>(before), Answers.Texts.end());
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], "Save Game");
+  EXPECT_EQ(shown[1].toStdString(), Message(28));
+  EXPECT_EQ(shown[2].toStdString(), Message(27));
+  EXPECT_TRUE(Frm->isVisible());
+  // F11: full screen, and back.
+  press(Qt::Key_F11, {});
+  EXPECT_TRUE(Frm->windowState() & Qt::WindowFullScreen);
+  press(Qt::Key_F11, {});
+  EXPECT_FALSE(Frm->windowState() & Qt::WindowFullScreen);
 }
 
 }  // namespace
