@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVEXOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak
+.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak package
 
 all: build
 
@@ -57,9 +57,25 @@ soak: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(SANITIZE_DIR)/bin/vexor-soak --games $(SOAK_GAMES) --jobs $(JOBS) $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
+# The Debian package, built for /usr in Debian's layout of games (the programs in /usr/games,
+# the data in /usr/share/games/vexor) in its own tree without tests, then checked by lintian.
+PACKAGE_DIR ?= build-package
+# Debian's hardening flags: fortified functions, stack protector, full RELRO, bind now.
+# Warnings stay warnings here: GCC 12 at -O2 sees false overlaps in std::string (-Wrestrict).
+PACKAGE_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_BINDIR=games -DVEXOR_INSTALL_DATA_DIR=share/games/vexor \
+	  -DBUILD_TESTING=OFF -DVEXOR_BENCH=OFF \
+	  "-DCMAKE_CXX_FLAGS=$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(PACKAGE_FLAGS) LDFLAGS)" $(CMAKE_FLAGS) -DVEXOR_WERROR=OFF >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	lintian --fail-on error --info $(PACKAGE_DIR)/vexor_*.deb
+
 bench: build
 	./$(BUILD_DIR)/bin/vexor_bench
 	./$(BUILD_DIR)/bin/vexor_ui_bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

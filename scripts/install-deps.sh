@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
+  dpkg-dev lintian file
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
   fonts-liberation

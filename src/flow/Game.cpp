@@ -1,15 +1,15 @@
 #include "flow/Game.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "model/ProgramDirectory.h"
 #include "persistence/SetupFile.h"
 
 namespace vexor {
 
-TGame::TGame(TGameView& view) : View(view) {
+TGame::TGame(TGameView& view, TGamePaths paths) : View(view), Paths(std::move(paths)) {
   World.SetListener(&View);
-  InitOriginalValues(FindDataFile("BASIC.VXS"), World);
+  InitOriginalValues(Paths.BasicSetupFile, World);
 }
 
 TGame::TGame(TGameView& view, uint64_t seed) : TGame(view) { Rng.Seed(seed); }

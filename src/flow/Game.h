@@ -14,6 +14,7 @@
 #include "flow/Undo.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
+#include "model/ProgramDirectory.h"
 #include "model/Random.h"
 #include "model/World.h"
 #include "scoring/HighScores.h"
@@ -32,8 +33,10 @@ class TComputerPlayer {
 // Where the game finds and keeps its files; given from outside, never guessed by rules.
 struct TGamePaths {
   std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
-  std::string SetupFolder;                    // where setup files are looked for; "" = current
-  std::string AutosaveFile;                   // written at a person's turn start; "" = none
+  std::string SetupFolder;   // searched for setup files before the data folders; "" = none
+  std::string AutosaveFile;  // written at a person's turn start; "" = none
+  // The standard setup file, whose units and installations the zones start from.
+  std::string BasicSetupFile = FindDataFile("BASIC.VXS");
 };
 
 // Which commands of the command bar are enabled for the selected zone.
@@ -55,7 +58,7 @@ struct TCommandState {
 
 class TGame {
  public:
-  explicit TGame(TGameView& view);
+  explicit TGame(TGameView& view, TGamePaths paths = {});
   TGame(TGameView& view, uint64_t seed);
   TGame(const TGame&) = delete;
   TGame& operator=(const TGame&) = delete;

@@ -25,10 +25,11 @@ constexpr int MsgStrandedAir = 43;
 constexpr int16_t CommitmentUSA = 40;
 constexpr int16_t CommitmentUSSR = 60;
 
-// The setup file by name: the game's setup folder when it has the file, else the current
-// directory, else the data folder.
+// The setup file: a path is taken as it is; a name is looked for in the game's setup
+// folder, then the user's data folder, then the game's.
 std::string SetupFilePath(const TGame& game) {
   const std::string& name = game.State.SetupFile;
+  if (name.find('/') != std::string::npos) return name;
   if (!game.Paths.SetupFolder.empty()) {
     std::error_code ec;
     const std::filesystem::path inFolder = std::filesystem::path(game.Paths.SetupFolder) / name;

@@ -45,6 +45,13 @@ bool OpenOn(const std::string& driver) {
 
 }  // namespace
 
+std::string DefaultSoundFont() {
+  std::error_code ec;
+  for (const char* path : {"/usr/share/sounds/sf3/default-GM.sf3", "/usr/share/sounds/sf2/default-GM.sf2"})
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+  return "";
+}
+
 TAudioDevice::TAudioDevice(const TAudioOptions& options) {
   SDL_SetMainReady();
   // Audio brings SDL's events, which would catch SIGINT and SIGTERM and turn them into
@@ -52,11 +59,8 @@ TAudioDevice::TAudioDevice(const TAudioOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SilenceAlsaErrors();
   // The soundfont must be known before the device opens; set later it plays silence.
-  std::error_code ec;
-  if (!options.SoundFont.empty())
-    Mix_SetSoundFonts(options.SoundFont.c_str());
-  else if (std::filesystem::is_regular_file(DebianSoundFont, ec))
-    Mix_SetSoundFonts(DebianSoundFont);
+  const std::string soundFont = options.SoundFont.empty() ? DefaultSoundFont() : options.SoundFont;
+  if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());
   for (const std::string& driver : options.Drivers) {
     Open = OpenOn(driver);
     if (Open) break;

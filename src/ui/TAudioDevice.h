@@ -9,14 +9,15 @@
 
 namespace vexor {
 
-// Debian's General MIDI soundfont (package timgm6mb-soundfont).
-inline constexpr const char* DebianSoundFont = "/usr/share/sounds/sf3/default-GM.sf3";
+// The system's General MIDI soundfont at its standard place, kept by whichever soundfont
+// package provides it (timgm6mb-soundfont the sf3, fluid-soundfont-gm the sf2); "" if none.
+std::string DefaultSoundFont();
 
 struct TAudioOptions {
   // Tried in order; "" is SDL's own choice (SDL_AUDIODRIVER or the first that works).
   std::vector<std::string> Drivers = {"", "dummy"};
-  // The soundfont MIDI music is played with; "" takes Debian's when it is there and
-  // otherwise leaves the search to SDL_mixer.
+  // The soundfont MIDI music is played with; "" takes the system's default one when it is
+  // there and otherwise leaves the search to SDL_mixer.
   std::string SoundFont;
 };
 

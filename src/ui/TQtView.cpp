@@ -2,15 +2,19 @@
 #include "ui/TQtView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QUrl>
 
 #include "flow/Game.h"
 #include "ui/TMapBoard.h"
+#include "ui/TProfile.h"
 #include "ui/TfrmMain.h"
 #include "ui/TfrmNetwork.h"
 #include "ui/TfrmWaiting.h"
@@ -21,6 +25,7 @@ namespace {
 
 const QString GameFilter = "Vexor (*.VXG)";
 const QString GameExtension = "VXG";
+const QString SavesFolderKey = QString("%1/SavesFolder").arg(TProfile::Section);
 
 QMessageBox::StandardButtons Buttons(TMsgButtons buttons) {
   switch (buttons) {
@@ -111,27 +116,50 @@ void TQtView::ShowSystemFunctions(TGame&) { Main.ShowSystemFunctions(); }
 bool TQtView::ShowNewGameOptions(TGame&) { return Main.ShowNewGameOptions(); }
 void TQtView::ShowAbout() { Main.ShowAbout(); }
 
+QString TQtView::SavesFolder() const {
+  const QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  const QString given = Main.StartOptions().SavesFolder;
+  const QString folder = !given.isEmpty()
+                             ? given
+                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saves";
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void TQtView::RememberSavesFolder(const QString& file) {
+  Main.ProfileSettings().setValue(SavesFolderKey, QFileInfo(file).absolutePath());
+}
+
 bool TQtView::ChooseSaveGameFile(std::string& path) {
-  QFileDialog dialog(&Main, "Save Game", LastSaveName, GameFilter);
+  const QString start = LastSaveName.isEmpty() ? SavesFolder() : LastSaveName;
+  QFileDialog dialog(&Main, "Save Game", start, GameFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(GameExtension);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   LastSaveName = dialog.selectedFiles().first();
+  RememberSavesFolder(LastSaveName);
   path = LastSaveName.toStdString();
   return true;
 }
 
 bool TQtView::ChooseOpenGameFile(std::string& path) {
-  // Until a game is chosen the dialog starts where the autosave is kept.
-  const QString autosave = QString::fromStdString(Main.Game().Paths.AutosaveFile);
-  const QString start = LastOpenName.isEmpty() && !autosave.isEmpty() ? QFileInfo(autosave).absolutePath() : LastOpenName;
+  const QString saves = SavesFolder();
+  const QString start = LastOpenName.isEmpty() ? saves : LastOpenName;
   QFileDialog dialog(&Main, "Open a Saved Game", start, GameFilter);
+  // The saves folder and the autosave's folder are a click away wherever the dialog starts.
+  QList<QUrl> places = dialog.sidebarUrls();
+  places << QUrl::fromLocalFile(QDir(saves).absolutePath());
+  const QString autosave = QString::fromStdString(Main.Game().Paths.AutosaveFile);
+  if (!autosave.isEmpty()) places << QUrl::fromLocalFile(QFileInfo(autosave).absolutePath());
+  dialog.setSidebarUrls(places);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(GameExtension);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   LastOpenName = dialog.selectedFiles().first();
+  RememberSavesFolder(LastOpenName);
   path = LastOpenName.toStdString();
   return true;
 }

@@ -64,6 +64,10 @@ class TQtView : public TGameView {
   bool UpdatingCommands = false;  // UpdateCommands tells this view again while it runs
   QString LastSaveName;           // the save dialog remembers the last name of the run
   QString LastOpenName;
+  // Where Save and Open start: the folder of saved games last used, kept in the profile,
+  // else the saves folder of the user's data folder (made when first needed).
+  QString SavesFolder() const;
+  void RememberSavesFolder(const QString& file);
   // The network play's windows, made on first use and kept, as the main window's children.
   TfrmNetwork* frmNetwork = nullptr;
   TfrmWaiting* frmWaiting = nullptr;

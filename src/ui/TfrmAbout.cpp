@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "VexorVersion.h"
 #include "ui/Art.h"
 #include "ui/FixedColours.h"
 #include "ui/SerifFont.h"
@@ -34,7 +35,7 @@ TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
   // The navy name fixes the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
   FixWindowColours(*lblProduct, QColor(0, 0, 128), WindowGrey);
-  lblVersion = new QLabel("Version 3.05", this);
+  lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 
   pbOK = new QPushButton("&OK", this);

@@ -665,15 +665,25 @@ void TfrmMain::FormActivate() {
   pbHelp->setText(QString());
   gs.Activated = true;
   if (gs.MusicOn) soundtrack.PlayWhenLoaded();
-  auto* frmSplash = new TfrmSplash(Game(), this);
-  // The map and the locator are drawn once the start-up dialog has been: drawing the
-  // world takes longer than the dialog itself.
-  auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] {
+  // A saved game given at start opens as "Open a Saved Game" would; one that does not load
+  // has said why, and the start-up dialog follows.
+  bool opened = false;
+  if (!Options.OpenFile.isEmpty()) {
     ShowMap();
     CreateWindows();
-  });
-  frmSplash->exec();
-  delete firstPaint;
+    opened = Game().OpenGameFrom(Options.OpenFile.toStdString());
+  }
+  if (!opened) {
+    auto* frmSplash = new TfrmSplash(Game(), this);
+    // The map and the locator are drawn once the start-up dialog has been: drawing the
+    // world takes longer than the dialog itself.
+    auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] {
+      ShowMap();
+      CreateWindows();
+    });
+    frmSplash->exec();
+    delete firstPaint;
+  }
   ShowMap();
   CreateWindows();
   ShowToggles();

@@ -47,6 +47,8 @@ struct TfrmMainOptions {
   QString ProfilePath;        // "" for ORBANE.INI in the user's configuration folder
   QString HighScoreFile;      // "" for HISCORE.TXT in the user's data folder
   QString AutosaveFile;       // "" for AUTOSAVE.VXG in the user's data folder
+  QString SavesFolder;        // "" for saves/ in the user's data folder: Save and Open start there
+  QString OpenFile;           // a saved game opened at the first activation instead of the start-up dialog
   bool FirstActivation = true;  // the start-up dialog when the window first shows
 };
 
@@ -58,6 +60,7 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TGame& Game() { return *GameObject; }
+  const TfrmMainOptions& StartOptions() const { return Options; }
   TProfile& Profile() { return ProfileObject; }
   // The profile for the keys of the New Game Options dialog.
   QSettings& ProfileSettings() { return ProfileObject.Settings(); }

@@ -216,8 +216,11 @@ TNewGameOptions TfrmNewGame::Options() const {
 
 QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
   QStringList names;
-  QStringList folders = {QDir::currentPath()};
+  // Where a new game looks for them: the game's setup folder, the player's data folder,
+  // then the game's own; never the current folder.
+  QStringList folders;
   if (!setupFolder.isEmpty()) folders << setupFolder;
+  if (!UserDataFolder().empty()) folders << QString::fromStdString(UserDataFolder());
   folders << QString::fromStdString(DataDirectory());
   for (const QString& folder : folders)
     for (const QString& name : QDir(folder).entryList({"*.VXS"}, QDir::Files | QDir::Readable, QDir::Name))

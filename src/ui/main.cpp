@@ -1,20 +1,84 @@
 // The desktop game.
 #include <QApplication>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QPalette>
+#include <QStandardPaths>
 #include <QToolTip>
+#include <cstdio>
+#include <cstring>
 
+#include "VexorVersion.h"
+#include "model/ProgramDirectory.h"
 #include "ui/TfrmMain.h"
 
+// QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.
+Q_LOGGING_CATEGORY(lcDataFiles, "vexor.data", QtWarningMsg)
+
+namespace {
+
+constexpr const char* DesktopId = "org.vexor.Vexor";
+
+void PrintUsage(std::FILE* to) {
+  std::fprintf(to,
+      "usage: vexor [FILE.VXG]\n"
+      "       vexor --help | --version\n"
+      "\n"
+      "Vexor, a turn-based grand-strategy game of the Second World War.\n"
+      "FILE.VXG  a saved game to open at start instead of the start-up dialog\n"
+      "--help    this text\n"
+      "--version the game's version\n");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // Answered before any window system is needed, so they work without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("vexor %s\n", vexor::VexorVersion);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   // The user's folders are named for the game alone: ~/.config/vexor, ~/.local/share/vexor.
   QApplication::setApplicationName("vexor");
+  QApplication::setApplicationVersion(vexor::VexorVersion);
+  // Docks and task bars match the window to its desktop entry by this id.
+  QGuiApplication::setDesktopFileName(DesktopId);
+
+  // What is left after Qt took its own options: at most one saved game.
+  const QStringList files = QApplication::arguments().mid(1);
+  if (files.size() > 1 || (!files.isEmpty() && files.first().startsWith('-'))) {
+    PrintUsage(stderr);
+    return 2;
+  }
+
+  const std::string missing = vexor::MissingDataFolderMessage();
+  if (!missing.empty()) {
+    std::fprintf(stderr, "vexor: %s\n", missing.c_str());
+    QMessageBox::critical(nullptr, "Vexor", QString::fromStdString(missing));
+    return 1;
+  }
+  vexor::SetUserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  if (lcDataFiles().isDebugEnabled())
+    vexor::SetDataFileObserver([](const std::string& path) { qCDebug(lcDataFiles, "%s", path.c_str()); });
+  QApplication::setWindowIcon(QIcon::fromTheme(
+      DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
+
   // Hints show on aqua.
   QPalette hints = QToolTip::palette();
   hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
   hints.setColor(QPalette::ToolTipText, Qt::black);
   QToolTip::setPalette(hints);
-  vexor::TfrmMain frmMain;
+  vexor::TfrmMainOptions options;
+  if (!files.isEmpty()) options.OpenFile = files.first();
+  vexor::TfrmMain frmMain(options);
   // Maximized from the start: inside the screen's free area, frame and all, while the
   // start-up dialog is up.
   frmMain.showMaximized();

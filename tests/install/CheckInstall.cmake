@@ -9,6 +9,7 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f
     bin/vexor
+    bin/vexor-sim
     share/vexor/BASIC.VXS
     share/vexor/GERMANS.BMP
     share/vexor/CODES.BMP
@@ -16,9 +17,14 @@ foreach(f
     share/vexor/art/world.svg
     share/applications/org.vexor.Vexor.desktop
     share/metainfo/org.vexor.Vexor.metainfo.xml
-    share/icons/hicolor/scalable/apps/vexor.svg
-    share/icons/hicolor/48x48/apps/vexor.png
-    share/icons/hicolor/256x256/apps/vexor.png)
+    share/mime/packages/vexor.xml
+    share/icons/hicolor/scalable/mimetypes/application-x-vexor-saved-game.svg
+    share/man/man6/vexor.6.gz
+    share/man/man6/vexor-sim.6.gz
+    share/doc/vexor/copyright
+    share/icons/hicolor/scalable/apps/org.vexor.Vexor.svg
+    share/icons/hicolor/48x48/apps/org.vexor.Vexor.png
+    share/icons/hicolor/256x256/apps/org.vexor.Vexor.png)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -1,6 +1,6 @@
 // The bad files a player can meet, met by the program itself: what it says, that it goes
-// on, and that a game in progress is not lost. Files the game reads from the current
-// directory are put in a temporary current directory, where they are looked for first.
+// on, and that a game in progress is not lost. Files the game reads by name are put in a
+// temporary player's data folder, where they are looked for first.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -46,6 +46,16 @@ QByteArray Garbage(int size, quint32 seed) {
 
 class TBadFilesTest : public TPlayerSession {
  protected:
+  // The bad files are the player's own, in the folder searched before the game's.
+  void SetUp() override {
+    TPlayerSession::SetUp();
+    SetUserDataFolder(WorkDir.path().toStdString());
+  }
+  void TearDown() override {
+    TPlayerSession::TearDown();
+    SetUserDataFolder("");
+  }
+
   // The program started as a player starts it, a new game of people only begun from the
   // start-up dialog; returns when Germany's first turn waits for the player.
   void StartWithNewGame() {
@@ -141,7 +151,7 @@ TEST_F(TBadFilesTest, ASavedGameCutShortOrOfGarbageIsRefusedAndTheGameInProgress
 }
 
 TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPlayed) {
-  // The opening the shipped setup gives, read before the current directory holds bad ones.
+  // The opening the shipped setup gives, read before the player's folder holds bad ones.
   THeadlessView view;
   TGame standard(view, 3);
   ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
@@ -161,7 +171,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
     EXPECT_DOUBLE_EQ(Game().Current().Resources, standard.Current().Resources);
   };
   // One of the right length but of garbage, to be chosen in New Game Options, and the
-  // standard one cut in half, both in the current directory.
+  // standard one cut in half, both in the player's data folder.
   const QByteArray setup = FileBytes(QString::fromStdString(DataDirectory() + "BASIC.VXS"));
   ASSERT_GT(setup.size(), 200);
   WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(setup.size(), 9));
@@ -284,8 +294,8 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   WriteBytes(WorkDir.filePath("SEAUNIT.NET"), QByteArray());
   StartWithNewGame();
   ASSERT_EQ(Answers.Boxes.size(), 2u);
-  ExpectWarning(0, "Network weights file too short: LANDUNIT.NET. Using the built-in weights.");
-  ExpectWarning(1, "Network weights file too short: SEAUNIT.NET. Using the built-in weights.");
+  ExpectWarning(0, "Network weights file too short: " + WorkDir.filePath("LANDUNIT.NET") + ". Using the built-in weights.");
+  ExpectWarning(1, "Network weights file too short: " + WorkDir.filePath("SEAUNIT.NET") + ". Using the built-in weights.");
   EXPECT_DOUBLE_EQ(Odds(Game(), Game().Tile(Zone("GER")), Game().Tile(Zone("FRA"))), shipped);
 }
 
@@ -328,7 +338,7 @@ TEST_F(TBadFilesTest, AnUnplayableSoundIsSilentAndABrokenEventPictureGivesWayToT
 
 TEST_F(TBadFilesTest, AnEventPictureFoundNowhereLeavesAPlainPlaceholder) {
   // The first game turn's picture broken in every place it is looked for: the bitmap by its
-  // name and the game's own drawing of it, both in the current directory, which comes first.
+  // name and the game's own drawing of it, both in the player's data folder, which comes first.
   const QString picture = QString::fromStdString(EventPicture(9));
   WriteBytes(WorkDir.filePath(picture), Garbage(3000, 10));
   ASSERT_TRUE(QDir(WorkDir.path()).mkpath("art/events"));

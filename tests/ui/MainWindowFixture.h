@@ -28,6 +28,7 @@ class MainWindowTest : public ::testing::Test {
     options.ProfilePath = Folder.filePath("ORBANE.INI");
     options.HighScoreFile = Folder.filePath("HISCORE.TXT");
     options.AutosaveFile = Folder.filePath("AUTOSAVE.VXG");
+    options.SavesFolder = Folder.filePath("saves");
     options.FirstActivation = false;
     return options;
   }

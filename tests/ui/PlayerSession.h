@@ -227,7 +227,7 @@ class TPlayerSession : public ::testing::Test {
     QStandardPaths::setTestModeEnabled(true);
     ASSERT_TRUE(Folder.isValid());
     ASSERT_TRUE(WorkDir.isValid());
-    // The files the game reads from the current directory are looked for there first.
+    // A current directory of its own, which the game never reads its files from.
     PreviousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(WorkDir.path()));
   }
@@ -247,6 +247,7 @@ class TPlayerSession : public ::testing::Test {
     options.ProfilePath = Folder.filePath("ORBANE.INI");
     options.HighScoreFile = Folder.filePath("HISCORE.TXT");
     options.AutosaveFile = Folder.filePath("AUTOSAVE.VXG");
+    options.SavesFolder = Folder.filePath("saves");
     options.FirstActivation = firstActivation;
     return options;
   }

@@ -1,5 +1,5 @@
 // The desktop's autosave: the file is the one the window was told, by default AUTOSAVE.VXG
-// in the user's data folder; a person's turn start writes it and Open a Saved Game opens it.
+// in the user's data folder; a person's turn start writes it and Open a Saved Game offers it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "MainWindowFixture.h"
 #include "flow/SystemFunctions.h"
@@ -36,25 +37,29 @@ TEST_F(TfrmMainAutosaveTest, ByDefaultTheAutosaveIsKeptInTheUsersDataFolder) {
   QStandardPaths::setTestModeEnabled(false);
 }
 
-TEST_F(TfrmMainAutosaveTest, OpenASavedGameStartsInTheAutosavesFolderAndOpensIt) {
+TEST_F(TfrmMainAutosaveTest, OpenASavedGameOffersTheAutosavesFolderBesideTheSavesFolderAndOpensIt) {
   Frm->show();
   StartNewGame();
   const TNation nation = Game().State.CurrentNation;
   const int turn = Game().State.Turn;
   QString startFolder;
+  QList<QUrl> sidebar;
   Answers.Then([&](QWidget* w) {
     auto* dialog = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dialog, nullptr);
     startFolder = dialog->directory().absolutePath();
+    sidebar = dialog->sidebarUrls();
     // Typed into the name field, as a person types it; the dialog's own accept checks it.
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    name->setText("AUTOSAVE.VXG");
+    name->setText(Folder.filePath("AUTOSAVE.VXG"));
     static_cast<QDialog*>(dialog)->accept();
   });
   std::string path;
   ASSERT_TRUE(Game().View.ChooseOpenGameFile(path));
-  EXPECT_EQ(startFolder, QDir(Folder.path()).absolutePath());
+  EXPECT_EQ(startFolder, QDir(Folder.filePath("saves")).absolutePath());
+  EXPECT_TRUE(sidebar.contains(QUrl::fromLocalFile(QDir(Folder.path()).absolutePath())));
+  EXPECT_TRUE(sidebar.contains(QUrl::fromLocalFile(QDir(Folder.filePath("saves")).absolutePath())));
   EXPECT_EQ(path, Folder.filePath("AUTOSAVE.VXG").toStdString());
   Game().State.CurrentNation = nItaly;
   ASSERT_TRUE(Game().OpenGameFrom(path));

@@ -10,6 +10,7 @@
 
 #include "MainWindowFixture.h"
 #include "flow/HeadlessView.h"
+#include "model/ProgramDirectory.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmNewGame.h"
 
@@ -154,17 +155,23 @@ TEST_F(TfrmNewGameTest, TheSetupFileListComesWithItsBoxAndItsChoiceIsHandedOver)
   EXPECT_EQ(d.Options().SetupFile, "");
 }
 
-TEST_F(TfrmNewGameTest, SetupFilesOfTheCurrentFolderAreListed) {
+TEST_F(TfrmNewGameTest, SetupFilesOfThePlayersDataFolderAreListedAndNotThoseOfTheCurrentFolder) {
   const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(Folder.path()));
-  QFile own(Folder.filePath("MYWORLD.VXS"));
-  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
-  own.close();
+  ASSERT_TRUE(QDir().mkpath(Folder.filePath("user")));
+  ASSERT_TRUE(QDir().mkpath(Folder.filePath("current")));
+  for (const QString& name : {QString("user/MYWORLD.VXS"), QString("user/BASIC.VXS"), QString("current/STRAY.VXS")}) {
+    QFile file(Folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir::setCurrent(Folder.filePath("current")));
+  SetUserDataFolder(Folder.filePath("user").toStdString());
   const QStringList names = TfrmNewGame::SetupFileNames(QString());
+  SetUserDataFolder("");
   QDir::setCurrent(previous);
   EXPECT_TRUE(names.contains("MYWORLD.VXS"));
   EXPECT_TRUE(names.contains("BASIC.VXS"));
   EXPECT_EQ(names.count("BASIC.VXS"), 1);
+  EXPECT_FALSE(names.contains("STRAY.VXS"));
 }
 
 TEST_F(TfrmNewGameTest, TheProfileKeysAreWrittenAtCloseAndReadBackNextRun) {

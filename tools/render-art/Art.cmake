@@ -18,10 +18,9 @@ foreach(svg ${VEXOR_EVENT_SOURCES})
   list(APPEND VEXOR_ART_OUTPUTS ${bmp})
 endforeach()
 
-set(VEXOR_ICON_DIR ${CMAKE_BINARY_DIR}/share/icons/hicolor)
 set(VEXOR_ICON_SVG ${PROJECT_SOURCE_DIR}/data/art/vexor.svg)
 foreach(size 16 24 32 48 64 128 256)
-  set(png ${VEXOR_ICON_DIR}/${size}x${size}/apps/vexor.png)
+  set(png ${VEXOR_ICON_DIR}/${size}x${size}/apps/org.vexor.Vexor.png)
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXOR_ICON_DIR}/${size}x${size}/apps
     COMMAND render-art ${VEXOR_ICON_SVG} ${png} ${size} ${size}
@@ -29,14 +28,6 @@ foreach(size 16 24 32 48 64 128 256)
   list(APPEND VEXOR_ART_OUTPUTS ${png})
 endforeach()
 add_custom_target(vexor_art ALL DEPENDS ${VEXOR_ART_OUTPUTS})
-
-# Installed, the game shows in a desktop's menu.
-install(FILES ${VEXOR_ICON_SVG} DESTINATION share/icons/hicolor/scalable/apps)
-install(DIRECTORY ${VEXOR_ICON_DIR}/ DESTINATION share/icons/hicolor)
-install(FILES ${PROJECT_SOURCE_DIR}/data/vexor.desktop DESTINATION share/applications
-  RENAME org.vexor.Vexor.desktop)
-install(FILES ${PROJECT_SOURCE_DIR}/data/vexor.metainfo.xml DESTINATION share/metainfo
-  RENAME org.vexor.Vexor.metainfo.xml)
 
 # The generator of the world map (run by hand: gen-map data/art/world.svg).
 add_executable(gen-map ${PROJECT_SOURCE_DIR}/tools/gen-map/GenMap.cpp)

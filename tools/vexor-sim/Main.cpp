@@ -4,10 +4,11 @@
 #include <string>
 
 #include "Commands.h"
+#include "model/ProgramDirectory.h"
 
 namespace {
 
-int Usage() {
+void PrintUsage(std::FILE* to) {
   std::fputs(
       "usage: vexor-sim world\n"
       "       vexor-sim dump FILE.VXG\n"
@@ -17,8 +18,13 @@ int Usage() {
       "       vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
       "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
       "                      [--network FILE --local NAT,... [--players NAT,...] [--join] [--wait-s S]]\n"
-      "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n",
-      stderr);
+      "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n"
+      "       vexor-sim --help\n",
+      to);
+}
+
+int Usage() {
+  PrintUsage(stderr);
   return vexor::ExitUsage;
 }
 
@@ -27,6 +33,15 @@ int Usage() {
 int main(int argc, char* argv[]) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
+  if (command == "--help" || command == "-h") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  const std::string missing = vexor::MissingDataFolderMessage();
+  if (!missing.empty()) {
+    std::fprintf(stderr, "vexor-sim: %s\n", missing.c_str());
+    return vexor::ExitFailed;
+  }
   const int rest = argc - 2;
   char** args = argv + 2;
   if (command == "world" && rest == 0) return vexor::CmdWorld();
