@@ -92,7 +92,7 @@ TVexorTileBase* TComputer::NavalAirTarget(TVexorTileBase& source) {
     TVexorTileBase& zone = *Plans[b].Zone;
     if (zone.IsLand()) continue;
     if (!(Distance(source, zone) < StrikeReach || source.IsAdjacent(zone))) continue;
-    if (!HasEnemy(gs, zone, cmAir | cmSea) || !(Odds(Game, source, zone) > StrikeOdds)) continue;
+    if (!HasEnemy(gs, zone, cmAir | cmSea) || !(AttackOdds(source, zone) > StrikeOdds)) continue;
     const double v = EnemyStrength(zone, cmAir | cmSea);
     if (v > bestStrength) {
       best = &zone;

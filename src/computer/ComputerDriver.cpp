@@ -46,13 +46,15 @@ class TBusyTurn {
 
 }  // namespace
 
-TComputer::TComputer(TGame& game, const std::string& rulesPath) : Game(game) {
+TComputer::TComputer(TGame& game, const std::string& rulesPath) : TComputer(game, rulesPath, true) {}
+
+TComputer::TComputer(TGame& game, const std::string& rulesPath, bool sayBadLines) : Game(game) {
   for (int i = 0; i < PlanCount; ++i) Plans[i + 1].Zone = &game.World.Tile(i);
   PrepareMeasures();
-  ReadRules(rulesPath);
+  ReadRules(rulesPath, sayBadLines);
 }
 
-void TComputer::ReadRules(const std::string& rulesPath) {
+void TComputer::ReadRules(const std::string& rulesPath, bool sayBadLines) {
   // Without a readable file the built-in list stands, as the window's initial content.
   std::vector<std::string> lines = BuiltinRules().Strings;
   const bool fromFile = ReadRuleFile(rulesPath, lines);
@@ -66,7 +68,8 @@ void TComputer::ReadRules(const std::string& rulesPath) {
       continue;
     }
     // A line that is no rule is left out, and said once, instead of stopping the program.
-    Game.View.ShowMessage(source + ", line " + std::to_string(i + 1) + ": \"" + lines[i] +
+    if (sayBadLines)
+      Game.View.ShowMessage(source + ", line " + std::to_string(i + 1) + ": \"" + lines[i] +
                               "\" is not a rule (the third field must be a whole number); it is left out.",
                           TMsgKind::Warning, TMsgButtons::Ok);
   }
@@ -83,6 +86,16 @@ void TComputer::PlayTurn(TGame& game) {
 
 void TComputer::RunComputerTurn() {
   Busy = true;
+  ResetPlans();
+  OperationsPhase(cmLand | cmAir);
+  OperationsPhase(cmAir | cmSea);
+  OperationsPhase(cmAir);
+  FinishTurn();
+  // Without a window the turn always closes by itself, as with Auto-Close.
+  Busy = false;
+}
+
+void TComputer::ResetPlans() {
   for (int a = 1; a <= PlanCount; ++a) {
     Tag[a] = 0;
     TZonePlan& plan = Plans[a];
@@ -92,9 +105,9 @@ void TComputer::RunComputerTurn() {
     plan.Hold = false;
     plan.Keep.fill(0);
   }
-  OperationsPhase(cmLand | cmAir);
-  OperationsPhase(cmAir | cmSea);
-  OperationsPhase(cmAir);
+}
+
+void TComputer::FinishTurn() {
   SelectClasses(cmAir);
   LandingPhase();
   SelectClasses(cmLand | cmAir);
@@ -105,8 +118,6 @@ void TComputer::RunComputerTurn() {
   // Whatever the check answers: the computer is never asked, and what cannot land is lost.
   Game.CheckAirUnits();
   Game.RemoveStrandedAirUnits();
-  // Without a window the turn always closes by itself, as with Auto-Close.
-  Busy = false;
 }
 
 void TComputer::OperationsPhase(int mask) {

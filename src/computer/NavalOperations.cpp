@@ -75,7 +75,7 @@ void TComputer::ScoreNavalTarget(int a, int b) {
   const TGameState& gs = Game.State;
   plan.Score = UnwantedScore;
   if (!zone.IsLand() && HasEnemy(gs, zone, cmAir | cmSea)) {
-    const double r = Odds(Game, fleet, zone);
+    const double r = AttackOdds(fleet, zone);
     if (r > FleetOdds)
       plan.Score = r * FleetValue(zone) + TargetBonus - FleetDistanceWeight * Distance(fleet, zone);
   }
@@ -130,7 +130,7 @@ bool TComputer::FleetStep(TVexorTileBase& source, TVexorTileBase& target) {
   bool moved = true;
   if (WouldFight(Game, source, *best)) {
     // The way is blocked by enemies: force it only with good odds.
-    moved = Odds(Game, source, *best) > StepOdds;
+    moved = AttackOdds(source, *best) > StepOdds;
     if (moved) NavalAttack(source, *best);
   } else {
     cost = MoveStack(Game, source, *best);

@@ -38,15 +38,7 @@ void TComputer::BuyUnits() {
   const TNation current = gs.CurrentNation;
   TNationState& nation = Game.Current();
 
-  int demand = 0, capacity = 0;
-  for (int b = 1; b <= PlanCount; ++b) {
-    const TVexorTileBase& zone = *Plans[b].Zone;
-    if (Plans[b].AwaitingTransport)
-      for (int t = utInfantry; t <= utArmor; ++t)
-        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
-    if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
-  }
-  TransportShortfall = static_cast<int16_t>(demand - capacity);
+  WorkOutTransportShortfall();
 
   std::vector<TVexorTile*> factories;
   Game.World.ForEachLand([&](TVexorTile& zone) {
@@ -87,6 +79,26 @@ void TComputer::BuyUnits() {
     }
   }
 
+  BuildLeftoverFactories();
+}
+
+int TComputer::WorkOutTransportShortfall() {
+  const TGameState& gs = Game.State;
+  int demand = 0, capacity = 0;
+  for (int b = 1; b <= PlanCount; ++b) {
+    const TVexorTileBase& zone = *Plans[b].Zone;
+    if (Plans[b].AwaitingTransport)
+      for (int t = utInfantry; t <= utArmor; ++t)
+        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
+    if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
+  }
+  TransportShortfall = static_cast<int16_t>(demand - capacity);
+  return demand;
+}
+
+void TComputer::BuildLeftoverFactories() {
+  const TNation current = Game.State.CurrentNation;
+  TNationState& nation = Game.Current();
   if (nation.Resources > FactoryPrice) {
     TVexorTile* best = nullptr;
     Game.World.ForEachLand([&](TVexorTile& zone) {

@@ -22,6 +22,7 @@
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/HardComputer.h"
 #include "economy/Treasury.h"
 #include "flow/SystemFunctions.h"
 #include "military/AssignReserves.h"
@@ -132,6 +133,8 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->ComputerPlayer = Computer.get();
+  HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->HardComputerPlayer = HardComputer.get();
   Panel2->SetGame(GameObject.get());
   lblOdds = new QLabel(panelStatus);
   // Beside the toggles at the right end, clear of the zone's name.

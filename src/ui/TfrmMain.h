@@ -25,6 +25,7 @@ namespace vexor {
 class TBattleCalculator;
 class TClickImage;
 class TComputer;
+class THardComputer;
 class TFlag;
 class TGauge;
 class TMapBoard;
@@ -208,6 +209,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;
+  std::unique_ptr<THardComputer> HardComputer;  // plays the nations set to Hard
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
   bool MapShown = false;
