@@ -89,6 +89,7 @@ std::string TScriptSession::Command(const TScriptCommand& cmd) {
     case TScriptOp::ABomb: return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
     case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
     case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
+    case TScriptOp::Undo: return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
     case TScriptOp::EndTurn: Game.EndTurn(); return "";
     case TScriptOp::Dump:
       if (!Options.Dump) return "dump is not available here";

@@ -20,6 +20,7 @@ TRefusal AtomicBombRefusal(const TGame& game) {
 }
 
 void TGame::AtomicBomb() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = AtomicBombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

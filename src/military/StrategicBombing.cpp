@@ -85,6 +85,7 @@ TRefusal BombRefusal(const TGame& game) {
 }
 
 void TGame::StrategicBombing() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = BombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -58,6 +59,10 @@ TMsgResult Result(int pressed, TMsgButtons buttons) {
 
 }  // namespace
 
+int TQtView::InputWidthFor(const QString& title, const QFontMetrics& metrics) {
+  return metrics.horizontalAdvance(title) + 160;
+}
+
 QString TQtView::MessageCaption(TMsgKind kind) {
   switch (kind) {
     case TMsgKind::Warning: return "Warning";
@@ -75,11 +80,17 @@ TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButt
 }
 
 bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(&Main, QString::fromStdString(caption), QString::fromStdString(prompt),
-                                             QLineEdit::Normal, QString::fromStdString(value), &ok);
-  if (ok) value = text.toStdString();
-  return ok;
+  QInputDialog dialog(&Main);
+  dialog.setWindowTitle(QString::fromStdString(caption));
+  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setTextValue(QString::fromStdString(value));
+  // Wide enough for its title, with room for the frame's buttons beside it (the dialog's
+  // layout sets its least size from its parts, so the field is made that wide).
+  if (auto* field = dialog.findChild<QLineEdit*>())
+    field->setMinimumWidth(InputWidthFor(dialog.windowTitle(), dialog.fontMetrics()));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue().toStdString();
+  return true;
 }
 
 void TQtView::PlaySound(const std::string& fileName) { Main.Sound().Play(fileName); }
@@ -165,6 +176,11 @@ void TQtView::SelectionChanged(const TGame&) { Main.ShowSelectedZone(); }
 void TQtView::CommandsChanged(const TGame& game) {
   Main.ShowCommands(game.Commands());
   Main.RefillUnitList();
+}
+
+void TQtView::GameReplaced(const TGame& game) {
+  Main.ShowWholeGame();
+  CommandsChanged(game);
 }
 
 void TQtView::ResourcesChanged(const TGame&) { Main.RefreshResources(); }

@@ -12,8 +12,11 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "ui/FitFont.h"
+#include "ui/FixedColours.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
+#include "ui/ValueBar.h"
 
 namespace vexor {
 
@@ -38,10 +41,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   setObjectName("frmBuild");
   setWindowTitle("Build Forces");
   setFixedSize(622, 423);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Silver);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FixWindowColours(*this, Qt::black, Silver);
 
   lbUnits = new TUnitListBox(this);
   lbUnits->setObjectName("lbUnits");
@@ -52,6 +52,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   scrollBuild->setObjectName("scrollBuild");
   scrollBuild->setPageStep(5);
   scrollBuild->setRange(0, 0);
+  MakeValueBar(*scrollBuild);
   dfResources = DataField(this);
   dfResources->setObjectName("dfResources");
   dfFactories = DataField(this);
@@ -170,7 +171,15 @@ void TfrmBuild::SelectRow(int row) {
   dfDefense->setText(QString::number(details.Defense));
   dfMove->setText(QString::number(details.Movement));
   dfCost->setText(QString::number(details.Cost));
-  memoNotes->setPlainText(QString::fromStdString(details.Notes));
+  // The note fits its box without scrolling: a large desktop font is set smaller.
+  const QString notes = QString::fromStdString(details.Notes);
+  QFont noteFont = font();
+  const int margin = 2 * int(memoNotes->document()->documentMargin()) + 2;
+  const int room = memoNotes->contentsRect().width() - margin;
+  const int tall = memoNotes->contentsRect().height() - margin;
+  noteFont.setPixelSize(FitWrappedPixelSize(noteFont, notes, room, tall, 8));
+  memoNotes->setFont(noteFont);
+  memoNotes->setPlainText(notes);
   scrollBuild->setRange(0, Build.ScrollMax());
   scrollBuild->setValue(Build.ScrollPosition());
   Updating = false;

@@ -52,8 +52,8 @@ TEST(TProfile, APipeOrAFileOverTheBoundIsNotReadAndLeftAlone) {
     EXPECT_EQ(profile.Usable(), c.Usable);
     THeadlessView view;
     TGame game(view);
-    profile.Read(game);
     const TGameState& gs = game.State;
+    profile.Read(game);
     EXPECT_EQ(gs.MusicOn, c.Usable ? false : true);
     if (c.Usable) continue;
     profile.Write(gs);
