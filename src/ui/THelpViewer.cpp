@@ -77,7 +77,7 @@ class THelpKeyFilter : public QObject {
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   setObjectName("frmHelp");
-  setWindowTitle("Vexor Help");
+  setWindowTitle(tr("Vexor Help"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(false);
   setSizeGripEnabled(true);
@@ -88,9 +88,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   Browser->setOpenExternalLinks(true);
   Browser->setSearchPaths({QString::fromStdString(DataDirectory()) + "help"});
 
-  pbContents = new QPushButton("C&ontents", this);
-  pbBack = new QPushButton("&Back", this);
-  pbClose = new QPushButton("&Close", this);
+  pbContents = new QPushButton(tr("C&ontents"), this);
+  pbBack = new QPushButton(tr("&Back"), this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbBack->setEnabled(false);
   for (QPushButton* pb : {pbContents, pbBack}) pb->setAutoDefault(false);
   pbClose->setDefault(true);

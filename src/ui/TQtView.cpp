@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "ui/TfrmMain.h"
 #include "ui/TfrmNetwork.h"
 #include "ui/TfrmWaiting.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -60,14 +62,14 @@ TMsgResult Result(int pressed, TMsgButtons buttons) {
 
 QString TQtView::MessageCaption(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return "Warning";
-    case TMsgKind::Confirmation: return "Confirm";
-    default: return "Information";
+    case TMsgKind::Warning: return QCoreApplication::translate("TQtView", "Warning");
+    case TMsgKind::Confirmation: return QCoreApplication::translate("TQtView", "Confirm");
+    default: return QCoreApplication::translate("TQtView", "Information");
   }
 }
 
 TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
-  QMessageBox box(Icon(kind), MessageCaption(kind), QString::fromStdString(text), Buttons(buttons), &Main);
+  QMessageBox box(Icon(kind), MessageCaption(kind), GameText(text), Buttons(buttons), &Main);
   if (buttons == TMsgButtons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
   if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   box.exec();
@@ -76,7 +78,7 @@ TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButt
 
 bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {
   bool ok = false;
-  const QString text = QInputDialog::getText(&Main, QString::fromStdString(caption), QString::fromStdString(prompt),
+  const QString text = QInputDialog::getText(&Main, GameText(caption), GameText(prompt),
                                              QLineEdit::Normal, QString::fromStdString(value), &ok);
   if (ok) value = text.toStdString();
   return ok;

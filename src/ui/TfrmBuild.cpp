@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "model/TextHolders.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -36,7 +38,7 @@ QString Item(TUnitType type, int count) { return QString("%1;%2").arg(int(type))
 
 TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmBuild");
-  setWindowTitle("Build Forces");
+  setWindowTitle(tr("Build Forces"));
   setFixedSize(622, 423);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Silver);
@@ -58,8 +60,8 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   dfFactories->setObjectName("dfFactories");
 
   auto* left = new QGridLayout;
-  left->addWidget(new QLabel("Unit Types", this), 0, 0);
-  left->addWidget(new QLabel("Quantity to Build", this), 0, 1);
+  left->addWidget(new QLabel(tr("Unit Types"), this), 0, 0);
+  left->addWidget(new QLabel(tr("Quantity to Build"), this), 0, 1);
   left->addWidget(lbUnits, 1, 0);
   left->addWidget(lbBuild, 1, 1);
   left->addWidget(scrollBuild, 2, 0, 1, 2);
@@ -102,11 +104,11 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   unit->addLayout(strengths);
   unit->addWidget(memoNotes, 1);
 
-  pbActive = new QPushButton("Build into &Active", this);
+  pbActive = new QPushButton(tr("Build into &Active"), this);
   pbActive->setObjectName("pbActive");
-  pbReserves = new QPushButton("Build into &Reserves", this);
+  pbReserves = new QPushButton(tr("Build into &Reserves"), this);
   pbReserves->setObjectName("pbReserves");
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
   pbCancel->setDefault(true);
   auto* buttons = new QHBoxLayout;
@@ -164,13 +166,15 @@ void TfrmBuild::SelectRow(int row) {
   lbBuild->setCurrentRow(row);
   const TUnitType type = Build.SelectedType();
   const TBuildUnitDetails details = BuildUnitDetails(Game.State, type);
-  lblName->setText(QString::fromStdString(details.Name));
+  lblName->setText(GameText(details.Name));
   if (const QPixmap* icon = TIconPalette::Instance().UnitIcon(type, IconKindSelf)) imUnit->setPixmap(*icon);
   dfAttack->setText(QString::number(details.Attack));
   dfDefense->setText(QString::number(details.Defense));
   dfMove->setText(QString::number(details.Movement));
   dfCost->setText(QString::number(details.Cost));
-  memoNotes->setPlainText(QString::fromStdString(details.Notes));
+  QStringList notes;
+  for (const std::string& line : UnitNotes(static_cast<int>(type)).Strings) notes << GameText(line, UnitNotesContext);
+  memoNotes->setPlainText(notes.join(' '));
   scrollBuild->setRange(0, Build.ScrollMax());
   scrollBuild->setValue(Build.ScrollPosition());
   Updating = false;

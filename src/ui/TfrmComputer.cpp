@@ -13,6 +13,7 @@
 #include "ui/FitFont.h"
 #include "ui/TFlag.h"
 #include "ui/SerifFont.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -29,7 +30,7 @@ constexpr int CaptionPixels = 19;
 TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game) {
   setObjectName("frmComputer");
-  setWindowTitle("Computer Player");
+  setWindowTitle(tr("Computer Player"));
   setFixedSize(514, 347);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Grey);
@@ -42,7 +43,7 @@ TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
   panelComputer->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelComputer->setAutoFillBackground(true);
   panelComputer->setPalette(QApplication::palette());
-  lblComputer = new QLabel("United States is Acting...", panelComputer);
+  lblComputer = new QLabel(tr("United States is Acting..."), panelComputer);
   lblComputer->setObjectName("lblComputer");
   // The caption is centred in the room right of the flag.
   lblComputer->setGeometry(CaptionLeft, 2, panelComputer->width() - CaptionLeft - 8, panelComputer->height() - 4);
@@ -73,12 +74,12 @@ TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
   logPal.setColor(QPalette::Text, Qt::black);
   memoComputer->setPalette(logPal);
 
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   pbClose->setGeometry(392, 316, 113, 29);
   pbClose->setDefault(true);
   pbClose->hide();
-  cbAutoClose = new QCheckBox("Auto-Close", this);
+  cbAutoClose = new QCheckBox(tr("Auto-Close"), this);
   cbAutoClose->setObjectName("cbAutoClose");
   // The box keeps the place it was given; it grows to the left when the font needs more.
   const int width = std::max(81, cbAutoClose->sizeHint().width());
@@ -170,7 +171,7 @@ void TfrmComputer::done(int result) {
 }
 
 void TfrmComputer::SetCaption(int message) {
-  lblComputer->setText(QString::fromStdString(NationAdjective(Game.State.CurrentNation) + Message(message)));
+  lblComputer->setText(GameText(NationAdjective(Game.State.CurrentNation) + Message(message)));
   FitFontToWidth(lblComputer, CaptionPixels, lblComputer->width(), 12);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/FlagBitmaps.h"
 #include "ui/TOwnerDrawListBox.h"
 #include "ui/SerifFont.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -44,7 +45,7 @@ QLabel* TitleLabel(const QString& text, QWidget* parent) {
 
 TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmGrant");
-  setWindowTitle("Grant Resources");
+  setWindowTitle(tr("Grant Resources"));
   setFixedSize(406, 303);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Green);
@@ -67,10 +68,10 @@ TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   spinResources->setObjectName("spinResources");
   spinResources->setRange(1, 100);
   spinResources->setValue(1);
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
 
   auto* right = new QVBoxLayout;
@@ -118,7 +119,7 @@ void TfrmGrant::lbNationsDrawItem(QPainter& painter, const QRect& rect, int row,
   if (const QPixmap* flag = FlagBitmap(nation))
     painter.drawPixmap(rect.left() + 2, rect.top() + (rect.height() - FlagHeight) / 2, *flag);
   painter.drawText(rect.adjusted(NameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(NationName(static_cast<TNation>(nation))));
+                   GameText(NationName(static_cast<TNation>(nation))));
 }
 
 void TfrmGrant::pbOKClick() {

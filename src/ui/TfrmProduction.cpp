@@ -19,6 +19,7 @@
 #include "ui/ChartSetup.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -34,7 +35,7 @@ constexpr int LabelledTurns = 16;
 
 TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmProduction");
-  setWindowTitle("Production");
+  setWindowTitle(tr("Production"));
   resize(622, 423);
 
   panelClient = AddClientPanel(this, PanelBrown);
@@ -98,7 +99,7 @@ TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), 
   chartProdHistory->chart()->setMargins(QMargins(4, 4, 4, 4));
   chartProdHistory->chart()->setBackgroundRoundness(0);
 
-  pbClose = new QPushButton("&Close", panelClient);
+  pbClose = new QPushButton(tr("&Close"), panelClient);
   pbClose->setObjectName("pbClose");
   pbClose->setDefault(true);
   pbClose->setGeometry(534, 385, 80, 30);
@@ -150,7 +151,7 @@ void TfrmProduction::FormActivate() {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   const TNation nation = Game.State.CurrentNation;
-  lblNation->setText(QString::fromStdString(NationName(nation)));
+  lblNation->setText(GameText(NationName(nation)));
   flagNation->SetNation(nation);
 
   // The figures stay those of the last accounting; opening the dialog recomputes nothing.
@@ -182,7 +183,7 @@ void TfrmProduction::FillChart() {
   QChart* chart = chartProdHistory->chart();
   ClearChart(chart);
 
-  auto* set = new QBarSet(QString::fromStdString(NationName(Game.State.CurrentNation)));
+  auto* set = new QBarSet(GameText(NationName(Game.State.CurrentNation)));
   set->setColor(Navy);
   set->setBorderColor(Navy);
   for (const int value : data.Points) *set << value;

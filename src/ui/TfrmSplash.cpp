@@ -50,7 +50,7 @@ QFont CreditsFont(const QStringList& lines, int width) {
 
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmSplash");
-  setWindowTitle("Vexor 3.0");
+  setWindowTitle(tr("Vexor 3.0"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
   // The picture and the credits share one place; one of them shows at a time.
@@ -72,7 +72,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   credits->SetIncrement(1);
   credits->hide();
 
-  auto* lblTitle = new QLabel("Vexor", this);
+  auto* lblTitle = new QLabel(tr("Vexor"), this);
   lblTitle->setObjectName("lblTitle");
   QFont title = SerifFont();
   title.setPointSize(40);
@@ -84,20 +84,20 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   lblTitle->setPalette(navy);
   lblTitle->setAlignment(Qt::AlignCenter);
 
-  const auto button = [this](const char* name, const char* caption) {
+  const auto button = [this](const char* name, const QString& caption) {
     auto* pb = new QPushButton(caption, this);
     pb->setObjectName(name);
     pb->setAutoDefault(false);
     pb->setMinimumHeight(32);
     return pb;
   };
-  pbNewGame = button("pbNewGame", "Begin a &New Game");
-  pbOpenGame = button("pbOpenGame", "&Open a Saved Game");
-  pbBeginNetwork = button("pbBeginNetwork", "&Begin a Network Game");
-  pbJoinNetwork = button("pbJoinNetwork", "&Join a Network Game");
-  pbDocumentation = button("pbDocumentation", "View &Documentation");
-  pbNotThisTime = button("pbNotThisTime", "Not &This Time");
-  pbCredits = button("pbCredits", "Vexor 3.0 Credits");
+  pbNewGame = button("pbNewGame", tr("Begin a &New Game"));
+  pbOpenGame = button("pbOpenGame", tr("&Open a Saved Game"));
+  pbBeginNetwork = button("pbBeginNetwork", tr("&Begin a Network Game"));
+  pbJoinNetwork = button("pbJoinNetwork", tr("&Join a Network Game"));
+  pbDocumentation = button("pbDocumentation", tr("View &Documentation"));
+  pbNotThisTime = button("pbNotThisTime", tr("Not &This Time"));
+  pbCredits = button("pbCredits", tr("Vexor 3.0 Credits"));
   pbCredits->setCheckable(true);
   pbNewGame->setDefault(true);
 
@@ -173,7 +173,7 @@ void TfrmSplash::done(int result) {
 
 void TfrmSplash::imSplashClick() {
   TfrmZoom frmZoom(this);
-  frmZoom.ShowLines(IowaFacts().Strings);
+  frmZoom.ShowLines(IowaFacts().Strings, "IowaFacts");
 }
 
 }  // namespace vexor
