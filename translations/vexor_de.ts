@@ -68,7 +68,7 @@
         <translation>Am 10. Mai 1940 landeten britische Truppen ohne Widerstand in Reykjavik.</translation>
     </message>
     <message>
-        <source>Iceland's government protested, but cooperated with the occupying troops, and in July 1941 American forces took over their task.</source>
+        <source>Iceland&apos;s government protested, but cooperated with the occupying troops, and in July 1941 American forces took over their task.</source>
         <translation>Die isländische Regierung protestierte, arbeitete aber mit den Besatzungstruppen zusammen, und im Juli 1941 übernahmen amerikanische Truppen ihre Aufgabe.</translation>
     </message>
     <message>
@@ -108,7 +108,7 @@
         <translation>Drei Jahre Kampf hatten Spanien erschöpft und ohne ausreichend Lebensmittel und Brennstoff gelassen.</translation>
     </message>
     <message>
-        <source>In June 1940 Franco changed Spain's status from neutral to non-belligerent and occupied Tangier.</source>
+        <source>In June 1940 Franco changed Spain&apos;s status from neutral to non-belligerent and occupied Tangier.</source>
         <translation>Im Juni 1940 erklärte Franco Spanien statt neutral für nicht kriegführend und besetzte Tanger.</translation>
     </message>
     <message>
@@ -180,7 +180,7 @@
         <translation>Deutsche Truppen marschieren durch Warschau, Polen, September 1939.</translation>
     </message>
     <message>
-        <source>St. Paul's Cathedral stands out amidst flames and smoke of surrounding buildings.</source>
+        <source>St. Paul&apos;s Cathedral stands out amidst flames and smoke of surrounding buildings.</source>
         <translation>Die St.-Pauls-Kathedrale ragt aus Flammen und Rauch der umliegenden Gebäude heraus.</translation>
     </message>
     <message>
@@ -192,8 +192,8 @@
         <translation>Der Blitz gegen London und andere britische Städte dauerte bis Mai 1941 und tötete über 40.000 Zivilisten.</translation>
     </message>
     <message>
-        <source>Firefighters and volunteers saved St. Paul's, which became a symbol of the city's endurance.</source>
-        <translation>Feuerwehrleute und Freiwillige retteten St. Paul's, das zum Sinnbild der Standhaftigkeit der Stadt wurde.</translation>
+        <source>Firefighters and volunteers saved St. Paul&apos;s, which became a symbol of the city&apos;s endurance.</source>
+        <translation>Feuerwehrleute und Freiwillige retteten St. Paul&apos;s, das zum Sinnbild der Standhaftigkeit der Stadt wurde.</translation>
     </message>
     <message>
         <source>German troops advance into southern Russia.</source>
@@ -224,7 +224,7 @@
         <translation>Josef Stalin beherrschte die Sowjetunion von den späten 1920er Jahren bis zu seinem Tod 1953 als Diktator.</translation>
     </message>
     <message>
-        <source>His purges of the 1930s sent millions to prison camps and removed most of the Red Army's senior officers.</source>
+        <source>His purges of the 1930s sent millions to prison camps and removed most of the Red Army&apos;s senior officers.</source>
         <translation>Seine Säuberungen der 1930er Jahre brachten Millionen in Straflager und beseitigten die meisten höheren Offiziere der Roten Armee.</translation>
     </message>
     <message>
@@ -248,7 +248,7 @@
         <translation>Die Stuka wurde von den Junkers-Flugzeugwerken in Dessau gebaut.</translation>
     </message>
     <message>
-        <source>After the Nazi government forced out its founder, Hugo Junkers, the company was run by the state-appointed manager Heinrich Koppenberg and grew into one of Germany's largest aircraft makers.</source>
+        <source>After the Nazi government forced out its founder, Hugo Junkers, the company was run by the state-appointed manager Heinrich Koppenberg and grew into one of Germany&apos;s largest aircraft makers.</source>
         <translation>Nachdem die NS-Regierung den Gründer Hugo Junkers verdrängt hatte, leitete der staatlich eingesetzte Direktor Heinrich Koppenberg das Werk, das zu einem der größten Flugzeughersteller Deutschlands wuchs.</translation>
     </message>
     <message>
@@ -408,7 +408,7 @@
         <translation>Im Winter 1942/43 fielen die Temperaturen an Don und Wolga oft unter minus dreißig Grad.</translation>
     </message>
     <message>
-        <source>The Volga froze at Stalingrad, and Soviet trucks crossed the ice to supply the city's defenders.</source>
+        <source>The Volga froze at Stalingrad, and Soviet trucks crossed the ice to supply the city&apos;s defenders.</source>
         <translation>Die Wolga fror bei Stalingrad zu, und sowjetische Lastwagen fuhren über das Eis, um die Verteidiger der Stadt zu versorgen.</translation>
     </message>
     <message>
@@ -463,7 +463,7 @@
         <translation>Das Vereinigte Königreich übernimmt die Kontrolle über Island.</translation>
     </message>
     <message>
-        <source>Because of the strategic location of the island-nation, Great Britain does not want Iceland to fall into the Axis' hands.</source>
+        <source>Because of the strategic location of the island-nation, Great Britain does not want Iceland to fall into the Axis&apos; hands.</source>
         <translation>Wegen der strategischen Lage des Inselstaates will Großbritannien nicht, dass Island der Achse in die Hände fällt.</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@
         <translation>In Osteuropa herrscht große Spannung.</translation>
     </message>
     <message>
-        <source>The German military machine, slowly re-built after Germany's defeat in World War I, and recently honed in the Spanish Civil War, is on the move.</source>
+        <source>The German military machine, slowly re-built after Germany&apos;s defeat in World War I, and recently honed in the Spanish Civil War, is on the move.</source>
         <translation>Die deutsche Kriegsmaschine, nach Deutschlands Niederlage im Ersten Weltkrieg langsam wieder aufgebaut und jüngst im Spanischen Bürgerkrieg geschärft, setzt sich in Bewegung.</translation>
     </message>
     <message>
@@ -515,7 +515,7 @@
         <translation>Deshalb kosten alle Einheiten in dieser Runde das Doppelte.</translation>
     </message>
     <message>
-        <source>After the Axis attack on the Soviet Union, Joseph Stalin proclaims the beginning of the "Great Patriotic War".</source>
+        <source>After the Axis attack on the Soviet Union, Joseph Stalin proclaims the beginning of the &quot;Great Patriotic War&quot;.</source>
         <translation>Nach dem Angriff der Achse auf die Sowjetunion verkündet Josef Stalin den Beginn des „Großen Vaterländischen Krieges“.</translation>
     </message>
     <message>
@@ -627,7 +627,7 @@
         <translation>Josef Stalin hält die erste von vielen patriotischen Rundfunkansprachen.</translation>
     </message>
     <message>
-        <source>He calls for all citizens to defend "holy Russia" against aggression.</source>
+        <source>He calls for all citizens to defend &quot;holy Russia&quot; against aggression.</source>
         <translation>Er ruft alle Bürger auf, das „heilige Russland“ gegen den Angreifer zu verteidigen.</translation>
     </message>
     <message>
@@ -881,7 +881,7 @@
         <translation>Runde</translation>
     </message>
     <message>
-        <source>Germany:  Do you want to impose a Vichy government in France?  Doing so will grant you half of any Resources produced at French zones, as long as you hold France, but will reduce the Axis' final score should they win.</source>
+        <source>Germany:  Do you want to impose a Vichy government in France?  Doing so will grant you half of any Resources produced at French zones, as long as you hold France, but will reduce the Axis&apos; final score should they win.</source>
         <translation>Deutschland:  Wollen Sie in Frankreich eine Vichy-Regierung einsetzen?  Damit erhalten Sie die Hälfte aller in französischen Zonen erzeugten Ressourcen, solange Sie Frankreich halten, doch die Endwertung der Achse sinkt, falls sie siegt.</translation>
     </message>
     <message>
@@ -945,7 +945,7 @@
         <translation> Bomber haben bombardiert: </translation>
     </message>
     <message>
-        <source>'s Value is reduced by </source>
+        <source>&apos;s Value is reduced by </source>
         <translation>: Wert sinkt um </translation>
     </message>
     <message>
@@ -1031,6 +1031,14 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open a Saved Game</source>
+        <translation>Gespeichertes Spiel öffnen</translation>
+    </message>
 </context>
 <context>
     <name>UnitNotes</name>
@@ -1055,7 +1063,7 @@
         <translation>Sie dürfen feindlich besetzte Zonen überfliegen, ohne anzugreifen.</translation>
     </message>
     <message>
-        <source>You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the "Air Strike" command button.</source>
+        <source>You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the &quot;Air Strike&quot; command button.</source>
         <translation>Über einer feindlich besetzten Zone greifen Lufteinheiten an, wenn Sie die Schaltfläche „Luftangriff“ wählen.</translation>
     </message>
     <message>
@@ -1115,7 +1123,7 @@
         <translation>Greifen Sie mit U-Booten an, dürfen feindliche Schiffe, die ein U-Boot-Treffer vernichtet, nicht zurückschlagen.</translation>
     </message>
     <message>
-        <source>Submarines will blockade resources when left in an enemy's port sea zone.</source>
+        <source>Submarines will blockade resources when left in an enemy&apos;s port sea zone.</source>
         <translation>U-Boote blockieren Ressourcen, wenn sie in der Hafenseezone eines Feindes stehen.</translation>
     </message>
     <message>
@@ -1130,7 +1138,7 @@
 <context>
     <name>vexor::TBattleCalculator</name>
     <message>
-        <source>Attack odds: the computer player's estimate and the share of </source>
+        <source>Attack odds: the computer player&apos;s estimate and the share of </source>
         <translation>Angriffsaussichten: die Schätzung des Computerspielers und der Anteil von </translation>
     </message>
 </context>

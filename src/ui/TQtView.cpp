@@ -124,7 +124,7 @@ void TQtView::RememberSavesFolder(const QString& file) {
 
 bool TQtView::ChooseSaveGameFile(std::string& path) {
   const QString start = LastSaveName.isEmpty() ? SavesFolder() : LastSaveName;
-  QFileDialog dialog(&Main, "Save Game", start, GameFilter);
+  QFileDialog dialog(&Main, QCoreApplication::translate("TQtView", "Save Game"), start, GameFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(GameExtension);
@@ -138,7 +138,7 @@ bool TQtView::ChooseSaveGameFile(std::string& path) {
 bool TQtView::ChooseOpenGameFile(std::string& path) {
   const QString saves = SavesFolder();
   const QString start = LastOpenName.isEmpty() ? saves : LastOpenName;
-  QFileDialog dialog(&Main, "Open a Saved Game", start, GameFilter);
+  QFileDialog dialog(&Main, QCoreApplication::translate("TQtView", "Open a Saved Game"), start, GameFilter);
   // The saves folder and the autosave's folder are a click away wherever the dialog starts.
   QList<QUrl> places = dialog.sidebarUrls();
   places << QUrl::fromLocalFile(QDir(saves).absolutePath());
