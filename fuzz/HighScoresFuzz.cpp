@@ -1,5 +1,6 @@
 // Fuzzes the high-score reader: LoadHighScores on the bytes as "HISCORE.TXT", then a
 // recorded entry saved and read back.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstddef>
@@ -21,21 +22,13 @@ std::vector<std::string> AllLines(const THighScores& hs) {
   return lines;
 }
 
-// The lines are the file's first lines in order, each ended by LF after any CRs (the last
-// may end the file instead), and no line ends in CR.
-bool LinesOfFile(const std::vector<std::string>& lines, const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  size_t at = 0;
-  for (const std::string& line : lines) {
-    if (!line.empty() && line.back() == '\r') return false;
-    if (text.compare(at, line.size(), line) != 0) return false;
-    at += line.size();
-    while (at < text.size() && text[at] == '\r') ++at;
-    if (at == text.size()) continue;
-    if (text[at] != '\n') return false;
-    ++at;
-  }
-  return true;
+// A line the gallery shows is a whole gallery line of the file (no line break in it, no CR at its end, two ";"
+// at least) or the initial line standing in for a damaged or missing one.
+bool LineOfFileOrInitial(const std::string& line, const std::string& initial, const std::string& text) {
+  if (line == initial) return true;
+  if (line.find('\n') != std::string::npos || (!line.empty() && line.back() == '\r')) return false;
+  if (std::count(line.begin(), line.end(), ';') < 2) return false;
+  return text.find(line) != std::string::npos;
 }
 
 }  // namespace
@@ -50,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     hs.Nation.size() == NationCount,
                 "the gallery's lists are not 10, 10 and 7 lines");
   const std::vector<std::string> lines = AllLines(hs);
-  // Accepted, the lists are the file's lines; refused, the initial ones.
-  fuzz::Require(lines == initial || LinesOfFile(lines, data, size),
-                "the lists are neither the file's lines nor the initial ones");
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (const std::string& line : lines)
+    fuzz::Require(LineOfFileOrInitial(line, initial.front(), text), "a line is neither the file's nor the initial one");
+  fuzz::Require(hs.SkippedLines >= 0 && hs.SkippedLines <= HighScoreLineCount, "more lines skipped than read");
   for (const std::string& line : lines) (void)ParseHighScoreLine(line);  // as the gallery draws
 
   // What is recorded and saved reads back as the same lists.

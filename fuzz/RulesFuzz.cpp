@@ -32,16 +32,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   TComputer computer(game, path);
 
-  // Every line that is not blank is a rule or is left out with one warning that names it.
+  // Every line that is not blank is a rule or is left out, all such lines in one warning
+  // that names the file and counts them.
   size_t lines = 0;
   for (const std::string& line : RuleFileLines(std::string(reinterpret_cast<const char*>(data), size)))
     if (!Blank(line)) ++lines;
-  fuzz::Require(computer.Rules.size() + view.Messages.size() == lines,
-                "rules and warnings do not add up to the lines of the file");
-  for (const TShownMessage& m : view.Messages)
-    fuzz::Require(m.Kind == TMsgKind::Warning && m.Text.rfind("RULES.TXT, line ", 0) == 0 &&
-                      m.Text.find("is not a rule") != std::string::npos,
-                  "a rules message of another kind: " + m.Text);
+  fuzz::Require(view.Messages.size() <= 1, "more than one message for the rules file");
+  size_t bad = 0;
+  for (const TShownMessage& m : view.Messages) {
+    fuzz::Require(m.Kind == TMsgKind::Warning && m.Text.rfind(path, 0) == 0, "a rules message of another kind: " + m.Text);
+    const std::string rest = m.Text.substr(path.size());
+    if (rest.rfind(", line ", 0) == 0 && rest.find("is not a rule") != std::string::npos)
+      bad = 1;
+    else if (rest.rfind(": ", 0) == 0 && rest.find(" lines are not rules") != std::string::npos)
+      bad = std::stoul(rest.substr(2));
+    fuzz::Require(bad > 0, "a rules message that counts no line: " + m.Text);
+  }
+  fuzz::Require(computer.Rules.size() + bad == lines, "rules and bad lines do not add up to the lines of the file");
   for (const TRule& rule : computer.Rules) {
     fuzz::Require(rule.Nation < NationCount, "a rule for no nation");
     fuzz::Require(rule.Kind <= RuleFromZone, "a rule of no kind");

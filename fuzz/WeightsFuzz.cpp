@@ -1,6 +1,7 @@
 // Fuzzes the weights-file reader: the bytes as "LANDUNIT.NET" and "SEAUNIT.NET" loaded into
 // the computer's two networks, each then asked for one rating.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ float BuiltinRating(TNeuralNet& net, int inputs, THeadlessView& view) {
   return Rating(net, inputs);
 }
 
-void Check(TNeuralNet& net, int inputs, const std::string& path, size_t size, float builtin,
+void Check(TNeuralNet& net, int inputs, const std::string& path, const uint8_t* data, size_t size, float builtin,
            THeadlessView& view) {
   view.Messages.clear();
   net.LoadWeights(path);
@@ -40,7 +41,13 @@ void Check(TNeuralNet& net, int inputs, const std::string& path, size_t size, fl
   const float rating = Rating(net, inputs);
   fuzz::Require(net.Status() <= 0, "a forward pass failed after loading weights");
   const bool enough = size / 4 >= static_cast<size_t>(net.WeightCount());
-  if (enough) {
+  bool finite = true;
+  for (size_t i = 0; enough && i < static_cast<size_t>(net.WeightCount()); ++i) {
+    uint32_t bits = 0;
+    for (int b = 3; b >= 0; --b) bits = (bits << 8) | data[4 * i + static_cast<size_t>(b)];
+    finite = finite && std::isfinite(std::bit_cast<float>(bits));
+  }
+  if (enough && finite) {
     fuzz::Require(view.Messages.empty(), "weights that fit showed a message");
     // A logistic output: a number from 0 to 1, or no number when the file holds none.
     fuzz::Require(std::isnan(rating) || (rating >= 0.0f && rating <= 1.0f), "a rating outside 0..1");
@@ -48,8 +55,8 @@ void Check(TNeuralNet& net, int inputs, const std::string& path, size_t size, fl
     fuzz::Require(view.Messages.size() == 1 && view.Messages[0].Kind == TMsgKind::Warning &&
                       view.Messages[0].Text.rfind("Network weights file ", 0) == 0 &&
                       view.Messages[0].Text.find(path) != std::string::npos,
-                  "a short weights file did not warn once, naming the file");
-    fuzz::Require(rating == builtin, "a short weights file did not leave the built-in weights");
+                  "a short or broken weights file did not warn once, naming the file");
+    fuzz::Require(rating == builtin, "a short or broken weights file did not leave the built-in weights");
   }
 }
 
@@ -69,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   static TOpened opened;
   fuzz::Require(opened.Nets.netLand.Active() && opened.Nets.netSea.Active(), "the nets are not active");
-  Check(opened.Nets.netLand, LandNetInputs, fuzz::WriteInput("LANDUNIT.NET", data, size), size, opened.Land, view);
-  Check(opened.Nets.netSea, SeaNetInputs, fuzz::WriteInput("SEAUNIT.NET", data, size), size, opened.Sea, view);
+  Check(opened.Nets.netLand, LandNetInputs, fuzz::WriteInput("LANDUNIT.NET", data, size), data, size, opened.Land, view);
+  Check(opened.Nets.netSea, SeaNetInputs, fuzz::WriteInput("SEAUNIT.NET", data, size), data, size, opened.Sea, view);
   return 0;
 }

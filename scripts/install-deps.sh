@@ -14,6 +14,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   nlohmann-json3-dev
   fonts-liberation
+  python3 syncthing dbus
 )
 
 missing=()

@@ -92,7 +92,7 @@ TVexorTileBase* TComputer::NavalAirTarget(TVexorTileBase& source) {
     TVexorTileBase& zone = *Plans[b].Zone;
     if (zone.IsLand()) continue;
     if (!(Distance(source, zone) < StrikeReach || source.IsAdjacent(zone))) continue;
-    if (!HasEnemy(gs, zone, cmAir | cmSea) || !(Odds(Game, source, zone) > StrikeOdds)) continue;
+    if (!HasEnemy(gs, zone, cmAir | cmSea) || !(AttackOdds(source, zone) > StrikeOdds)) continue;
     const double v = EnemyStrength(zone, cmAir | cmSea);
     if (v > bestStrength) {
       best = &zone;
@@ -173,6 +173,7 @@ void TComputer::LandAirAt(TVexorTileBase& landing, TVexorTileBase& source) {
 void TComputer::TransferAir(TVexorTileBase& source, TVexorTileBase& landing, int type, int count) {
   const TNation current = Game.State.CurrentNation;
   if (count > source.ActiveUnits[type]) count = source.ActiveUnits[type];
+  count = std::min(count, UnitRoom(landing, current, type));
   if (count <= 0 || &landing == &source) return;
   Progress = true;
   source.ActiveUnits[type] = static_cast<int16_t>(source.ActiveUnits[type] - count);

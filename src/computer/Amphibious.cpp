@@ -80,7 +80,7 @@ void TComputer::UnloadTroops(int a, bool choose) {
       const TVexorTile* land = n->IsLand() ? n->AsLand() : nullptr;
       if (!land || NationSide(gs, land->Nation, false) == side || NeutralOffLimits(gs, *n))
         continue;
-      const double o = Odds(Game, zone, *n);
+      const double o = AttackOdds(zone, *n);
       if (o > bestOdds) {
         best = n;
         bestOdds = o;

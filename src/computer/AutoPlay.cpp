@@ -2,11 +2,13 @@
 // turn by turn through the event pump until a victory or the turn limit.
 #include "computer/AutoPlay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
 
 #include "computer/ComputerPlayer.h"
+#include "computer/HardComputer.h"
 #include "flow/Events.h"
 #include "flow/Invariants.h"
 #include "flow/NewGame.h"
@@ -62,6 +64,21 @@ class TAutoPlayView : public TGameView {
   bool Check;
 };
 
+// Hands the stand-in nations' turns to the caller's player, the others' to the computer.
+class TStandInPlayer : public TComputerPlayer {
+ public:
+  TStandInPlayer(const std::array<bool, NationCount>& nations, TComputerPlayer& standIn, TComputerPlayer& computer)
+      : Nations(nations), StandIn(standIn), Computer(computer) {}
+  void PlayTurn(TGame& game) override {
+    (Nations[static_cast<size_t>(game.State.CurrentNation)] ? StandIn : Computer).PlayTurn(game);
+  }
+
+ private:
+  const std::array<bool, NationCount>& Nations;
+  TComputerPlayer& StandIn;
+  TComputerPlayer& Computer;
+};
+
 void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
   TNewGameOptions setup;
   setup.RandomnessPosition = {options.RandomnessPosition, options.RandomnessPosition};
@@ -106,6 +123,18 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
   game.Paths = options.Paths;
   TComputer computer(game, options.RulesPath);
   game.ComputerPlayer = &computer;
+  std::unique_ptr<THardComputer> hard;
+  if (std::find(options.Levels.begin(), options.Levels.end(), TComputerLevel::Hard) != options.Levels.end()) {
+    hard = std::make_unique<THardComputer>(game, options.RulesPath);
+    game.HardComputerPlayer = hard.get();
+  }
+  game.ComputerLevels = options.Levels;
+  std::unique_ptr<TComputerPlayer> standIn = options.MakeStandIn ? options.MakeStandIn(game) : nullptr;
+  std::unique_ptr<TStandInPlayer> dispatch;
+  if (standIn) {
+    dispatch = std::make_unique<TStandInPlayer>(options.StandIn, *standIn, computer);
+    game.ComputerPlayer = dispatch.get();
+  }
   TAutoPlayResult result;
   try {
     if (!options.LoadFile.empty()) {

@@ -2,8 +2,10 @@
 // soundness tests run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,11 @@ struct TAutoPlayOptions {
   TGamePaths Paths;       // where a victory keeps its high scores
   // Checks the game after every nation turn and stops it at the first fault.
   bool CheckSoundness = true;
+  // The level each nation's computer plays at.
+  std::array<TComputerLevel, NationCount> Levels{};
+  // Nations played instead by a player the caller makes (a tool's or a test's opponent).
+  std::array<bool, NationCount> StandIn{};
+  std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeStandIn;
 };
 
 enum class TAutoPlayEnd { Allies, Axis, Turns, Failed };

@@ -185,20 +185,30 @@ TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, int trials)
   return odds;
 }
 
-TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorTileBase& source,
-                                                const TVexorTileBase& target, int trials) {
+TNation TBattleSimulator::TakeConditions(const TGame& game, bool landSource, const TVexorTileBase& target,
+                                         bool sameZone) {
   TGameState& gs = Scratch->State;
   gs = game.State;
   gs.Nations[gs.CurrentNation].Computer = true;
   gs.SoundOn = false;
   ConditionsFromGame = true;
-  SelectZones(source.IsLand(), target.IsLand(), &source == &target);
+  SelectZones(landSource, target.IsLand(), sameZone);
   // The Russian winter halving looks at the target's original owner.
   TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr;
   const TNation keptOriginal = scratchLand ? scratchLand->NationOriginal : nCanada;
   if (const TVexorTile* real = target.IsLand() ? target.AsLand() : nullptr; real && scratchLand)
     scratchLand->NationOriginal = real->NationOriginal;
+  return keptOriginal;
+}
 
+void TBattleSimulator::RestoreOriginal(TNation kept) {
+  if (TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr)
+    scratchLand->NationOriginal = kept;
+}
+
+TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorTileBase& source,
+                                                const TVexorTileBase& target, int trials) {
+  const TNation keptOriginal = TakeConditions(game, source.IsLand(), target, &source == &target);
   const TZoneUnits from(source), to(target);
   TSimulatedOdds odds;
   for (int i = 0; i < trials; ++i) {
@@ -209,7 +219,42 @@ TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorT
     odds.Wins += FightOut() ? 1 : 0;
     ++odds.Trials;
   }
-  if (scratchLand) scratchLand->NationOriginal = keptOriginal;
+  RestoreOriginal(keptOriginal);
+  return odds;
+}
+
+TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
+                                                          bool landSources, const TVexorTileBase& target,
+                                                          int trials) {
+  const TNation keptOriginal = TakeConditions(game, landSources, target, false);
+  const TNation current = game.State.CurrentNation;
+  const TEnemyRows enemy = EnemyRows(Scratch->State);
+  const TZoneUnits to(target);
+  // Whether a stack from k on holds a land unit that could move into an emptied target.
+  std::vector<bool> landLeft(stacks.size() + 1, false);
+  for (size_t k = stacks.size(); k-- > 0;)
+    landLeft[k] = landLeft[k + 1] || stacks[k][utInfantry] + stacks[k][utArmor] > 0;
+  TSimulatedOdds odds;
+  for (int i = 0; i < trials; ++i) {
+    ClearUnits(*TargetZone);
+    to.PutInto(*TargetZone);
+    bool won = false;
+    for (size_t k = 0; k < stacks.size() && !won; ++k) {
+      ClearUnits(*SourceZone);
+      SourceZone->ActiveUnits = stacks[k];
+      SourceZone->UnitCounts[current] = stacks[k];
+      if (FightOut()) {
+        won = true;
+      } else if (DefenderClasses(enemy, *TargetZone) == 0) {
+        // Emptied by this stack, entered by a later one.
+        won = landLeft[k + 1];
+        break;
+      }
+    }
+    odds.Wins += won ? 1 : 0;
+    ++odds.Trials;
+  }
+  RestoreOriginal(keptOriginal);
   return odds;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "flow/Game.h"
 
@@ -48,6 +49,13 @@ class TBattleSimulator {
   TSimulatedOdds SimulateAttack(const TGame& game, const TVexorTileBase& source,
                                 const TVexorTileBase& target, int trials);
 
+  // Stacks of the current nation attack the target one after another, each fighting until
+  // it can fight no more, under the game's conditions as above. A success when every enemy
+  // and neutral unit is gone and a land unit of the last stack that fought, or of a stack
+  // yet to come, is left to move in. The game itself is not changed.
+  TSimulatedOdds SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
+                                          bool landSources, const TVexorTileBase& target, int trials);
+
   TGame& Game() { return *Scratch; }
   TVexorTileBase& Source() { return *SourceZone; }
   TVexorTileBase& Target() { return *TargetZone; }
@@ -56,6 +64,10 @@ class TBattleSimulator {
   class TSilentView;
   void ResetConditions();
   void SelectZones(bool landSource, bool landTarget, bool sameZone);
+  // Takes the game's conditions and selects the zones; returns the scratch target's own
+  // original owner, which RestoreOriginal puts back.
+  TNation TakeConditions(const TGame& game, bool landSource, const TVexorTileBase& target, bool sameZone);
+  void RestoreOriginal(TNation kept);
 
   std::unique_ptr<TSilentView> View;
   std::unique_ptr<TGame> Scratch;

@@ -2,8 +2,6 @@
 // over the zones, the switching of unit stacks between active and reserve, and the log.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,6 +9,7 @@
 #include "model/TextHolders.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -18,16 +17,22 @@ namespace {
 
 constexpr int MaxRepeatedPasses = 75;  // a phase repeats after pass 1 while passes <= 75
 
+constexpr size_t MaxNamedRuleLines = 5;  // the bad lines a message quotes
+constexpr size_t MaxQuotedLength = 80;
+
 bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+std::string Shortened(const std::string& line) {
+  if (line.size() <= MaxQuotedLength) return line;
+  size_t cut = MaxQuotedLength;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return line.substr(0, cut) + "...";
+}
 
 // The lines of a rules file, or nothing when it is no file that can be read.
 bool ReadRuleFile(const std::string& path, std::vector<std::string>& lines) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string text;
+  if (path.empty() || !ReadWholeFile(path, text, TFileKind::Rules)) return false;
   lines = RuleFileLines(text);
   return true;
 }
@@ -46,18 +51,24 @@ class TBusyTurn {
 
 }  // namespace
 
-TComputer::TComputer(TGame& game, const std::string& rulesPath) : Game(game) {
+TComputer::TComputer(TGame& game, const std::string& rulesPath) : TComputer(game, rulesPath, true) {}
+
+TComputer::TComputer(TGame& game, const std::string& rulesPath, bool sayBadLines) : Game(game) {
   for (int i = 0; i < PlanCount; ++i) Plans[i + 1].Zone = &game.World.Tile(i);
   PrepareMeasures();
-  ReadRules(rulesPath);
+  ReadRules(rulesPath, sayBadLines);
 }
 
-void TComputer::ReadRules(const std::string& rulesPath) {
+void TComputer::ReadRules(const std::string& rulesPath, bool sayBadLines) {
   // Without a readable file the built-in list stands, as the window's initial content.
   std::vector<std::string> lines = BuiltinRules().Strings;
   const bool fromFile = ReadRuleFile(rulesPath, lines);
-  const std::string source = fromFile ? std::filesystem::path(rulesPath).filename().string() : "RULES.TXT";
+  // Named with its folder: a copy in the current folder is taken before the shipped one.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(rulesPath, ec);
+  const std::string source = !fromFile ? "RULES.TXT" : ec ? rulesPath : absolute.lexically_normal().string();
   Rules.clear();
+  std::vector<std::string> bad;  // "line N: "text"" of each line that is no rule
   for (size_t i = 0; i < lines.size(); ++i) {
     if (Blank(lines[i])) continue;
     TRule rule;
@@ -65,11 +76,21 @@ void TComputer::ReadRules(const std::string& rulesPath) {
       Rules.push_back(rule);
       continue;
     }
-    // A line that is no rule is left out, and said once, instead of stopping the program.
-    Game.View.ShowMessage(source + ", line " + std::to_string(i + 1) + ": \"" + lines[i] +
-                              "\" is not a rule (the third field must be a whole number); it is left out.",
-                          TMsgKind::Warning, TMsgButtons::Ok);
+    bad.push_back("line " + std::to_string(i + 1) + ": \"" + Shortened(lines[i]) + "\"");
   }
+  // Lines that are no rules are left out, and said in one message instead of stopping the
+  // program, or asking for one click each.
+  if (bad.empty() || !sayBadLines) return;
+  const std::string why = " (the third field must be a whole number)";
+  std::string text;
+  if (bad.size() == 1) {
+    text = source + ", " + bad[0] + " is not a rule" + why + "; it is left out.";
+  } else {
+    text = source + ": " + std::to_string(bad.size()) + " lines are not rules" + why + "; they are left out:";
+    for (size_t i = 0; i < bad.size() && i < MaxNamedRuleLines; ++i) text += "\n" + bad[i];
+    if (bad.size() > MaxNamedRuleLines) text += "\nand " + std::to_string(bad.size() - MaxNamedRuleLines) + " more.";
+  }
+  Game.View.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 void TComputer::PlayTurn(TGame& game) {
@@ -83,6 +104,16 @@ void TComputer::PlayTurn(TGame& game) {
 
 void TComputer::RunComputerTurn() {
   Busy = true;
+  ResetPlans();
+  OperationsPhase(cmLand | cmAir);
+  OperationsPhase(cmAir | cmSea);
+  OperationsPhase(cmAir);
+  FinishTurn();
+  // Without a window the turn always closes by itself, as with Auto-Close.
+  Busy = false;
+}
+
+void TComputer::ResetPlans() {
   for (int a = 1; a <= PlanCount; ++a) {
     Tag[a] = 0;
     TZonePlan& plan = Plans[a];
@@ -92,9 +123,9 @@ void TComputer::RunComputerTurn() {
     plan.Hold = false;
     plan.Keep.fill(0);
   }
-  OperationsPhase(cmLand | cmAir);
-  OperationsPhase(cmAir | cmSea);
-  OperationsPhase(cmAir);
+}
+
+void TComputer::FinishTurn() {
   SelectClasses(cmAir);
   LandingPhase();
   SelectClasses(cmLand | cmAir);
@@ -105,8 +136,6 @@ void TComputer::RunComputerTurn() {
   // Whatever the check answers: the computer is never asked, and what cannot land is lost.
   Game.CheckAirUnits();
   Game.RemoveStrandedAirUnits();
-  // Without a window the turn always closes by itself, as with Auto-Close.
-  Busy = false;
 }
 
 void TComputer::OperationsPhase(int mask) {

@@ -29,6 +29,8 @@ class TComputerLog {
  public:
   virtual ~TComputerLog() = default;
   virtual void LogLine(const std::string& line) = 0;
+  // Called between the parts of a long turn, so a window can repaint and take events.
+  virtual void KeepResponsive() {}
 };
 
 class TComputer : public TComputerPlayer {
@@ -43,6 +45,10 @@ class TComputer : public TComputerPlayer {
 
   // --- driver ----------------------------------------------------------------------
   void RunComputerTurn();
+  // The pieces of a turn that every level of computer plays alike: the plans cleared at the
+  // start, and everything from the landing of air units to the stranded ones lost.
+  void ResetPlans();
+  void FinishTurn();
   void OperationsPhase(int mask);
   void OperationsPass(int mask);
   void LandingPhase();
@@ -73,11 +79,16 @@ class TComputer : public TComputerPlayer {
   // --- strategy rules ----------------------------------------------------------------
   void ApplyRules(int a, int b);
 
+  // --- the judgement a stronger computer replaces ---------------------------------------
+  // The chance that the source's active stack wins an attack on the target: the networks'
+  // estimate here.
+  virtual double AttackOdds(TVexorTileBase& source, TVexorTileBase& target);
+
   // --- land operations ---------------------------------------------------------------
-  void PlanLandUnits(int a, bool again);
-  void ScoreLandTarget(int a, int b, bool again);
-  void HoldZone(int a);
-  void ActOn(TVexorTileBase& source, TVexorTileBase& target);
+  virtual void PlanLandUnits(int a, bool again);
+  virtual void ScoreLandTarget(int a, int b, bool again);
+  virtual void HoldZone(int a);
+  virtual void ActOn(TVexorTileBase& source, TVexorTileBase& target);
   void StepToward(TVexorTileBase& source, TVexorTileBase& target);
   void LandShippedTroops();
 
@@ -95,7 +106,7 @@ class TComputer : public TComputerPlayer {
   void RelocateCapeFleet();
 
   // --- air operations ----------------------------------------------------------------
-  void PlanAirUnits(int a);
+  virtual void PlanAirUnits(int a);
   void FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool attack);
   TVexorTileBase* NavalAirTarget(TVexorTileBase& source);
   TVexorTileBase* BombingTarget(TVexorTileBase& source);
@@ -104,8 +115,13 @@ class TComputer : public TComputerPlayer {
   void TransferAir(TVexorTileBase& source, TVexorTileBase& landing, int type, int count);
 
   // --- purchases ---------------------------------------------------------------------
-  void BuyUnits();
+  virtual void BuyUnits();
   void Purchase(TVexorTileBase& factoryZone, int type);
+  // Sets TransportShortfall: the transport places the troops waiting for ships need beyond
+  // what the nation's ships offer. Returns the places they need.
+  int WorkOutTransportShortfall();
+  // Factories with what the purchases left, in the most valuable own zone.
+  void BuildLeftoverFactories();
 
   // --- state -------------------------------------------------------------------------
   TGame& Game;
@@ -120,7 +136,11 @@ class TComputer : public TComputerPlayer {
   TZonePlan& Plan(const TVexorTileBase& zone) { return Plans[zone.Index + 1]; }
   int PlanIndex(const TVexorTileBase& zone) const { return zone.Index + 1; }
 
- private:
+ protected:
+  // A second computer of the same game reads the same rules; sayBadLines false leaves the
+  // warnings about lines that are no rule to the first.
+  TComputer(TGame& game, const std::string& rulesPath, bool sayBadLines);
+
   // The measures run thousands of times a turn, so what the world fixes is worked out once:
   // zone centres on a map of width and height 1, the first zone of each code, and each
   // zone's walk (its Adjacent codes up to the first that names no zone).
@@ -136,7 +156,7 @@ class TComputer : public TComputerPlayer {
   size_t WalkPosition = 0;
   void PrepareMeasures();
   const std::vector<TVexorTileBase*>& WalkOf(const TVexorTileBase& zone);
-  void ReadRules(const std::string& rulesPath);
+  void ReadRules(const std::string& rulesPath, bool sayBadLines);
 };
 
 }  // namespace vexor

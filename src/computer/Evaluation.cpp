@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "computer/ComputerPlayer.h"
+#include "computer/Odds.h"
 #include "model/TextRoutines.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -126,6 +127,10 @@ TVexorTileBase* TComputer::ServingSeaZone(TVexorTileBase& zone) {
     }
   }
   return best;
+}
+
+double TComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target) {
+  return Odds(Game, source, target);
 }
 
 double TComputer::EnemyStrength(const TVexorTileBase& zone, int mask) const {

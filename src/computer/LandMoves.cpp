@@ -67,7 +67,7 @@ void TComputer::StepToward(TVexorTileBase& source, TVexorTileBase& target) {
     // Only neighbours holding enemy land or air units are tested; an empty neutral zone
     // may be crossed.
     if (HasEnemy(gs, *n, cmLand | cmAir)) {
-      if (Odds(Game, source, *n) < StepOdds)
+      if (AttackOdds(source, *n) < StepOdds)
         d = NoWayDistance;
       else if (NeutralOffLimits(gs, *n))
         d = NoWayDistance;
@@ -107,7 +107,7 @@ void TComputer::LandShippedTroops() {
       if (gs.CurrentNation == nUSA && land->Bounds.Left <= AmericasEdge) continue;
       double score = land->Value;
       if (NationSide(gs, land->Nation, false) != side) {
-        if (Odds(Game, source, *n) > LandingOdds || !HasEnemy(gs, *n, cmLand | cmAir))
+        if (AttackOdds(source, *n) > LandingOdds || !HasEnemy(gs, *n, cmLand | cmAir))
           score = land->Value + TakeableBonus;
         else
           score = StrongholdScore;

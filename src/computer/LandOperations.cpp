@@ -66,7 +66,7 @@ void TComputer::ScoreLandTarget(int a, int b, bool again) {
         plan.Score = (target->Value + 50) * 2.5;
         if (!source.IsAdjacent(zone)) plan.Score -= Distance(zone, source);
         if (HasEnemy(gs, zone, cmAll)) {
-          const double r = Odds(Game, source, zone);
+          const double r = AttackOdds(source, zone);
           // Good odds count in full on the first planning; the second always weighs them.
           if (r < GoodOdds || again) {
             plan.Score *= r;

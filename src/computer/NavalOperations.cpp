@@ -22,6 +22,7 @@ constexpr int MaxRepeats = 75;
 // Takes one unit of a type from the land zone's reserve aboard the fleet's active stack.
 void LoadOne(TGameState& gs, TVexorTileBase& fleet, TVexorTileBase& land, int type) {
   const TNation current = gs.CurrentNation;
+  if (UnitRoom(fleet, current, type) == 0) return;
   // Going aboard costs the unit a move on top of what it has used in the land zone.
   if (fleet.ActiveUnits[type] == 0 || fleet.ActiveMovesUsed[type] < land.ReserveMovesUsed[type])
     fleet.ActiveMovesUsed[type] = static_cast<int16_t>(land.ReserveMovesUsed[type] + 1);
@@ -75,7 +76,7 @@ void TComputer::ScoreNavalTarget(int a, int b) {
   const TGameState& gs = Game.State;
   plan.Score = UnwantedScore;
   if (!zone.IsLand() && HasEnemy(gs, zone, cmAir | cmSea)) {
-    const double r = Odds(Game, fleet, zone);
+    const double r = AttackOdds(fleet, zone);
     if (r > FleetOdds)
       plan.Score = r * FleetValue(zone) + TargetBonus - FleetDistanceWeight * Distance(fleet, zone);
   }
@@ -130,7 +131,7 @@ bool TComputer::FleetStep(TVexorTileBase& source, TVexorTileBase& target) {
   bool moved = true;
   if (WouldFight(Game, source, *best)) {
     // The way is blocked by enemies: force it only with good odds.
-    moved = Odds(Game, source, *best) > StepOdds;
+    moved = AttackOdds(source, *best) > StepOdds;
     if (moved) NavalAttack(source, *best);
   } else {
     cost = MoveStack(Game, source, *best);

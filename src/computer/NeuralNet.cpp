@@ -1,14 +1,16 @@
 // The neural-network component: activation from its lines, weights, forward passes.
 #include "computer/NeuralNet.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <charconv>
-#include <fstream>
 #include <limits>
 
 #include "computer/BuiltinWeights.h"
 #include "computer/NeuroLib.h"
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 #include "model/TextRoutines.h"
 #include "model/VexorTile.h"
 
@@ -54,12 +56,10 @@ std::vector<float> DecodeSingles(const std::vector<char>& bytes) {
 
 // False when the file cannot be opened or a read fails (a folder, for instance).
 bool ReadFileBytes(const std::string& path, std::vector<char>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-  return !in.bad();
+  std::string text;
+  if (!ReadWholeFile(path, text, TFileKind::Weights)) return false;
+  bytes.assign(text.begin(), text.end());
+  return true;
 }
 
 std::string BaseName(const std::string& path) {
@@ -214,11 +214,16 @@ void TNeuralNet::LoadWeights(const std::string& fileName) {
       fileName.find('/') == std::string::npos ? FindDataFile(fileName) : fileName;
   std::vector<char> bytes;
   const bool readable = ReadFileBytes(path, bytes);
-  if (readable && PutWeights(DecodeSingles(bytes))) return;
+  const std::vector<float> weights = DecodeSingles(bytes);
+  // A NaN or an infinity would spread through every output of the network.
+  const size_t used = std::min(weights.size(), static_cast<size_t>(WeightCount()));
+  const bool finite = std::all_of(weights.begin(), weights.begin() + static_cast<std::ptrdiff_t>(used),
+                                  [](float w) { return std::isfinite(w); });
+  if (readable && finite && PutWeights(weights)) return;
 
   // Mend: the game never runs with weights left unset. The built-in numbers are the same
   // trained weights the shipped files hold.
-  const std::string why = readable ? "too short" : "missing or unreadable";
+  const std::string why = !readable ? "missing or unreadable" : !finite ? "not a list of numbers" : "too short";
   const std::span<const float> builtin = BuiltinWeights(BaseName(fileName));
   if (PutWeights(builtin)) {
     Warn("Network weights file " + why + ": " + path + ". Using the built-in weights.");

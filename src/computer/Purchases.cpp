@@ -5,6 +5,7 @@
 #include "computer/ComputerPlayer.h"
 #include "economy/Availability.h"
 #include "economy/BuildForces.h"
+#include "economy/Treasury.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 
@@ -38,15 +39,7 @@ void TComputer::BuyUnits() {
   const TNation current = gs.CurrentNation;
   TNationState& nation = Game.Current();
 
-  int demand = 0, capacity = 0;
-  for (int b = 1; b <= PlanCount; ++b) {
-    const TVexorTileBase& zone = *Plans[b].Zone;
-    if (Plans[b].AwaitingTransport)
-      for (int t = utInfantry; t <= utArmor; ++t)
-        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
-    if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
-  }
-  TransportShortfall = static_cast<int16_t>(demand - capacity);
+  WorkOutTransportShortfall();
 
   std::vector<TVexorTile*> factories;
   Game.World.ForEachLand([&](TVexorTile& zone) {
@@ -87,6 +80,26 @@ void TComputer::BuyUnits() {
     }
   }
 
+  BuildLeftoverFactories();
+}
+
+int TComputer::WorkOutTransportShortfall() {
+  const TGameState& gs = Game.State;
+  int demand = 0, capacity = 0;
+  for (int b = 1; b <= PlanCount; ++b) {
+    const TVexorTileBase& zone = *Plans[b].Zone;
+    if (Plans[b].AwaitingTransport)
+      for (int t = utInfantry; t <= utArmor; ++t)
+        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
+    if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
+  }
+  TransportShortfall = ClampInt16(int64_t{demand} - capacity);
+  return demand;
+}
+
+void TComputer::BuildLeftoverFactories() {
+  const TNation current = Game.State.CurrentNation;
+  TNationState& nation = Game.Current();
   if (nation.Resources > FactoryPrice) {
     TVexorTile* best = nullptr;
     Game.World.ForEachLand([&](TVexorTile& zone) {
@@ -108,7 +121,8 @@ void TComputer::Purchase(TVexorTileBase& factoryZone, int type) {
   const int cost = UnitCost(gs, type);
   if (!factory || nation.Resources < cost) return;
   TVexorTileBase* zone = UnitClass(type) == ucSea ? PortSeaZone(Game.World, *factory) : factory;
-  if (!zone) return;
+  // Nothing is bought for a stack at the count limit.
+  if (!zone || UnitRoom(*zone, gs.CurrentNation, type) == 0) return;
   nation.Resources -= cost;
   // A zone whose factories are used up can still be drawn last; the byte stays in range.
   if (factory->FactoriesUsed < InstallationLimit) ++factory->FactoriesUsed;

@@ -2,6 +2,7 @@
 #include "economy/Production.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/Treasury.h"
 #include "flow/Events.h"
@@ -86,8 +87,11 @@ void AccountProduction(TGame& game) {
     repair += repaired;
   });
 
-  gross = static_cast<int>(Round(nation.ProductionFactor * gross));
-  if (HasCommitment(n)) gross = gross * nation.Commitment / 100;
+  // Bounded so that the commitment's percentage and the sums below stay in range.
+  constexpr int64_t MaxGross = std::numeric_limits<int>::max() / 200;
+  gross = static_cast<int>(std::clamp<int64_t>(Round(nation.ProductionFactor * gross), -MaxGross, MaxGross));
+  if (HasCommitment(n))
+    gross = static_cast<int>(std::clamp<int64_t>(int64_t{gross} * nation.Commitment / 100, -MaxGross, MaxGross));
   report.Gross = gross;
   report.Repair = repair;
 
@@ -107,7 +111,8 @@ void AccountProduction(TGame& game) {
     gs.ProductionHistory[gs.Turn - 1][n] = ClampInt16(net);
 
   report.LeftOver = Trunc(nation.Resources);
-  report.Total = nation.Received + net + report.LeftOver;
+  // In reals, so that a treasury near the end of the range saturates instead of wrapping.
+  report.Total = Trunc(static_cast<double>(report.LeftOver) + nation.Received + net);
   nation.Received = 0;
   nation.Resources = static_cast<double>(report.Total);
   game.ProductionReport = report;

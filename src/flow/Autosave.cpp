@@ -7,8 +7,7 @@ namespace vexor {
 
 namespace {
 
-// Takes the save's failure message: an autosave the player never asked for must not
-// interrupt the turn with a warning.
+// Takes the save's failure message: the autosave says its own failure, once a game.
 class TSilentView : public TGameView {
  public:
   TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Ok; }
@@ -26,7 +25,16 @@ bool AutosaveWanted(const TGame& game, bool freshTurn) {
 bool AutosaveTurnStart(TGame& game, bool freshTurn) {
   if (!AutosaveWanted(game, freshTurn)) return false;
   TSilentView silent;
-  return SaveGame(game.Paths.AutosaveFile, game.State, game.World, silent);
+  if (SaveGame(game.Paths.AutosaveFile, game.State, game.World, silent)) return true;
+  // Said once a game: the player learns the autosave is missing, and is not asked to
+  // click the same warning at every turn.
+  if (!game.AutosaveFailureSaid) {
+    game.AutosaveFailureSaid = true;
+    game.View.ShowMessage("The autosave could not be written to " + game.Paths.AutosaveFile +
+                              ". The game goes on; save it yourself to keep it.",
+                          TMsgKind::Warning, TMsgButtons::Ok);
+  }
+  return false;
 }
 
 }  // namespace vexor

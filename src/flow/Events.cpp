@@ -1,6 +1,7 @@
 // The new-turn events: which one a game turn brings, what it does at once, what it shows.
 #include "flow/Events.h"
 
+#include <algorithm>
 #include <array>
 
 #include "flow/Calendar.h"
@@ -201,7 +202,7 @@ void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
   TUnitArray& receiver = zone.UnitCounts[nation];
   TUnitArray& neutral = zone.UnitCounts[nCanada];
   for (int t = 0; t < UnitTypeCount; ++t) {
-    receiver[t] = static_cast<int16_t>(receiver[t] + neutral[t]);
+    receiver[t] = static_cast<int16_t>(std::min(receiver[t] + neutral[t], MaxUnitCount));
     neutral[t] = 0;
   }
   zone.Changed();

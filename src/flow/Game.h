@@ -66,6 +66,8 @@ class TGame {
   TRandom Rng;
   TGameView& View;
   TGamePaths Paths;
+  // The autosave's failure has been said in this game (cleared when a game starts).
+  bool AutosaveFailureSaid = false;
   TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
   TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
   std::array<TComputerLevel, NationCount> ComputerLevels{};  // per nation; Standard by default

@@ -38,7 +38,7 @@ bool HasComputerNations(const std::string& path) {
   std::vector<uint8_t> bytes;
   TGameState gs;
   TWorld world;
-  if (!ReadWholeFile(path, bytes) || !DecodeSavedGame(bytes, gs, world)) return false;
+  if (!ReadWholeFile(path, bytes, TFileKind::SavedGame) || !DecodeSavedGame(bytes, gs, world)) return false;
   for (const TNationState& n : gs.Nations)
     if (n.Computer) return true;
   return false;

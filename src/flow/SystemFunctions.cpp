@@ -89,7 +89,7 @@ void SystemToggleMusic(TGame& game) {
 
 void SystemHighScores(TGame& game) {
   game.HighScores.CloseButton = TGalleryClose::Plain;
-  game.HighScores.LoadHighScores(game.Paths.HighScoreFile);
+  game.HighScores.LoadHighScores(game.Paths.HighScoreFile, game.View);
   game.View.ShowHighScores(game);
 }
 

@@ -81,6 +81,7 @@ void TGame::StartGame(bool newGame, bool network) {
   State.GameOver = false;
   State.NetworkGame = network;
   PendingTurnStart = false;  // a turn start the replaced game left pending is void
+  AutosaveFailureSaid = false;
   if (newGame) {
     State.Turn = 0;
     State.TurnStep = 1;

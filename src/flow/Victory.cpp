@@ -48,16 +48,16 @@ int32_t AllianceScore(const TGameState& gs, TSide alliance) {
     held = r[nNaziGermany] + r[nItaly] + r[nJapanOld];
     factor = (allied + 10.0) - axis;
   }
-  int32_t score = static_cast<int32_t>(Trunc(RoundToReal48(factor) * held * 10.0));
+  int64_t score = Trunc(RoundToReal48(factor) * held * 10.0);
   if (alliance == sideAxis && gs.HasEvent(EventVichyGovernment)) score -= VichyPenalty;
-  return score - TurnPenalty * gs.Turn;
+  return ClampInt32(score - int64_t{TurnPenalty} * gs.Turn);
 }
 
 bool HandleVictory(TGame& game, int status) {
   TGameState& gs = game.State;
   if ((status != sideAllies && status != sideAxis) || gs.ValueHistory.empty()) return true;
   THighScores& gallery = game.HighScores;
-  gallery.LoadHighScores(game.Paths.HighScoreFile);
+  gallery.LoadHighScores(game.Paths.HighScoreFile, game.View);
   game.View.ShowMessage(Message(status == sideAllies ? MsgAlliesHave : MsgAxisHas) +
                             Message(MsgVictoryConditions),
                         TMsgKind::Information, TMsgButtons::Ok);

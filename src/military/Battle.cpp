@@ -152,6 +152,17 @@ class TRound {
     return cost;
   }
 
+  // Whether a round would see any shot at something it may hit, on either side.
+  bool AnyShotPossible() {
+    SetUp();
+    for (int c = 0; c < 3; ++c) {
+      const auto cls = static_cast<TUnitClass>(c);
+      if (Attackers.AliveCount(cls) > 0 && Defenders.AliveIn(HitMask[c]) > 0) return true;
+      if (Defenders.AliveCount(cls) > 0 && Attackers.AliveIn(HitMask[c]) > 0) return true;
+    }
+    return false;
+  }
+
  private:
   double SetUp() {
     const TGameState& gs = Game.State;
@@ -276,6 +287,11 @@ void LoadTransport(TCombatItem& item, std::array<int16_t, 2>& pool) {
   }
   pool[0] = static_cast<int16_t>(pool[0] - item.Cargo[0]);
   pool[1] = static_cast<int16_t>(pool[1] - item.Cargo[1]);
+}
+
+bool AnyShotPossible(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  TCombatSide attackers, defenders;
+  return TRound(game, source, target, attackers, defenders).AnyShotPossible();
 }
 
 double FightRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {

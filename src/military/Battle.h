@@ -13,6 +13,10 @@ namespace vexor {
 // (not charged here). Source and target may be the same zone (an air strike).
 double FightRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
 
+// Whether a round would hold a shot of either side at a unit it may hit: false when the
+// units left can neither fire at nor be hit by the other side (troops aboard, for one).
+bool AnyShotPossible(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
+
 // Whether a shooter of one class may hit a unit of another class.
 bool MayHit(TUnitClass shooter, TUnitClass target);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "military/AntiAircraft.h"
+#include "military/Battle.h"
 #include "military/Reserves.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
@@ -18,24 +19,14 @@ TVexorTile* LandOf(TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand() 
 // Transport load of a stack: 1 per infantry, 2 per armor.
 int LandLoad(const TUnitArray& units) { return units[utInfantry] + 2 * units[utArmor]; }
 
-// Everything a battle round can destroy, to tell whether a round changed anything.
-struct TBattleCensus {
-  TUnitCounts SourceCounts;
-  TUnitArray SourceActive;
-  TUnitCounts TargetCounts;
-  bool operator==(const TBattleCensus&) const = default;
-};
-
-TBattleCensus Census(const TVexorTileBase& source, const TVexorTileBase& target) {
-  return {source.UnitCounts, source.ActiveUnits, target.UnitCounts};
-}
-
 // Moves units of one type of the current nation from the source's active stack into one
 // of the target's stacks, merging the moves-used.
 void Transfer(TGame& game, TVexorTileBase& source, TVexorTileBase& target, int type, int count,
               bool intoReserve) {
-  if (count <= 0) return;
   const TNation current = game.State.CurrentNation;
+  // What would pass the count limit stays behind in the source's active stack.
+  count = std::min(count, UnitRoom(target, current, type));
+  if (count <= 0) return;
   TUnitArray& units = intoReserve ? target.ReserveUnits : target.ActiveUnits;
   TUnitArray& used = intoReserve ? target.ReserveMovesUsed : target.ActiveMovesUsed;
   MergeMovesUsed(used[type], units[type], source.ActiveMovesUsed[type]);
@@ -106,6 +97,9 @@ bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
       LandLoad(source.ActiveUnits) >
           TransportSpace(gs, target) + 2 * source.ActiveUnits[utTransport])
     allowed = false;
+  // No stack grows past the count limit: a move that would take one there is refused.
+  for (int t = 0; t < UnitTypeCount; ++t)
+    if (source.ActiveUnits[t] > UnitRoom(target, gs.CurrentNation, t)) allowed = false;
   // Made even when an earlier test refused, so the person always learns why.
   if (const TVexorTile* land = LandOf(target);
       land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && hasLand) {
@@ -172,11 +166,13 @@ void CommitDefender(TGame& game, TVexorTileBase& zone) {
 double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target,
                     const TRoundFunction& round) {
   double cost = 0;
-  for (int rounds = 0; rounds < MaxAssaultRounds && WouldFight(game, source, target); ++rounds) {
-    const TBattleCensus before = Census(source, target);
+  // The stack that lands is land units, which can always hit something while the fight
+  // goes on, so rounds run until it is decided; the cap only guards against a stack no
+  // round can touch.
+  for (int rounds = 0; rounds < MaxAssaultRounds && WouldFight(game, source, target) &&
+                      AnyShotPossible(game, source, target);
+       ++rounds)
     cost += round(game, source, target);
-    if (Census(source, target) == before) break;
-  }
   return cost;
 }
 

@@ -22,9 +22,9 @@ void MergeMovesUsed(int16_t& receiverUsed, int16_t receiverCount, int16_t incomi
 // command does on the selected zone.
 void ReserveAllIn(TVexorTileBase& zone);
 
-// An assault from the sea fights rounds until the battle is decided. Bounded: it stops
-// after a round that destroys nothing on either side and after MaxAssaultRounds rounds,
-// because units that cannot be hit would otherwise keep it going for ever.
+// An assault from the sea fights rounds until the battle is decided: until no shooter on
+// either side has anything left to fire at. Bounded by MaxAssaultRounds rounds, because
+// units that cannot be hit would otherwise keep it going for ever.
 constexpr int MaxAssaultRounds = 100;
 using TRoundFunction = std::function<double(TGame&, TVexorTileBase&, TVexorTileBase&)>;
 // Returns the summed cost of the rounds fought; round is FightRound in play.

@@ -68,9 +68,9 @@ class TGameView : public TTileListener {
   // (TGame::RunPendingTurnStart), so a chain of computer turns never nests.
   virtual void TurnStartPending(TGame& /*game*/) {}
   // Network play. The Network Game Setup dialog, modal; its OK calls NetworkSetupOk
-  // (persistence/Network.h). The waiting screen: this program now waits for the shared file,
+  // (flow/Network.h). The waiting screen: this program now waits for the shared file,
   // toMove being the nation named in it; show the screen from the event loop and let its
-  // timer poll a TNetworkWait (persistence/NetworkWait.h).
+  // timer poll a TNetworkWait (flow/NetworkWait.h).
   virtual void ShowNetworkSetup(TGame& /*game*/) {}
   virtual void ShowNetworkWait(TGame& /*game*/, TNation /*toMove*/) {}
 

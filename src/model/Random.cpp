@@ -1,7 +1,9 @@
 #include "model/Random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace vexor {
 
@@ -32,7 +34,24 @@ int TRandom::Random(int n) {
 
 double TRandom::RandomReal() { return static_cast<double>(Engine()) / 4294967296.0; }
 
-int64_t Round(double x) { return static_cast<int64_t>(std::nearbyint(x)); }
-int64_t Trunc(double x) { return static_cast<int64_t>(std::trunc(x)); }
+namespace {
+// A real beyond the 64-bit range (resources of 1e38, say) gives the nearest end of it, and
+// NaN gives 0: converting either directly is undefined and wraps on every machine we know.
+int64_t Clamped(double x) {
+  constexpr double Top = 9223372036854775807.0;  // 2^63, as a double
+  if (std::isnan(x)) return 0;
+  if (x >= Top) return std::numeric_limits<int64_t>::max();
+  if (x <= -Top) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(x);
+}
+}  // namespace
+
+int64_t Round(double x) { return Clamped(std::nearbyint(x)); }
+int64_t Trunc(double x) { return Clamped(std::trunc(x)); }
+
+int32_t ClampInt32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace vexor

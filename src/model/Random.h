@@ -25,8 +25,11 @@ class TRandom {
   uint64_t SeedValue = 0;
 };
 
-// Round halves to the even neighbour; Trunc cuts toward zero.
+// Round halves to the even neighbour; Trunc cuts toward zero. Both clamp to the 64-bit
+// range (NaN gives 0).
 int64_t Round(double x);
 int64_t Trunc(double x);
+// The nearest 32-bit value.
+int32_t ClampInt32(int64_t value);
 
 }  // namespace vexor

@@ -22,6 +22,10 @@ int MovesLeft(const TGameState& gs, const TUnitArray& units, const TUnitArray& u
 
 }  // namespace
 
+int UnitRoom(const TVexorTileBase& zone, TNation nation, int type) {
+  return std::max(0, MaxUnitCount - zone.UnitCounts[nation][type]);
+}
+
 bool HasEnemy(const TGameState& gs, const TVexorTileBase& zone, int mask) {
   const TSide own = NationSide(gs, gs.CurrentNation, false);
   for (int n = 0; n < NationRowCount; ++n) {

@@ -11,6 +11,11 @@
 
 namespace vexor {
 
+// Unit counts are 16-bit: no nation's count of a type in a zone grows past this.
+constexpr int MaxUnitCount = 32767;
+// How many more units of the type the nation may have in the zone (0 at the limit).
+int UnitRoom(const TVexorTileBase& zone, TNation nation, int type);
+
 bool HasEnemy(const TGameState& gs, const TVexorTileBase& zone, int mask);
 int ActiveMovesLeft(const TGameState& gs, const TVexorTileBase& zone);
 int ReserveMovesLeft(const TGameState& gs, const TVexorTileBase& zone);

@@ -1,32 +1,68 @@
 #include "persistence/FileIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 namespace vexor {
 
-namespace {
-// Far above any file the game reads (a saved game of 1 000 game turns is 54 KB).
-constexpr off_t MaxFileSize = 16 * 1024 * 1024;
-}  // namespace
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Only regular files: a device or a pipe named by mistake would never end (/dev/zero).
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSize) {
-    ::close(fd);
-    return false;
+uint64_t MaxFileSize(TFileKind kind) {
+  constexpr uint64_t KiB = 1024;
+  constexpr uint64_t MiB = 1024 * KiB;
+  switch (kind) {
+    case TFileKind::SavedGame: return 1 * MiB;  // 32 767 game turns of history make 943 KB
+    case TFileKind::SetupFile: return 64 * KiB;  // 16.7 KB with the standard world
+    case TFileKind::HighScores: return 64 * KiB;  // 27 lines
+    case TFileKind::Rules: return 256 * KiB;  // a few dozen short lines
+    case TFileKind::Weights: return 256 * KiB;  // a few hundred singles
+    case TFileKind::Profile: return 64 * KiB;  // a dozen keys
+    case TFileKind::Music: return 4 * MiB;  // a MIDI piece
+    case TFileKind::Sound: return 16 * MiB;  // a few seconds of wave
+    case TFileKind::Picture: return 16 * MiB;
+    case TFileKind::Manual: return 4 * MiB;
+    case TFileKind::Script: return 16 * MiB;
+    case TFileKind::Json: return 16 * MiB;
+    case TFileKind::Any: break;
   }
-  std::vector<uint8_t> data;
-  data.reserve(static_cast<size_t>(info.st_size));
-  uint8_t chunk[65536];
+  return 16 * MiB;
+}
+
+int OpenRegularFile(const std::string& path, TFileKind kind) {
+  // Non-blocking: opening a pipe for reading would otherwise wait for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<uint64_t>(info.st_size) > MaxFileSize(kind)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool IsReadableFile(const std::string& path, TFileKind kind) {
+  const int fd = OpenRegularFile(path, kind);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+namespace {
+
+template <typename Buffer>
+bool ReadBounded(const std::string& path, Buffer& out, TFileKind kind) {
+  const int fd = OpenRegularFile(path, kind);
+  if (fd < 0) return false;
+  const uint64_t bound = MaxFileSize(kind);
+  Buffer data;
+  char chunk[65536];
   bool ok = true;
   for (;;) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -37,17 +73,17 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
       break;
     }
     data.insert(data.end(), chunk, chunk + n);
-    if (data.size() > static_cast<size_t>(MaxFileSize)) {
+    // The file may grow while it is read.
+    if (data.size() > bound) {
       ok = false;
       break;
     }
   }
   ::close(fd);
-  if (ok) bytes = std::move(data);
+  if (ok) out = std::move(data);
   return ok;
 }
 
-namespace {
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -61,24 +97,143 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a chain of symlinks ends at, which may not exist yet; "" for a loop.
+std::string ResolveLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n <= 0 || static_cast<size_t>(n) >= link.size()) return "";
+    link.resize(static_cast<size_t>(n));
+    path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+  }
+  return "";
+}
+
+// Whether the user may write the existing file. root may write anything, but a file
+// without any write permission is protected on purpose, and is not replaced either.
+bool MayWrite(const std::string& path, const struct stat& info) {
+  if (::access(path.c_str(), W_OK) != 0) return false;
+  return ::geteuid() != 0 || (info.st_mode & 0222) != 0;
+}
+
+bool WriteInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  // No rename protects this write: it is on the disk before the save counts as done.
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool IsTempNameFor(const std::string& entry, const std::string& prefix) {
+  const size_t suffix = std::strlen(TempFileSuffix);
+  return entry.size() == prefix.size() + 6 + suffix && entry.compare(0, prefix.size(), prefix) == 0 &&
+         entry.compare(entry.size() - suffix, suffix, TempFileSuffix) == 0;
+}
+
+// Removes the temporary files of earlier saves of this target that were killed before
+// their rename: only this user's, only those of the target's own temporary name, and only
+// when clearly old, since another instance may be saving into a shared folder right now.
+void RemoveStaleTempFiles(const std::string& folder, const std::string& fileName) {
+  std::string prefix = TempFileTemplate(fileName);
+  prefix.resize(prefix.size() - 6 - std::strlen(TempFileSuffix));  // ".NAME."
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTempNameFor(name, prefix)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || now - info.st_mtime < StaleTempFileSeconds) continue;
+    ::unlinkat(::dirfd(dir), name.c_str(), 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, TFileKind kind) {
+  return ReadBounded(path, bytes, kind);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind) {
+  return ReadBounded(path, text, kind);
+}
+
+std::string TempFileTemplate(const std::string& fileName) {
+  const std::string tail = std::string(".XXXXXX") + TempFileSuffix;
+  const size_t room = NAME_MAX - 1 - tail.size();
+  std::string name = fileName;
+  if (name.size() > room) {
+    size_t cut = room;
+    // Never in the middle of a UTF-8 character.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return "." + name + tail;
+}
+
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  // mkstemp makes the file private; a saved game gets the usual permissions, since players
-  // of a network game share it.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
+  const std::string target = ResolveLinks(path);
+  if (target.empty()) return false;
+  struct stat info {};
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) return false;
+  // A device, a pipe or a folder is never replaced; a protected file neither.
+  if (exists && (!S_ISREG(info.st_mode) || !MayWrite(target, info))) return false;
+
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  std::string temp = folder + "/" + TempFileTemplate(name);
+  const int fd = ::mkostemps(temp.data(), static_cast<int>(std::strlen(TempFileSuffix)), O_CLOEXEC);
+  if (fd < 0) {
+    // A folder that takes no new file may still hold a target the user may write.
+    const bool folderClosed = errno == EACCES || errno == EPERM;
+    return folderClosed && exists && WriteInPlace(target, bytes);
+  }
+  mode_t mode = 0;
+  if (exists) {
+    mode = info.st_mode & 0777;
+    // Kept where the user may: a file of a shared folder stays its owner's.
+    [[maybe_unused]] const bool kept =
+        ::fchown(fd, info.st_uid, info.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) == 0;
+  } else {
+    // mkstemp makes the file private; a new saved game gets the usual permissions, since
+    // players of a network game share it.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  bool ok = ::fchmod(fd, mode) == 0;
   ok = ok && WriteAll(fd, bytes);
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const bool refused = errno == EACCES || errno == EPERM;  // a sticky folder, for one
+    ::unlink(temp.c_str());
+    return refused && exists && WriteInPlace(target, bytes);
+  }
+  RemoveStaleTempFiles(folder, name);
   return true;
 }
 

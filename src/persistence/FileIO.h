@@ -1,4 +1,4 @@
-// Whole-file reads and crash-safe whole-file writes.
+// Whole-file reads that never block or swallow the machine, and safe whole-file writes.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,39 @@
 
 namespace vexor {
 
-// False for anything but a regular file of at most 16 MiB, or when reading fails.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
-// Writes a temporary file beside the target and renames it over the target once complete:
-// a reader, or a program that crashes while saving, sees the old file or the new one,
-// never a part. It does not wait for the disk (no fsync): saves stay fast, and the
-// kernel keeps the rename atomic for every process.
+// What a file read by name holds; each kind has a size bound far above any genuine file
+// of its kind, so a huge or sparse file is refused before anything is read.
+enum class TFileKind { Any, SavedGame, SetupFile, HighScores, Rules, Weights, Profile, Music, Sound, Picture, Manual, Script, Json };
+uint64_t MaxFileSize(TFileKind kind);
+
+// The suffix of every temporary file a save writes (".NAME.XXXXXX.vexor-tmp" beside the
+// target): sync services and the network game's waiting take nothing with it for a game.
+constexpr const char* TempFileSuffix = ".vexor-tmp";
+// Stale temporary files older than this are this program's leftovers from a save that was
+// killed; a younger one may be another program's save in progress.
+constexpr int StaleTempFileSeconds = 3600;
+
+// Opens path for reading without waiting on a pipe or a device (non-blocking, checked with
+// fstat afterwards); -1 unless it is a regular file within the kind's bound.
+int OpenRegularFile(const std::string& path, TFileKind kind);
+// True when path names a regular file within the kind's bound that can be opened for
+// reading: the check made before a file is handed to a library that opens it itself.
+bool IsReadableFile(const std::string& path, TFileKind kind);
+// False for anything but a regular file within the kind's bound, or when reading fails.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, TFileKind kind = TFileKind::Any);
+bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind);
+
+// Saves bytes to the file path names, following symlinks to the file they name. A target
+// that exists must be a regular file the user may write (one without any write permission
+// is honoured as protected, even for root), else nothing changes and false is returned.
+// Normally a temporary file beside the target is written and renamed over it: a reader,
+// or a program killed while saving, sees the old file or the new one, never a part. It
+// keeps the target's permission bits. Where the folder allows no new file but the target
+// may be written, the target is written in place and flushed to the disk. No fsync in
+// the usual case: saves stay fast, and the rename is atomic for every process.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// The temporary name for a target file name: "." + name + ".XXXXXX" + TempFileSuffix,
+// name cut (at a character boundary) so the whole fits in NAME_MAX bytes.
+std::string TempFileTemplate(const std::string& fileName);
 
 }  // namespace vexor

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ByteStream.h"
+#include "model/UnitTable.h"
 #include "persistence/FileIO.h"
 
 namespace vexor {
@@ -62,6 +63,41 @@ bool Refuse(std::string* error, const std::string& why) {
   return false;
 }
 
+// The unit part of a zone record (the record of a sea zone): no count or stack is negative,
+// and the active and reserve stacks add up to the counts of the nation they were made for.
+// That is the current nation in a game saved during its turn, but a network hand-over is
+// written before the next nation's stacks are made, and a file may come from elsewhere:
+// any nation's counts will do. "" when sound; the message compares with the current one.
+std::string CheckStacks(TByteReader& r, uint8_t current) {
+  r.Skip(1);  // BombedThisTurn
+  TUnitCounts counts{};
+  for (auto& row : counts)
+    for (auto& count : row) count = r.I16();
+  TUnitArray active{}, reserve{};
+  for (auto& count : active) count = r.I16();
+  for (auto& count : reserve) count = r.I16();
+  r.Skip(2 * 2 * UnitTypeCount + 1);  // the moves used, BombardedThisTurn
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    const std::string type = UnitCode(static_cast<TUnitType>(t));
+    for (int n = 0; n < NationRowCount; ++n)
+      if (counts[n][t] < 0) return type + ": negative count " + std::to_string(counts[n][t]);
+    if (active[t] < 0 || reserve[t] < 0) return type + ": negative active or reserve stack";
+  }
+  const auto addsUp = [&](uint8_t nation) {
+    for (int t = 0; t < UnitTypeCount; ++t)
+      if (active[t] + reserve[t] != counts[nation][t]) return false;
+    return true;
+  };
+  for (uint8_t n = 0; n < NationCount; ++n)
+    if (addsUp(n)) return "";
+  for (int t = 0; t < UnitTypeCount; ++t)
+    if (active[t] + reserve[t] != counts[current][t])
+      return std::string(UnitCode(static_cast<TUnitType>(t))) + ": active " + std::to_string(active[t]) +
+             " and reserve " + std::to_string(reserve[t]) + " do not add up to the count " +
+             std::to_string(counts[current][t]);
+  return "";
+}
+
 // Every check a file must pass before anything is applied.
 bool CheckSavedGame(const std::vector<uint8_t>& bytes, const TWorld& world, std::string* error) {
   const size_t zones = ZoneRecordsSize(world);
@@ -85,6 +121,13 @@ bool CheckSavedGame(const std::vector<uint8_t>& bytes, const TWorld& world, std:
   const uint8_t turnStep = r.U8();
   if (turnStep < 1 || turnStep > 7) return Refuse(error, "turn step out of range");
   if (NationOfStep(turnStep) != current) return Refuse(error, "turn step and nation disagree");
+  TByteReader records(bytes);
+  records.Skip(1 + 6);
+  for (int i = 0; i < world.Count(); ++i) {
+    if (std::string why = CheckStacks(records, current); !why.empty())
+      return Refuse(error, "zone " + world.Tile(i).Code + ": " + why);
+    if (world.Tile(i).AsLand()) records.Skip(TVexorTile::RecordSize - TVexorSeaTile::RecordSize);
+  }
   r.Skip(6);
   const int16_t turn = r.I16();
   if (turn < 0) return Refuse(error, "negative turn");
@@ -163,7 +206,7 @@ bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world
 
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view) {
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes) && DecodeSavedGame(bytes, gs, world)) return true;
+  if (ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world)) return true;
   view.ShowMessage("Load data failed!", TMsgKind::Warning, TMsgButtons::Ok);
   return false;
 }

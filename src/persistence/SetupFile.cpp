@@ -71,7 +71,7 @@ bool ApplySetupFile(const std::vector<uint8_t>& bytes, TWorld& world) {
 
 bool ReadSetupFile(const std::string& path, TWorld& world, TGameView& view) {
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes) && ApplySetupFile(bytes, world)) return true;
+  if (ReadWholeFile(path, bytes, TFileKind::SetupFile) && ApplySetupFile(bytes, world)) return true;
   view.ShowMessage(Message(MsgNoSetupFile), TMsgKind::Information, TMsgButtons::Ok);
   // The fallback gives the standard opening, not the remains of a game played before.
   world.ResetUnitsFromText();
@@ -81,7 +81,7 @@ bool ReadSetupFile(const std::string& path, TWorld& world, TGameView& view) {
 
 void InitOriginalValues(const std::string& path, TWorld& world) {
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes) && CheckSetupFile(bytes, world)) {
+  if (ReadWholeFile(path, bytes, TFileKind::SetupFile) && CheckSetupFile(bytes, world)) {
     size_t pos = 0;
     for (int i = 0; i < world.Count(); ++i) {
       pos += SeaSetupRecordSize;

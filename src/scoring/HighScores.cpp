@@ -84,15 +84,48 @@ void THighScores::FillLists() {
 }
 
 void THighScores::LoadHighScores(const std::string& path) {
-  strScores.Strings.clear();
   std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes)) strScores.Strings = SplitLines(bytes);
-  const auto& lines = strScores.Strings;
-  if (lines.size() < static_cast<size_t>(HighScoreLineCount) ||
-      !std::all_of(lines.begin(), lines.begin() + HighScoreLineCount, IsGalleryLine))
-    strScores = InitialHighScores();
+  std::vector<std::string> lines;
+  if (ReadWholeFile(path, bytes, TFileKind::HighScores)) lines = SplitLines(bytes);
+  const std::vector<std::string> initial = InitialHighScores().Strings;
+  // A damaged line is skipped, and only its place falls back to the initial line: one bad
+  // line must not cost the other entries. Within an alliance's list the good entries keep
+  // their order and the initial lines fill the list from the bottom; a national best keeps
+  // its nation's place.
+  SkippedLines = 0;
+  std::vector<std::string> result;
+  const auto takeBlock = [&](int from, int count, bool keepPlaces) {
+    std::vector<std::string> kept;
+    for (int i = from; i < from + count; ++i) {
+      const auto at = static_cast<size_t>(i);
+      if (at < lines.size() && IsGalleryLine(lines[at])) {
+        kept.push_back(lines[at]);
+        continue;
+      }
+      if (at < lines.size()) ++SkippedLines;
+      if (keepPlaces) kept.push_back(initial[at]);
+    }
+    while (kept.size() < static_cast<size_t>(count)) kept.push_back(initial[static_cast<size_t>(from) + kept.size()]);
+    result.insert(result.end(), kept.begin(), kept.end());
+  };
+  takeBlock(0, AllianceTopCount, false);
+  takeBlock(AllianceTopCount, AllianceTopCount, false);
+  takeBlock(NationListStart, HighScoreLineCount - NationListStart, true);
+  strScores.Strings = std::move(result);
   FillLists();
   Recorded = false;
+}
+
+void THighScores::LoadHighScores(const std::string& path, TGameView& view) {
+  LoadHighScores(path);
+  const std::string damage = path + ": " + std::to_string(SkippedLines);
+  if (SkippedLines == 0 || damage == DamageSaid) return;
+  // Said once for the file as it is: the gallery is read again each time it opens.
+  DamageSaid = damage;
+  const bool one = SkippedLines == 1;
+  view.ShowMessage(path + ": " + std::to_string(SkippedLines) + (one ? " damaged line was" : " damaged lines were") +
+                       " skipped; the gallery keeps the other entries.",
+                   TMsgKind::Warning, TMsgButtons::Ok);
 }
 
 bool THighScores::RecordAllianceScore(TGameView& view, int32_t score, TSide alliance) {

@@ -46,9 +46,12 @@ class THighScores {
   // Today's date as written into a new entry; tests replace it.
   std::function<std::string()> Today = SystemToday;
 
-  // Reads the file into the lists; a missing or unreadable file, or one of fewer than 27
-  // lines, gives the initial lines without a word.
+  // Reads the file into the lists; a missing or unreadable file gives the initial lines.
+  // A damaged line (one that is no "score;date;name" line) is skipped and counted in
+  // SkippedLines: the other entries stay, and the initial lines fill the gaps.
   void LoadHighScores(const std::string& path);
+  // The same, and a warning naming the file and the skipped lines, once for that damage.
+  void LoadHighScores(const std::string& path, TGameView& view);
   // Puts score into the alliance's top 10 (sideAllies or sideAxis) if it beats an entry,
   // asking the team name; true when it was recorded.
   bool RecordAllianceScore(TGameView& view, int32_t score, TSide alliance);
@@ -60,9 +63,13 @@ class THighScores {
   // entries. False only on that failure.
   bool SaveHighScores(const std::string& path, TGameView& view);
 
+  // Damaged lines skipped by the last load.
+  int SkippedLines = 0;
+
  private:
   void FillLists();
   bool Recorded = false;  // an entry waits to be written
+  std::string DamageSaid;  // the file and count of the last damage warned of
 };
 
 }  // namespace vexor

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 #include "model/WorldData.h"
 
 namespace vexor {
@@ -131,7 +132,7 @@ QSvgRenderer* Renderer(const QString& file) {
   if (it == cache.Renderers.end()) {
     const QString path = ArtFile(file);
     std::shared_ptr<QSvgRenderer> renderer;
-    if (QFileInfo(path).isFile()) renderer = std::make_shared<QSvgRenderer>(path);
+    if (IsReadableFile(path.toStdString(), TFileKind::Picture)) renderer = std::make_shared<QSvgRenderer>(path);
     if (renderer && !renderer->isValid()) renderer.reset();
     it = cache.Renderers.insert(file, renderer);
   }
@@ -274,7 +275,7 @@ QCursor ArtCursor(const QString& name, qreal dpr) {
 }
 
 QPixmap EventPicture(const QString& fileName, qreal dpr) {
-  if (QFileInfo(fileName).isFile()) {
+  if (IsReadableFile(fileName.toStdString(), TFileKind::Picture)) {
     QPixmap own(fileName);
     if (!own.isNull()) return own;
   }

@@ -2,9 +2,13 @@
 #include "ui/NetworkGameCommands.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include "flow/Game.h"
-#include "persistence/Network.h"
+#include "flow/Network.h"
+#include "flow/NetworkWait.h"
 
 namespace vexor {
 
@@ -35,9 +39,29 @@ bool BeginNetworkGameCommand(TGame& game, QWidget* parent) {
   return BeginNetworkGame(game, path.toStdString());
 }
 
+bool WaitForHostSetup(QWidget* parent, const QString& path) {
+  const std::string file = path.toStdString();
+  if (!NetworkGameBeingSetUp(file)) return true;
+  QProgressDialog wait(QStringLiteral("The game in %1 is still being set up. Waiting for it...")
+                           .arg(QFileInfo(path).fileName()),
+                       QStringLiteral("&Cancel"), 0, 0, parent);
+  wait.setObjectName("dlgWaitForSetup");
+  wait.setWindowTitle(QStringLiteral("Join a Network Game"));
+  wait.setAutoClose(false);
+  wait.setAutoReset(false);
+  QTimer look;
+  look.setInterval(TNetworkWait::PollInterval);
+  QObject::connect(&look, &QTimer::timeout, &wait, [&] {
+    if (!NetworkGameBeingSetUp(file)) wait.accept();
+  });
+  look.start();
+  return wait.exec() == QDialog::Accepted;
+}
+
 bool JoinNetworkGameCommand(TGame& game, QWidget* parent) {
   QString path;
   if (!ChooseNetworkFile(parent, false, Start(game), path)) return false;
+  if (!WaitForHostSetup(parent, path)) return false;
   return JoinNetworkGame(game, path.toStdString());
 }
 

@@ -1,5 +1,5 @@
 // The start-up dialog's "&Begin a Network Game" and "&Join a Network Game": the dialogs
-// that choose the game and the shared file, then the network rules (persistence/Network.h).
+// that choose the game and the shared file, then the network rules (flow/Network.h).
 #pragma once
 
 #include <QString>
@@ -19,7 +19,10 @@ bool ChooseNetworkFile(QWidget* parent, bool forSaving, const QString& start, QS
 // could not be written.
 bool BeginNetworkGameCommand(TGame& game, QWidget* parent);
 // The shared file, then JoinNetworkGame. True when the game was joined; false on Cancel or
-// a file that could not be loaded.
+// a file that could not be loaded. While the host is still setting the game up (the file is
+// empty) a small dialog waits for its game, which the player may cancel.
 bool JoinNetworkGameCommand(TGame& game, QWidget* parent);
+// That waiting: true once the file holds more than the host's first, empty write.
+bool WaitForHostSetup(QWidget* parent, const QString& path);
 
 }  // namespace vexor

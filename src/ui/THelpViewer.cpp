@@ -2,7 +2,6 @@
 #include "ui/THelpViewer.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -46,8 +46,10 @@ QPointer<THelpViewer> TheViewer;
 // The manual's text, read once, to know which anchors it holds.
 const QString& ManualText() {
   static const QString text = [] {
-    QFile file(THelpViewer::ManualPath());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    std::string bytes;
+    return ReadWholeFile(THelpViewer::ManualPath().toStdString(), bytes, TFileKind::Manual)
+               ? QString::fromStdString(bytes)
+               : QString();
   }();
   return text;
 }
@@ -138,6 +140,12 @@ QString THelpViewer::WindowTopic(const QString& windowName) {
 }
 
 void THelpViewer::ShowAnchor(const QString& anchor) {
+  // The browser reads the file itself: a pipe or a huge file in its place shows nothing,
+  // as a missing manual does, instead of holding the program.
+  if (!IsReadableFile(ManualPath().toStdString(), TFileKind::Manual)) {
+    Browser->clear();
+    return;
+  }
   QUrl url = QUrl::fromLocalFile(ManualPath());
   if (!anchor.isEmpty()) url.setFragment(anchor);
   Browser->setSource(url);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -13,7 +14,8 @@ TMusicPlayer::TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::stri
     : Device(std::move(device)) {
   if (!Device->IsOpen() || fileName.empty()) return;
   const std::string path = fileName.find('/') == std::string::npos ? FindDataFile(fileName) : fileName;
-  Music = Mix_LoadMUS(path.c_str());
+  // The mixer opens the file itself: a pipe or a huge file is refused before it does.
+  if (IsReadableFile(path, TFileKind::Music)) Music = Mix_LoadMUS(path.c_str());
 }
 
 TMusicPlayer::~TMusicPlayer() {

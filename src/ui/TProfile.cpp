@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include "persistence/FileIO.h"
+
 namespace vexor {
 
 namespace {
@@ -12,7 +16,19 @@ QString Key(const char* name) { return QString("%1/%2").arg(TProfile::Section, n
 }  // namespace
 
 TProfile::TProfile(const QString& path)
-    : Ini(path.isEmpty() ? DefaultPath() : path, QSettings::IniFormat) {}
+    : Ini(Checked(path.isEmpty() ? DefaultPath() : path, UsableFlag, StandIn), QSettings::IniFormat) {}
+
+QString TProfile::Checked(const QString& path, bool& usable, std::unique_ptr<QTemporaryDir>& standIn) {
+  // QSettings opens the file itself, and would wait for ever on a pipe or read a huge file
+  // whole: such a file is checked without blocking before QSettings sees it.
+  const std::string name = path.toStdString();
+  struct stat info {};
+  usable = ::stat(name.c_str(), &info) != 0 || IsReadableFile(name, TFileKind::Profile);
+  if (usable) return path;
+  qWarning("The profile %s cannot be read; the default preferences apply.", qPrintable(path));
+  standIn = std::make_unique<QTemporaryDir>();
+  return standIn->filePath("ORBANE.INI");
+}
 
 QString TProfile::DefaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/ORBANE.INI";

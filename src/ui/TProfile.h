@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
 #include <QString>
 
 #include "model/GameState.h"
@@ -25,10 +27,18 @@ class TProfile {
   // The open profile, for the keys of the other windows (keys are inside section "VEXOR").
   QSettings& Settings() { return Ini; }
   QString Path() const { return Ini.fileName(); }
+  // False when the file named is no profile that can be read (a pipe, a device, a file far
+  // too big): the defaults then stand, and what is written goes to a private stand-in for
+  // this run, leaving that file alone.
+  bool Usable() const { return UsableFlag; }
 
   static constexpr const char* Section = "VEXOR";
 
  private:
+  static QString Checked(const QString& path, bool& usable, std::unique_ptr<QTemporaryDir>& standIn);
+
+  bool UsableFlag = true;
+  std::unique_ptr<QTemporaryDir> StandIn;  // made only for a profile that is not usable
   QSettings Ini;
 };
 

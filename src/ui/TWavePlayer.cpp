@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -31,7 +32,12 @@ std::string TWavePlayer::WavePath(const std::string& fileName) {
 void TWavePlayer::Play(const std::string& fileName) {
   if (!Device->IsOpen() || fileName.empty()) return;
   auto found = Chunks.find(fileName);
-  if (found == Chunks.end()) found = Chunks.emplace(fileName, Mix_LoadWAV(WavePath(fileName).c_str())).first;
+  if (found == Chunks.end()) {
+    // The mixer opens the file itself: a pipe or a huge file is refused before it does.
+    const std::string path = WavePath(fileName);
+    Mix_Chunk* chunk = IsReadableFile(path, TFileKind::Sound) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    found = Chunks.emplace(fileName, chunk).first;
+  }
   // Playing on the one fixed channel halts whatever it was playing; a file that cannot
   // play still ends the old sound, as any new request does.
   if (found->second)

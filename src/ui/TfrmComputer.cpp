@@ -102,7 +102,7 @@ void TfrmComputer::RunTurn(const std::function<void()>& playTurn) {
   PlayTurn = playTurn;
   Failure = nullptr;
   // The computer writes its log here while its turn runs in this window.
-  auto* computer = dynamic_cast<TComputer*>(Game.ComputerPlayer);
+  auto* computer = dynamic_cast<TComputer*>(Game.CurrentComputerPlayer());
   TComputerLog* previous = computer ? computer->Log : nullptr;
   if (computer) computer->Log = this;
   exec();
@@ -115,6 +115,8 @@ void TfrmComputer::LogLine(const std::string& line) {
   memoComputer->appendPlainText(QString::fromStdString(line));
   memoComputer->viewport()->repaint();
 }
+
+void TfrmComputer::KeepResponsive() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void TfrmComputer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -36,6 +36,9 @@ class TfrmComputer : public QDialog, public TComputerLog {
 
   // The action log: one line, painted at once.
   void LogLine(const std::string& line) override;
+  // Between the parts of a long turn: the window repaints and timers run; clicks and keys
+  // wait until the turn is over.
+  void KeepResponsive() override;
 
   bool Busy() const { return BusyValue; }
 

@@ -19,6 +19,7 @@
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/HardComputer.h"
 #include "economy/Treasury.h"
 #include "flow/SystemFunctions.h"
 #include "military/AssignReserves.h"
@@ -26,6 +27,7 @@
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
+#include "persistence/AutosaveClaim.h"
 #include "ui/Art.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/THelpViewer.h"
@@ -102,12 +104,16 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   View = std::make_unique<TQtView>(*this);
   GameObject = std::make_unique<TGame>(*View);
   GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
-  GameObject->Paths.AutosaveFile = AutosavePath(options.AutosaveFile).toStdString();
+  // Another running game may hold the usual file: this one then keeps a second.
+  AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
+  GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(GameObject->State);
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->ComputerPlayer = Computer.get();
+  HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->HardComputerPlayer = HardComputer.get();
   Panel2->SetGame(GameObject.get());
   lblOdds = new QLabel(panelStatus);
   // Beside the toggles at the right end, clear of the zone's name.

@@ -22,9 +22,11 @@ class QToolButton;
 
 namespace vexor {
 
+class TAutosaveClaim;
 class TBattleCalculator;
 class TClickImage;
 class TComputer;
+class THardComputer;
 class TFlag;
 class TGauge;
 class TMapBoard;
@@ -194,9 +196,11 @@ class TfrmMain : public QMainWindow {
   TProfile ProfileObject;
   TWavePlayer SoundObject;
   TMusicPlayer soundtrack;  // "DODIVO.MID", opened with the window
+  std::unique_ptr<TAutosaveClaim> AutosaveClaim;  // this running game's autosave file
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;
+  std::unique_ptr<THardComputer> HardComputer;  // plays the nations set to Hard
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops

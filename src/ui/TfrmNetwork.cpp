@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "flow/Game.h"
-#include "persistence/Network.h"
+#include "flow/Network.h"
 #include "ui/TOwnerDrawListBox.h"
 
 namespace vexor {

@@ -1,16 +1,19 @@
 // The waiting screen of a network game.
 #include "ui/TfrmWaiting.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkGameEnd.h"
+#include "model/Messages.h"
+#include "flow/Network.h"
+#include "flow/NetworkGameEnd.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
+#include "ui/TTurnNotifier.h"
 #include "ui/TfrmSplash.h"
 #include "ui/SerifFont.h"
 
@@ -52,6 +55,16 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
   lblWaiting->setPalette(aqua);
   lblWaiting->setGeometry(20, 150, DesignWidth - 40, 120);
 
+  lblChanged = new QLabel(panelWaiting);
+  lblChanged->setObjectName("lblChanged");
+  lblChanged->setAlignment(Qt::AlignCenter);
+  QFont small = times;
+  small.setPointSize(12);
+  small.setBold(false);
+  lblChanged->setFont(small);
+  lblChanged->setPalette(aqua);
+  lblChanged->setGeometry(20, 290, DesignWidth - 40, 40);
+
   const auto flag = [this](const char* name, int x, int y) {
     auto* f = new TFlag(panelWaiting);
     f->setObjectName(name);
@@ -75,6 +88,43 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
 }
 
 TfrmWaiting::~TfrmWaiting() { timerNetwork.stop(); }
+
+TTurnNotifier& TfrmWaiting::TurnNotifier() {
+  if (!Notifier) {
+    OwnNotifier = std::make_unique<TTurnNotifier>();
+    Notifier = OwnNotifier.get();
+  }
+  return *Notifier;
+}
+
+void TfrmWaiting::RaiseGame() {
+  QWidget* game = parentWidget() ? parentWidget()->window() : this;
+  if (game->isMinimized()) game->showNormal();
+  game->raise();
+  game->activateWindow();
+}
+
+void TfrmWaiting::ShowFileAge() {
+  const auto changed = WaitObject.LastChanged();
+  if (!changed) {
+    lblChanged->clear();
+    return;
+  }
+  const auto age = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - *changed);
+  lblChanged->setText(QString::fromStdString(SharedFileAgeText(age)));
+}
+
+void TfrmWaiting::NotifyTurn() {
+  const bool background = TurnInBackground;
+  TurnInBackground = false;
+  const TNation nation = Game.State.CurrentNation;
+  if (!background || nation >= NationCount || Game.State.Nations[nation].Computer) return;
+  // Germany's turn start begins the next game turn.
+  const int gameTurn = Game.State.Turn + (nation == nNaziGermany ? 1 : 0);
+  TTurnNotifier& notifier = TurnNotifier();
+  connect(&notifier, &TTurnNotifier::Clicked, this, &TfrmWaiting::RaiseGame, Qt::UniqueConnection);
+  notifier.Notify(QString::fromStdString(NationName(nation)), gameTurn);
+}
 
 void TfrmWaiting::ShowWaiting(TNation toMove) {
   Prepare(toMove);
@@ -102,7 +152,10 @@ void TfrmWaiting::Run() {
   TResult result = Look();
   if (result == wrNone) result = static_cast<TResult>(exec());
   switch (result) {
-    case wrTurnReady: StartNetworkTurn(Game); break;
+    case wrTurnReady:
+      NotifyTurn();
+      StartNetworkTurn(Game);
+      break;
     case wrGameEnded: EndWaitedNetworkGame(Game); break;
     case wrLeft: ShowStartUp(); break;
     default: break;  // the program is ending
@@ -119,12 +172,16 @@ void TfrmWaiting::FormActivate() {
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   pbExitNetwork->setFocus();
+  ShowFileAge();
   timerNetwork.start();
 }
 
 TfrmWaiting::TResult TfrmWaiting::Look() {
   switch (WaitObject.Poll()) {
-    case TNetworkPoll::TurnReady: return wrTurnReady;
+    case TNetworkPoll::TurnReady:
+      // Asked before the screen closes, which may hand the activation to the main window.
+      TurnInBackground = QApplication::activeWindow() == nullptr;
+      return wrTurnReady;
     case TNetworkPoll::GameEnded: return wrGameEnded;
     default: return wrNone;
   }
@@ -132,7 +189,10 @@ TfrmWaiting::TResult TfrmWaiting::Look() {
 
 void TfrmWaiting::timerNetworkTimer() {
   if (!isVisible()) return;
-  if (const TResult result = Look(); result != wrNone) Close(result);
+  if (const TResult result = Look(); result != wrNone)
+    Close(result);
+  else
+    ShowFileAge();
 }
 
 void TfrmWaiting::Close(TResult result) {

@@ -5,9 +5,10 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <memory>
 
 #include "model/Nations.h"
-#include "persistence/NetworkWait.h"
+#include "flow/NetworkWait.h"
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,7 @@ namespace vexor {
 class TElasticPanel;
 class TFlag;
 class TGame;
+class TTurnNotifier;
 
 class TfrmWaiting : public QDialog {
   Q_OBJECT
@@ -31,11 +33,21 @@ class TfrmWaiting : public QDialog {
 
   TElasticPanel* panelWaiting;
   QLabel* lblWaiting;
+  QLabel* lblChanged;  // how long ago the shared file last changed
   TFlag *Flag1, *Flag2, *Flag3, *Flag4;
   QPushButton* pbExitNetwork;
   QTimer timerNetwork;
 
   TNetworkWait& Wait() { return WaitObject; }
+
+  // What tells a player in another window that their turn has come; the session bus's
+  // unless set (not owned).
+  void SetNotifier(TTurnNotifier* notifier) { Notifier = notifier; }
+  TTurnNotifier& TurnNotifier();
+  // Brings the game's window forward (a click on the notification).
+  void RaiseGame();
+  // lblChanged's text as of now.
+  void ShowFileAge();
 
   // The waiting begins, for the nation the shared file names: the screen is prepared at
   // once and shown from the event loop, after the caller (the end of a turn, the start of
@@ -65,11 +77,17 @@ class TfrmWaiting : public QDialog {
   // One look at the shared file; how the screen is to close, wrNone to keep waiting.
   TResult Look();
   void Close(TResult result);
+  // The nation the file has just handed over, if a person's, told through the notifier
+  // when none of the game's windows is active.
+  void NotifyTurn();
   void ShowStartUp();
 
   TGame& Game;
   TNetworkWait WaitObject;
   bool RunPending = false;
+  bool TurnInBackground = false;  // no window of the game was active when the turn came
+  TTurnNotifier* Notifier = nullptr;
+  std::unique_ptr<TTurnNotifier> OwnNotifier;
 };
 
 }  // namespace vexor

@@ -107,6 +107,46 @@ TEST(NetWeights, TheNetsRateClearCasesClearly) {
   }
 }
 
+// A file of the right length holding a NaN or an infinity is refused like a short one: the
+// built-in weights serve, and the warning names the file.
+TEST(NetWeights, WeightsThatAreNoNumbersAreRefused) {
+  const std::string dir = std::filesystem::path(::testing::TempDir()) / "vexor-nan-weights/";
+  std::filesystem::create_directories(dir);
+  const std::vector<float> shipped = FileNumbers(DataDir + "LANDUNIT.NET");
+  struct TCase {
+    const char* Name;
+    size_t At;
+    float Value;
+  } cases[] = {{"a NaN first", 0, std::nanf("")},
+               {"an infinity last", 60, INFINITY},
+               {"minus infinity", 30, -INFINITY}};
+  THeadlessView reference;
+  TBattleNets builtin(reference);
+  builtin.netLand.SetActive(true);
+  builtin.netLand.LoadWeights(DataDir + "LANDUNIT.NET");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<float> numbers = shipped;
+    numbers[c.At] = c.Value;
+    std::vector<uint8_t> bytes;
+    for (float v : numbers)
+      for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<uint8_t>(std::bit_cast<uint32_t>(v) >> (8 * b)));
+    const std::string path = dir + "LANDUNIT.NET";
+    ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    THeadlessView view;
+    TBattleNets nets(view);
+    nets.netLand.SetActive(true);
+    nets.netLand.LoadWeights(path);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text,
+              "Network weights file not a list of numbers: " + path + ". Using the built-in weights.");
+    EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
+    TBattleSimulator sim(1);
+    sim.Place({true, Units({{utInfantry, 3}, {utArmor, 1}}), Units({{utInfantry, 2}})});
+    EXPECT_EQ(Odds(sim.Game(), nets, sim.Source(), sim.Target()), Odds(sim.Game(), builtin, sim.Source(), sim.Target()));
+  }
+}
+
 // Every unit added to an attack helps it. A net only follows that approximately, so a
 // step may lose a little, never much (nets that fell from 0.5 to 0 as fighters were added
 // to a few infantry have been trained before).

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "computer/AirFixture.h"
+#include "model/TileQueries.h"
 
 namespace vexor::test {
 namespace {
@@ -308,11 +309,13 @@ TEST_F(Purchases, PurchaseOfOneUnit) {
       {"a fighter stays in the factory zone", utFighter, 5.0, "GER"},
       {"a destroyer goes to the port", utDestroyer, 5.0, "sSCA"},
       {"too dear: nothing", utBomber, 9.0, ""},
+      {"a stack at the count limit: nothing", utInfantry, 5.0, ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Board();
     Factory("GER", 2);
+    if (c.Type == utInfantry) Put("GER", nNaziGermany, utInfantry, MaxUnitCount, true);
     Game.Current().Resources = c.Resources;
     Computer.Purchase(Z("GER"), c.Type);
     const bool bought = *c.PlacedIn != 0;
@@ -320,6 +323,7 @@ TEST_F(Purchases, PurchaseOfOneUnit) {
       EXPECT_EQ(Own(c.PlacedIn, c.Type), 1);
       EXPECT_EQ(Z(c.PlacedIn).ActiveUnits[c.Type], 1);
     }
+    EXPECT_LE(Own("GER", utInfantry), MaxUnitCount);
     EXPECT_EQ(L("GER").FactoriesUsed, bought ? 1 : 0);
     EXPECT_NEAR(Resources(), c.Resources - (bought ? UnitCost(Game.State, c.Type) : 0), 1e-9);
     ExpectStacksMatchCounts();

@@ -6,6 +6,7 @@
 
 #include "computer/ComputerFixture.h"
 #include "model/TextHolders.h"
+#include "persistence/FileIO.h"
 #include "support/TempDir.h"
 
 namespace vexor::test {
@@ -134,15 +135,41 @@ TEST_F(StrategyRules, TheRulesFileReplacesTheBuiltInList) {
 }
 
 TEST_F(StrategyRules, ALineThatIsNoRuleIsReportedOnceAndLeftOut) {
-  TComputer computer(Game, RulesFile("GER;Spain;-200;0.5;=\nGER;England;lots;0.5;=\n\nJAP;Japan;0;3;=\n"));
+  const std::string path = RulesFile("GER;Spain;-200;0.5;=\nGER;England;lots;0.5;=\n\nJAP;Japan;0;3;=\n");
+  TComputer computer(Game, path);
   ASSERT_EQ(computer.Rules.size(), 2u);
   EXPECT_EQ(computer.Rules[1].Nation, nJapanOld);
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text,
-            "RULES.TXT, line 2: \"GER;England;lots;0.5;=\" is not a rule (the third field must be a whole "
-            "number); it is left out.");
+            path + ", line 2: \"GER;England;lots;0.5;=\" is not a rule (the third field must be a whole "
+                   "number); it is left out.");
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Warning);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
+}
+
+TEST_F(StrategyRules, ManyBadLinesMakeOneMessageQuotingTheFirstFew) {
+  std::string text = "GER;Spain;150;0.3;=\n";
+  for (int i = 0; i < 51; ++i) text += "bad line " + std::to_string(i) + "\n";
+  text += std::string(200, 'x') + "\n";
+  const std::string path = RulesFile(text);
+  TComputer computer(Game, path);
+  ASSERT_EQ(computer.Rules.size(), 1u);
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text,
+            path + ": 52 lines are not rules (the third field must be a whole number); they are left out:\n"
+                   "line 2: \"bad line 0\"\nline 3: \"bad line 1\"\nline 4: \"bad line 2\"\n"
+                   "line 5: \"bad line 3\"\nline 6: \"bad line 4\"\nand 47 more.");
+}
+
+TEST_F(StrategyRules, ARulesFileOverItsBoundIsUnreadableAndTheBuiltInListStands) {
+  const std::string rule = "GER;Spain;150;0.3;=\n";
+  std::string text;
+  while (text.size() + rule.size() <= MaxFileSize(TFileKind::Rules)) text += rule;
+  TComputer fits(Game, RulesFile(text + std::string(MaxFileSize(TFileKind::Rules) - text.size(), '\n')));
+  EXPECT_EQ(fits.Rules.size(), text.size() / rule.size());
+  TComputer over(Game, RulesFile(text + std::string(MaxFileSize(TFileKind::Rules) - text.size() + 1, '\n')));
+  EXPECT_EQ(over.Rules.size(), TComputer(Game, "").Rules.size());
+  EXPECT_TRUE(View.Messages.empty());
 }
 
 TEST_F(StrategyRules, TheBuiltInRulesAdjustTheirNationsRatings) {

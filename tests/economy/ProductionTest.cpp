@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "EconomyFixture.h"
 #include "flow/Events.h"
+#include "model/Random.h"
 #include "model/TileQueries.h"
 
 namespace vexor::test {
@@ -46,6 +50,33 @@ TEST_F(ProductionTest, NationWithoutZonesGetsReceivedAndTruncatedTreasury) {
   EXPECT_EQ(N(nUK).Reserved, 0);
   EXPECT_TRUE(r.Accounted);
   EXPECT_EQ(r.Nation, nUK);
+}
+
+// Reals beyond the integer range saturate: a treasury or a factor of 1e38 never turns
+// into a debt.
+TEST_F(ProductionTest, HugeRealsSaturateInsteadOfWrapping) {
+  struct TCase {
+    double Resources, Factor;
+    double AtLeast;
+  };
+  const TCase cases[] = {{1e38, 1.0, 9.2e18}, {1e19, 1.0, 9.2e18}, {10.0, 1e38, 1e6}, {-1e38, 1.0, -1e38}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Resources);
+    Hold("ENG", nUK, 12);
+    N(nUK).Resources = c.Resources;
+    N(nUK).ProductionFactor = c.Factor;
+    const TProductionReport& r = Account(nUK);
+    EXPECT_GE(N(nUK).Resources, c.AtLeast);
+    if (c.Resources > 0) {
+      EXPECT_GT(r.Total, 0);
+      EXPECT_GT(r.Gross, 0);
+    }
+  }
+  EXPECT_EQ(Trunc(std::nan("")), 0);
+  EXPECT_EQ(Round(-1e300), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Trunc(2.5), 2);
+  EXPECT_EQ(Round(2.5), 2);
+  EXPECT_EQ(ClampInt32(int64_t{1} << 40), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(ProductionTest, GrossCountsOnlyTheNationsZonesAndNetIsRecorded) {

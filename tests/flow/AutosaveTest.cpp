@@ -1,5 +1,6 @@
-// The autosave: written at every person's turn start, replaced each time, atomic, silent on
-// failure without harming the previous one, and opened like any saved game.
+// The autosave: written at every person's turn start, replaced each time, atomic, said once
+// a game on failure without harming the previous one, and opened like any saved game; two
+// running games keep one each.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -7,11 +8,13 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "flow/Autosave.h"
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
+#include "persistence/AutosaveClaim.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 
@@ -144,13 +147,21 @@ TEST_F(AutosaveTest, OnlyAFreshTurnOfAPersonInAGameThatGoesOnWithAFileIsWanted) 
   EXPECT_FALSE(AutosaveTurnStart(Game, true));
 }
 
-TEST_F(AutosaveTest, AnAutosaveThatCannotBeWrittenIsSilent) {
+TEST_F(AutosaveTest, AFailedAutosaveIsSaidOnceAGame) {
   SetComputer(false);
-  Game.Paths.AutosaveFile = Scratch.File("no such folder/AUTOSAVE.VXG");
-  Game.StartGame(true, false);
+  const std::string file = Scratch.File("no such folder/AUTOSAVE.VXG");
+  Game.Paths.AutosaveFile = file;
+  Game.StartGame(true, false);  // its turn start's autosave fails
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text,
+            "The autosave could not be written to " + file + ". The game goes on; save it yourself to keep it.");
+  EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Warning);
+  EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
   EXPECT_FALSE(AutosaveTurnStart(Game, true));
-  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Count("production"), 1) << "the turn goes on";
+  Game.StartGame(true, false);
+  EXPECT_EQ(View.Messages.size(), 2u) << "a new game says it again";
 }
 
 // Writes fail past a few bytes while it lives (a full disk, as far as the save can tell).
@@ -183,12 +194,40 @@ TEST_F(AutosaveTest, AFailedAutosaveLeavesThePreviousOneWhole) {
     TFileSizeLimit full(1000);
     EXPECT_FALSE(AutosaveTurnStart(Game, true));
   }
-  EXPECT_TRUE(View.Messages.empty());
+  EXPECT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(FileBytes(Autosave), previous);
   EXPECT_EQ(FilesIn(Scratch.Path), 1);
   // Once writing works again the next one replaces it.
   EXPECT_TRUE(AutosaveTurnStart(Game, true));
   EXPECT_EQ(FileBytes(Autosave), EncodeSavedGame(Game.State, Game.World));
+}
+
+TEST(AutosaveClaim, TwoRunningGamesNeverShareTheirAutosave) {
+  TScratchFolder scratch;
+  const std::string base = scratch.File("AUTOSAVE.VXG");
+  {
+    TAutosaveClaim first(base);
+    TAutosaveClaim second(base);
+    TAutosaveClaim third(base);
+    EXPECT_EQ(first.Path(), base);
+    EXPECT_EQ(second.Path(), scratch.File("AUTOSAVE2.VXG"));
+    EXPECT_EQ(third.Path(), scratch.File("AUTOSAVE3.VXG"));
+  }
+  // Ended, a game gives its file back; the next game to start takes the first free one.
+  TAutosaveClaim first(base);
+  {
+    TAutosaveClaim second(base);
+    EXPECT_EQ(second.Path(), scratch.File("AUTOSAVE2.VXG"));
+  }
+  TAutosaveClaim again(base);
+  EXPECT_EQ(first.Path(), base);
+  EXPECT_EQ(again.Path(), scratch.File("AUTOSAVE2.VXG"));
+
+  std::vector<std::unique_ptr<TAutosaveClaim>> many;
+  for (int n = 3; n <= TAutosaveClaim::MaxInstances; ++n) many.push_back(std::make_unique<TAutosaveClaim>(base));
+  EXPECT_EQ(TAutosaveClaim(base).Path(), "") << "no file is shared, even with every one taken";
+  // Without a folder to lock in, the file is taken as it is, and its save will say it failed.
+  EXPECT_EQ(TAutosaveClaim(scratch.File("none/AUTOSAVE.VXG")).Path(), scratch.File("none/AUTOSAVE.VXG"));
 }
 
 }  // namespace

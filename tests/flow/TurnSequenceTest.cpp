@@ -9,6 +9,7 @@
 #include "flow/TurnSequence.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
+#include "persistence/SavedGame.h"
 
 namespace vexor {
 namespace {
@@ -305,7 +306,7 @@ TEST_F(TurnSequenceTest, AnOpenedGameResumesTheSavedTurnWithoutProduction) {
   EXPECT_EQ(view.Dialogs, (std::vector<std::string>{"production 2"}));
 }
 
-TEST_F(TurnSequenceTest, AnOpenedGameWhoseStacksDoNotFitStartsTheTurnAfresh) {
+TEST_F(TurnSequenceTest, AnOpenedGameWhoseStacksDoNotFitIsRefusedAndTheGameInMemoryStays) {
   Game.StartGame(true, false);
   Game.EndTurn();
   Game.RunPendingTurnStart();  // France
@@ -316,12 +317,12 @@ TEST_F(TurnSequenceTest, AnOpenedGameWhoseStacksDoNotFitStartsTheTurnAfresh) {
 
   TRecordingView view;
   TGame loaded(view, 1);
-  ASSERT_TRUE(loaded.OpenGameFrom(Scratch.File("odd.VXG")));
-  TVexorTileBase& loadedParis = Zone(loaded, "FRA");
-  EXPECT_EQ(loadedParis.ActiveUnits[utInfantry], loadedParis.UnitCounts[nFrance][utInfantry]);
-  EXPECT_EQ(loaded.State.StartResources,
-            static_cast<int16_t>(loaded.State.Nations[nFrance].Resources));
-  EXPECT_EQ(loaded.State.Turn, 1);
+  loaded.StartGame(true, false);
+  const std::vector<uint8_t> before = EncodeSavedGame(loaded.State, loaded.World);
+  EXPECT_FALSE(loaded.OpenGameFrom(Scratch.File("odd.VXG")));
+  ASSERT_FALSE(view.Messages.empty());
+  EXPECT_EQ(view.Messages.back().Text, "Load data failed!");
+  EXPECT_EQ(EncodeSavedGame(loaded.State, loaded.World), before);
 }
 
 TEST_F(TurnSequenceTest, AGameThatNeverBeganStartsWithGameTurnOne) {

@@ -14,6 +14,34 @@ class Movement : public TMoveFixture {};
 
 // ---- MoveAllowed ------------------------------------------------------------------
 
+// Counts are 16-bit: a move that would take a stack past 32 767 is refused, and one that
+// reaches it exactly is made.
+TEST_F(Movement, NoStackGrowsPastTheCountLimit) {
+  struct TCase {
+    int There, Moving;
+    bool Allowed;
+  };
+  const TCase cases[] = {{MaxUnitCount - 5, 5, true}, {MaxUnitCount - 4, 5, false}, {MaxUnitCount, 1, false},
+                         {0, MaxUnitCount, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.There);
+    StartTurn(nUSA);
+    Put("EUSA", nUSA, utInfantry, c.Moving);
+    Put("EUSA", nUSA, utArmor, 1);
+    Put("WUSA", nUSA, utInfantry, c.There, true);
+    EXPECT_EQ(MoveAllowed(Game, Z("EUSA"), Z("WUSA")), c.Allowed);
+    // Even when made regardless, what would pass the limit stays behind.
+    MoveStack(Game, Z("EUSA"), Z("WUSA"));
+    const int moved = std::min(c.Moving, MaxUnitCount - c.There);
+    EXPECT_EQ(Z("WUSA").UnitCounts[nUSA][utInfantry], c.There + moved);
+    EXPECT_EQ(Z("EUSA").UnitCounts[nUSA][utInfantry], c.Moving - moved);
+    EXPECT_EQ(Z("EUSA").ActiveUnits[utInfantry], c.Moving - moved);
+    EXPECT_EQ(Z("WUSA").ActiveUnits[utInfantry] + Z("WUSA").ReserveUnits[utInfantry],
+              Z("WUSA").UnitCounts[nUSA][utInfantry]);
+    EXPECT_EQ(Z("WUSA").UnitCounts[nUSA][utArmor], 1);
+  }
+}
+
 TEST_F(Movement, ShipsNeverGoAshore) {
   Put("sENG", nUSA, utDestroyer, 1);
   EXPECT_FALSE(MoveAllowed(Game, Z("sENG"), Z("ENG")));
@@ -427,9 +455,24 @@ TEST_F(MovementAssault, EndsWhenTheDefendersAreGone) {
   EXPECT_EQ(Rounds, 3);
 }
 
-TEST_F(MovementAssault, EndsAfterARoundThatDestroysNothing) {
-  EXPECT_DOUBLE_EQ(FightAssault(Game, Z("sENG"), Z("FRA"), Killing(0)), 1.0);
-  EXPECT_EQ(Rounds, 1);
+TEST_F(MovementAssault, GoesOnAfterRoundsThatDestroyNothing) {
+  const TRoundFunction killing = Killing(200);
+  int misses = 0;
+  const auto missingFirst = [&](TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+    if (misses < 5) return ++misses, ++Rounds, 1.0;
+    return killing(game, source, target);
+  };
+  EXPECT_DOUBLE_EQ(FightAssault(Game, Z("sENG"), Z("FRA"), missingFirst), 8.0);
+  EXPECT_EQ(Rounds, 8);
+  EXPECT_EQ(Z("FRA").UnitCounts[nNaziGermany][utInfantry], 0);
+}
+
+TEST_F(MovementAssault, NoRoundWhereNoShooterHasATarget) {
+  // German troops aboard their transport ashore can neither fire nor be hit; the
+  // transport has nothing at sea or in the air to fire at.
+  Z("FRA").UnitCounts[nNaziGermany][utTransport] = 1;
+  EXPECT_DOUBLE_EQ(FightAssault(Game, Z("sENG"), Z("FRA"), Killing(200)), 0.0);
+  EXPECT_EQ(Rounds, 0);
 }
 
 TEST_F(MovementAssault, EndsAfterAHundredRounds) {

@@ -366,24 +366,25 @@ TEST_F(ZoneClickBattle, AssaultFromTheSeaStopsWhenNothingCanBeHit) {
   EXPECT_EQ(Game.State.SelectedZone, I("sENG"));
   EXPECT_EQ(Z("sENG").ActiveUnits[utInfantry], 5);
   EXPECT_EQ(Z("FRA").UnitCounts[nNaziGermany][utInfantry], 2);
-  EXPECT_NEAR(Resources(), 100.0 - 5 * 2 / 200.0, 1e-9);  // one round was paid for
+  EXPECT_DOUBLE_EQ(Resources(), 100.0);  // no round could be fought, none was paid for
 }
 
-TEST_F(ZoneClickBattle, AssaultFromTheSeaFightsUntilDecided) {
-  // No single round can destroy thirty defenders with sixty shots of 20 percent, and the
-  // attackers are far stronger: the rounds go on until the coast is taken.
-  Put("sENG", nUSA, utInfantry, 60);
-  Put("sENG", nUSA, utTransport, 30, true);
-  L("FRA").Nation = nNaziGermany;
-  Put("FRA", nNaziGermany, utInfantry, 30);
-  ClickMove("sENG", "FRA");
-  EXPECT_EQ(Z("FRA").UnitCounts[nNaziGermany][utInfantry], 0);
-  EXPECT_EQ(L("FRA").Nation, nFrance);
-  EXPECT_GT(Z("FRA").ActiveUnits[utInfantry], 0);
-  EXPECT_EQ(Z("FRA").ActiveUnits[utInfantry], Z("FRA").UnitCounts[nUSA][utInfantry]);
-  EXPECT_EQ(Z("FRA").ActiveMovesUsed[utInfantry], 1);
-  EXPECT_EQ(Z("sENG").UnitCounts[nUSA][utInfantry], 0);
-  EXPECT_EQ(Game.State.SelectedZone, I("FRA"));
+// Four infantry from transports against two neutral infantry: one click settles it, for
+// every seed, even where rounds destroy nothing, and with only one click's cost to spend.
+TEST_F(ZoneClickBattle, AnAssaultFromTheSeaIsSettledInOneClick) {
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE(seed);
+    Game.Rng.Seed(seed);
+    StartTurn(nNaziGermany);
+    Put("sENG", nNaziGermany, utInfantry, 4);
+    Put("sENG", nNaziGermany, utTransport, 2, true);
+    L("FRA").Nation = nCanada;
+    Put("FRA", nCanada, utInfantry, 2);
+    Game.Current().Resources = 0.05;
+    ClickMove("sENG", "FRA");
+    const bool attackersLeft = Z("sENG").ActiveUnits[utInfantry] + Z("FRA").UnitCounts[nNaziGermany][utInfantry] > 0;
+    EXPECT_FALSE(attackersLeft && Z("FRA").UnitCounts[nCanada][utInfantry] > 0);
+  }
 }
 
 // ---- port mark --------------------------------------------------------------------

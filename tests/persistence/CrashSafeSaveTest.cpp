@@ -116,10 +116,14 @@ TEST(CrashSafeSave, AKilledSaveLeavesTheOldGameOrTheNew) {
   // The child really was saving both games when it was killed.
   EXPECT_GT(sawA, 0);
   EXPECT_GT(sawB, 0);
-  // What a killed save leaves is its temporary file beside the game, never the game's name.
-  for (const auto& entry : std::filesystem::directory_iterator(dir))
-    EXPECT_TRUE(entry.path() == path || entry.path().filename().string().rfind("GAME.VXG.", 0) == 0)
+  // What a killed save leaves is its temporary file beside the game, never the game's name,
+  // and named so that nothing takes it for a game: ".GAME.VXG.XXXXXX.vexor-tmp".
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(entry.path() == path || (name.rfind(".GAME.VXG.", 0) == 0 && name.size() == 26 &&
+                                         name.ends_with(".vexor-tmp")))
         << entry.path();
+  }
 }
 
 }  // namespace

@@ -131,6 +131,14 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
       {"turn step disagrees with the nation", [&](auto& b) { b[turnAt - 7] = 1; }},
       {"zone owner out of range", [](auto& b) { b[7 + 218 + 4] = 8; }},
       {"event out of range", [&](auto& b) { b[eventAt] = 32; }},
+      // The first zone's record (a sea zone): its counts from byte 8, then the stacks.
+      {"negative neutral count", [](auto& b) { b[8 + 2 * 63 + 1] = 0xFF; }},
+      {"negative count of another nation", [](auto& b) { b[8 + 2 * (9 * nUK + utBomber) + 1] = 0x80; }},
+      {"stacks that add up to no nation's counts", [](auto& b) { b[8 + 144] = 77; }},
+      {"negative stacks adding up to the count", [](auto& b) {
+         b[8 + 144] = 1;                    // active infantry 1
+         b[8 + 162] = b[8 + 163] = 0xFF;    // reserve infantry -1
+       }},
   };
   for (const auto& c : cases) {
     auto bytes = good;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "flow/HeadlessView.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 namespace {
@@ -119,13 +121,80 @@ TEST_F(HighScoresTest, MissingFileGivesTheInitialLines) {
   EXPECT_TRUE(View.Messages.empty());
 }
 
-TEST_F(HighScoresTest, ShortFileGivesTheInitialLines) {
+TEST_F(HighScoresTest, AShortFileKeepsItsLinesAndTheInitialLinesFillTheRest) {
   auto lines = SampleLines();
-  lines.pop_back();
+  lines.resize(22);
+  WriteFile(lines);
+  Scores.LoadHighScores(File, View);
+  EXPECT_EQ(Scores.Allies, std::vector<std::string>(lines.begin(), lines.begin() + 10));
+  EXPECT_EQ(Scores.Axis, std::vector<std::string>(lines.begin() + 10, lines.begin() + 20));
+  EXPECT_EQ(Scores.Nation[1], lines[21]);
+  EXPECT_EQ(Scores.Nation[2], "0;1/1/1995;Open");
+  EXPECT_EQ(Scores.SkippedLines, 0);
+  EXPECT_TRUE(View.Messages.empty());  // missing lines are no damage
+}
+
+// A line that lost its separators, in each of the three lists.
+TEST_F(HighScoresTest, DamagedLinesAreSkippedAndEveryOtherEntryIsKeptAndWritten) {
+  struct TCase {
+    std::vector<size_t> Damaged;
+  };
+  const TCase cases[] = {{{15}}, {{0, 9, 22}}, {{19, 26}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Damaged.front());
+    auto lines = SampleLines();
+    for (size_t d : c.Damaged) lines[d] = "damaged line " + std::to_string(d);
+    WriteFile(lines);
+    THighScores scores;
+    scores.Today = [] { return std::string("06/15/24"); };
+    THeadlessView view;
+    scores.LoadHighScores(File, view);
+    EXPECT_EQ(scores.SkippedLines, static_cast<int>(c.Damaged.size()));
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_EQ(view.Messages[0].Text, File + ": " + std::to_string(c.Damaged.size()) +
+                                         (c.Damaged.size() == 1 ? " damaged line was" : " damaged lines were") +
+                                         " skipped; the gallery keeps the other entries.");
+    EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
+    // Said once: the gallery opened again says nothing more of the same damage.
+    scores.LoadHighScores(File, view);
+    EXPECT_EQ(view.Messages.size(), 1u);
+
+    // Every good line is in the lists, in its list and order.
+    std::vector<std::string> shown = scores.Allies;
+    shown.insert(shown.end(), scores.Axis.begin(), scores.Axis.end());
+    shown.insert(shown.end(), scores.Nation.begin(), scores.Nation.end());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const bool damaged = std::find(c.Damaged.begin(), c.Damaged.end(), i) != c.Damaged.end();
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), lines[i]), damaged ? 0 : 1) << i;
+    }
+
+    // A new national best then writes every good entry back.
+    ASSERT_TRUE(scores.RecordNationalBest(view, nItaly, 1000));
+    ASSERT_TRUE(scores.SaveHighScores(File, view));
+    const auto written = ReadFile();
+    ASSERT_EQ(written.size(), 27u);
+    for (size_t i = 0; i < 26; ++i) {
+      const bool damaged = std::find(c.Damaged.begin(), c.Damaged.end(), i) != c.Damaged.end();
+      if (!damaged) {
+        EXPECT_EQ(std::count(written.begin(), written.end(), lines[i]), 1) << i;
+      }
+    }
+  }
+}
+
+TEST_F(HighScoresTest, AGalleryFileOverItsBoundIsUnreadable) {
+  auto lines = SampleLines();
+  WriteFile(lines);
+  const auto size = fs::file_size(File);
+  lines.back() += std::string(MaxFileSize(TFileKind::HighScores) - size, 'x');
   WriteFile(lines);
   Scores.LoadHighScores(File);
-  EXPECT_EQ(Scores.Allies, std::vector<std::string>(10, "0;1/1/1995;Open"));
-  EXPECT_EQ(Scores.Nation, std::vector<std::string>(7, "0;1/1/1995;Open"));
+  EXPECT_EQ(Scores.Allies.front(), lines.front());
+  lines.back() += "x";
+  WriteFile(lines);
+  Scores.LoadHighScores(File, View);
+  EXPECT_EQ(Scores.Allies.front(), "0;1/1/1995;Open");
+  EXPECT_TRUE(View.Messages.empty());
 }
 
 TEST_F(HighScoresTest, FullFileFillsTheThreeListsInOrder) {

@@ -2,7 +2,11 @@
 // byte round trip, and the exit codes of refused input.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -18,8 +22,8 @@ namespace {
 
 using TRun = test::TCommandRun;
 
-TRun Sim(const std::string& args) {
-  return test::RunCommand(std::string(VEXOR_SIM_PATH) + " " + args + " 2>/dev/null");
+TRun Sim(const std::string& args, bool whole = false) {
+  return test::RunCommand((whole ? "" : std::string(VEXOR_SIM_PATH) + " ") + args + " 2>/dev/null");
 }
 
 TEST(VexorSimFiles, WorldListsEveryZoneAsCreated) {
@@ -100,6 +104,67 @@ TEST(VexorSimFiles, RefusedInputs) {
   ASSERT_NE(std::fgets(line, sizeof line, pipe), nullptr);
   ::pclose(pipe);
   EXPECT_STREQ(line, "Load data failed!\n");
+}
+
+// What encode refuses it says, naming the field; a file the game would refuse is not written.
+TEST(VexorSimFiles, EncodeRefusesWhatIsOutOfRangeOrWouldNotLoad) {
+  const std::string dir = test::FreshTempDir();
+  TWorld world;
+  TGameState gs;
+  gs.CurrentNation = nNaziGermany;
+  gs.TurnStep = 1;
+  gs.Turn = 1;
+  gs.ProductionHistory = {{1, 2, 3, 4, 5, 6, 7}};
+  gs.ValueHistory = {{1, 2, 3, 4, 5, 6, 7}};
+  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ResetForTurn(gs.CurrentNation);
+  THeadlessView view;
+  ASSERT_TRUE(SaveGame(dir + "in.VXG", gs, world, view));
+  const TRun dump = Sim("dump " + dir + "in.VXG");
+  ASSERT_EQ(dump.Exit, 0);
+  const nlohmann::json good = nlohmann::json::parse(dump.Out);
+  const int ger = world.IndexOf("GER");
+  const struct {
+    const char* Name;
+    std::function<void(nlohmann::json&)> Spoil;
+    std::string Said;
+  } cases[] = {
+      {"a count past 32 767", [&](auto& j) { j["zones"][ger]["unitCounts"][7][0] = 40000; },
+       "zone GER: \"unitCounts row 7\" holds 40000, outside -32768..32767"},
+      {"an active stack past it", [&](auto& j) { j["zones"][ger]["activeUnits"][1] = -40000; },
+       "zone GER: \"activeUnits\" holds -40000, outside -32768..32767"},
+      {"a history value past it", [](auto& j) { j["valueHistory"][0][3] = 40000; },
+       "\"valueHistory of game turn 1\" holds 40000, outside -32768..32767"},
+      {"a field far past its range", [](auto& j) { j["nations"][2]["commitment"] = int64_t{1} << 40; },
+       "nation 2: \"commitment\" is out of range"},
+      {"resources beyond a Real48", [](auto& j) { j["nations"][0]["resources"] = 1e39; },
+       "nation 0: \"resources\" is out of range"},
+      {"a negative count", [&](auto& j) { j["zones"][ger]["unitCounts"][7][2] = -3; },
+       "the game would refuse to load it: zone GER: FTR: negative count -3"},
+      {"stacks that do not add up", [&](auto& j) { j["zones"][ger]["activeUnits"][0] = 99; },
+       "the game would refuse to load it: zone GER: INF: active 99 and reserve"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    nlohmann::json j = good;
+    c.Spoil(j);
+    std::ofstream(dir + "bad.json", std::ios::trunc) << j.dump();
+    const TRun run = test::RunCommand(std::string(VEXOR_SIM_PATH) + " encode " + dir + "bad.json " + dir +
+                                      "out.VXG 2>&1");
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_NE(run.Out.find(c.Said), std::string::npos) << run.Out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "out.VXG"));
+  }
+}
+
+TEST(VexorSimFiles, APipeIsRefusedAtOnceByEveryCommandThatReadsAFile) {
+  const std::string dir = test::FreshTempDir();
+  const std::string fifo = dir + "PIPE";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string args : {"dump ", "dump-setup ", "play --seed 1 --turns 1 --load ", "run "}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Sim("timeout 20 " + std::string(VEXOR_SIM_PATH) + " " + args + fifo, true).Exit, 1);
+  }
+  EXPECT_EQ(Sim("encode " + fifo + " " + dir + "out.VXG").Exit, 1);
 }
 
 TEST(VexorSimFiles, DumpSetup) {

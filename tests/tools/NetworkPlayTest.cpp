@@ -3,6 +3,7 @@
 // arguments and their errors.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +65,8 @@ class TSim {
   }
   TSim(const TSim&) = delete;
   TSim& operator=(const TSim&) = delete;
+
+  void Signal(int signal) const { ::kill(Pid, signal); }
 
   // Waits at most limit for the process to end; killed after that.
   TResult Finish(std::chrono::milliseconds limit) {
@@ -242,6 +245,128 @@ TEST(VexorSimNetwork, ReadersRetryAFileWrittenSlowlyInPlaceInsteadOfFailing) {
   EXPECT_EQ(k.Text, u.Text);
 }
 
+// Germany, the UK and the USA are played by people, each by a program of its own. The end of
+// a game turn is written by the USA's program and taken by Germany's at once; the UK's
+// program sees it only while it lasts, so Germany's program is held for a moment at each
+// end, as a slow machine would be. Every program prints every game turn's line.
+TEST(VexorSimNetwork, EveryProgramPrintsTheLineOfEveryGameTurnWhoseEndItSees) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  const std::string common = " --turns 3 --network " + file + " --wait-s 20";
+  TSim germany(dir, "germany", Words("play --seed 8 --players GER,UK,USA --local GER" + common));
+  ASSERT_TRUE(WaitForFile(file, 5s));
+  TSim uk(dir, "uk", Words("play --seed 9 --join --local UK" + common));
+  TSim usa(dir, "usa", Words("play --seed 10 --join --local USA" + common));
+  // Watches the file for the end of each game turn and holds Germany's program there.
+  int held = 0;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (int16_t last = 0; last < 3 && std::chrono::steady_clock::now() < deadline;) {
+    std::vector<uint8_t> bytes;
+    TGameState gs;
+    TWorld world;
+    if (ReadWholeFile(file, bytes) && DecodeSavedGame(bytes, gs, world) && gs.TurnStep == 1 && gs.Turn > last) {
+      last = gs.Turn;
+      germany.Signal(SIGSTOP);
+      std::this_thread::sleep_for(700ms);
+      germany.Signal(SIGCONT);
+      ++held;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  const TResult g = germany.Finish(30s);
+  const TResult k = uk.Finish(10s);
+  const TResult u = usa.Finish(10s);
+  EXPECT_EQ(held, 3);
+  for (const TResult* r : {&g, &k, &u}) {
+    ASSERT_EQ(r->Exit, 0) << r->Err;
+    EXPECT_EQ(r->Err, "");
+  }
+  ExpectGameTurns(g, 3, "Germany's program");
+  EXPECT_EQ(k.Text, g.Text) << "the UK's program";
+  EXPECT_EQ(u.Text, g.Text) << "the USA's program";
+}
+
+// Germany's program has handed game turn 1 to the USA when the file is replaced: by another
+// game that names Germany (game turn 5, USA resources 777), or by an older position of this
+// game that names the UK, Germany's program's own computer nation. Neither is played; each
+// is told once, and the waiting goes on to its limit.
+TEST(VexorSimNetwork, ASwappedOrRolledBackFileIsToldOnceAndNotPlayed) {
+  const struct {
+    const char* What;
+    bool Older;
+  } cases[] = {{"another game", false}, {"an older position", true}};
+  for (const auto& c : cases) {
+    const std::string dir = test::FreshTempDir() + (c.Older ? "older/" : "other/");
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "shared.VXG";
+    TSim germany(dir, "germany",
+                 Words("play --seed 3 --turns 3 --network " + file + " --players GER,USA --local GER --wait-s 2"));
+    std::vector<uint8_t> bytes;
+    TGameState gs;
+    TWorld world;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!(ReadWholeFile(file, bytes) && DecodeSavedGame(bytes, gs, world) && gs.CurrentNation == nUSA) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(gs.CurrentNation, nUSA) << c.What;
+    if (c.Older) {
+      gs.CurrentNation = nUK;
+      gs.TurnStep = 6;
+    } else {
+      gs.CurrentNation = nNaziGermany;
+      gs.TurnStep = 1;
+      gs.Turn = 5;
+      gs.Nations[nUSA].Resources = TReal48(777);
+      gs.ValueHistory.assign(5, THistoryRecord{25, 20, 8, 22, 28, 21, 9});
+      gs.ProductionHistory.assign(5, THistoryRecord{30, 20, 8, 22, 28, 21, 9});
+    }
+    const std::vector<uint8_t> swapped = EncodeSavedGame(gs, world);
+    ASSERT_TRUE(WriteFileAtomically(file, swapped));
+    const TResult r = germany.Finish(30s);
+    EXPECT_EQ(r.Exit, 1) << c.What << "\n" << r.Err;
+    const std::string told =
+        "The shared file " + file + " holds " + (c.Older ? "an older position of this game" : "a different game") +
+        ". It is not loaded; the waiting goes on.\n";
+    EXPECT_EQ(r.Err, told + "no turn for this program within 2 s (--wait-s)\n") << c.What;
+    EXPECT_TRUE(r.Out.empty()) << c.What << ": no game turn ended\n" << r.Text;
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(ReadWholeFile(file, after));
+    EXPECT_EQ(after, swapped) << c.What << ": nobody played it";
+  }
+}
+
+// A sync service left a conflict copy beside the shared file; Syncthing's temporary file of
+// a copy arriving is no such thing. The waiting says so once, on stderr, and goes on.
+TEST(VexorSimNetwork, AConflictCopyBesideTheFileIsToldOnceOnStderr) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  const std::string copy = dir + "shared.sync-conflict-20261225-210000-ABCDEFG.VXG";
+  std::ofstream(copy) << "the other side's game";
+  std::ofstream(dir + ".syncthing.shared.VXG.tmp") << "arriving";
+  TSim germany(dir, "germany",
+               Words("play --seed 1 --turns 3 --network " + file + " --players GER,USA --local GER --wait-s 1.5"));
+  const TResult r = germany.Finish(30s);
+  EXPECT_EQ(r.Exit, 1);
+  EXPECT_EQ(r.Err, "The sync service left a conflict copy of the shared file: " + copy + ". The game in " + file +
+                       " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
+}
+
+TEST(VexorSimNetwork, AJoinerWaitsWhileTheHostSetsTheGameUp) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  ASSERT_TRUE(WriteFileAtomically(file, {}));  // the host's setup dialog is open
+  TSim usa(dir, "usa", Words("play --seed 2 --turns 1 --network " + file + " --join --local USA --wait-s 20"));
+  std::this_thread::sleep_for(5500ms);  // longer than a file caught while written is retried
+  TSim germany(dir, "germany",
+               Words("play --seed 1 --turns 1 --network " + file + " --players GER,USA --local GER --wait-s 20"));
+  const TResult g = germany.Finish(30s);
+  const TResult u = usa.Finish(10s);
+  ASSERT_EQ(u.Exit, 0) << u.Err;
+  ASSERT_EQ(g.Exit, 0) << g.Err;
+  ExpectGameTurns(u, 1, "the USA's program");
+  EXPECT_EQ(u.Text, g.Text);
+}
+
 TEST(VexorSimNetwork, AWaitLongerThanItsLimitEndsTheProgram) {
   const std::string dir = test::FreshTempDir();
   const auto start = std::chrono::steady_clock::now();
@@ -257,6 +382,21 @@ TEST(VexorSimNetwork, AWaitLongerThanItsLimitEndsTheProgram) {
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(ReadWholeFile(dir + "shared.VXG", bytes));
   EXPECT_EQ(bytes[0], nUSA);
+}
+
+// Opening a pipe for reading would wait for a writer for ever; joining one ends as any
+// file that cannot be joined does, within its wait.
+TEST(VexorSimNetwork, JoiningAPipeEndsWithinTheWait) {
+  const std::string dir = test::FreshTempDir();
+  ASSERT_EQ(::mkfifo((dir + "shared.VXG").c_str(), 0644), 0);
+  const auto start = std::chrono::steady_clock::now();
+  TSim joiner(dir, "joiner", Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --local USA --join --wait-s 1"));
+  const TResult r = joiner.Finish(30s);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.Exit, 1) << r.Err;
+  EXPECT_TRUE(r.Out.empty());
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir + "shared.VXG"));
 }
 
 TEST(VexorSimNetwork, BadArgumentsAreUsageErrorsAndRefusalsFailures) {

@@ -198,5 +198,58 @@ TEST(VexorSimRunWithComputer, ComputerNationsPlayTheirTurnsInAScript) {
   EXPECT_EQ(run.Out[0]["turnStep"], 4);
 }
 
+TEST(VexorSimPlay, HardNationsAreNamedInTheEndLineAndTimedApart) {
+  const std::string dir = test::FreshTempDir();
+  const TSimRun plain = Sim(dir, "play --seed 4 --turns 8");
+  const TSimRun hard = Sim(dir, "play --seed 4 --turns 8 --hard IT,GER --timing");
+  const TSimRun again = Sim(dir, "play --seed 4 --turns 8 --hard IT,GER --timing");
+  ASSERT_EQ(plain.Exit, 0) << plain.Err;
+  ASSERT_EQ(hard.Exit, 0) << hard.Err;
+  ASSERT_GE(hard.Out.size(), 3u);
+  const nlohmann::json& end = hard.Out[hard.Out.size() - 2];
+  EXPECT_EQ(end["hard"], nlohmann::json::array({"GER", "IT"}));  // in nation order
+  EXPECT_FALSE(plain.Out.back().contains("hard"));
+  const nlohmann::json& ms = hard.Out.back()["hardTurnMs"];
+  EXPECT_LE(ms["p50"].get<double>(), ms["p99"].get<double>());
+  EXPECT_LE(ms["p99"].get<double>(), ms["max"].get<double>());
+  EXPECT_GT(ms["max"].get<double>(), 0.0);
+  // The same seed, the same game; the timings aside.
+  ASSERT_EQ(again.Out.size(), hard.Out.size());
+  for (size_t i = 0; i + 1 < hard.Out.size(); ++i) EXPECT_EQ(again.Out[i], hard.Out[i]);
+  // Naming nobody plays the Standard game itself.
+  const TSimRun nobody = Sim(dir, "play --seed 4 --turns 8 --hard ''");
+  ASSERT_EQ(nobody.Out.size(), plain.Out.size());
+  for (size_t i = 0; i + 1 < plain.Out.size(); ++i) EXPECT_EQ(nobody.Out[i], plain.Out[i]);
+  EXPECT_EQ(nobody.Out.back()["hard"], nlohmann::json::array());
+}
+
+TEST(VexorSimPlay, BadLevelArgumentsAreUsageErrors) {
+  const std::string dir = test::FreshTempDir();
+  const struct {
+    const char* Args;
+    const char* Says;
+  } cases[] = {
+      {"play --seed 1 --hard", "--hard needs nation codes"},
+      {"play --seed 1 --hard GER,XYZ", "\"XYZ\" is not a nation code"},
+      {"play --seed 1 --hard GER --infantry-wall axis", "both name GER"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args);
+    const TSimRun run = Sim(dir, c.Args);
+    EXPECT_EQ(run.Exit, 2);
+    EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
+    EXPECT_TRUE(run.Out.empty());
+  }
+}
+
+TEST(VexorSimPlay, TheInfantryWallNeverTakesAZone) {
+  const std::string dir = test::FreshTempDir();
+  const TSimRun run = Sim(dir, "play --seed 2 --turns 12 --infantry-wall axis");
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  ASSERT_GE(run.Out.size(), 2u);
+  const int first = run.Out[0]["axis"];
+  for (size_t i = 0; i + 1 < run.Out.size(); ++i) EXPECT_LE(run.Out[i]["axis"].get<int>(), first);
+}
+
 }  // namespace
 }  // namespace vexor

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "model/World.h"
 #include "persistence/FileIO.h"
+#include "persistence/SavedGame.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
@@ -35,6 +38,36 @@ std::string Script(const std::string& dir, const std::string& text) {
   const std::string path = dir + "script.txt";
   std::ofstream(path) << text;
   return path;
+}
+
+// A victory's entries go to the game's own gallery in the user's data folder, never to the
+// folder the script runs in.
+TEST(VexorSimRun, AVictoryWritesTheGalleryOfTheUsersDataFolder) {
+  const std::string dir = test::FreshTempDir();
+  // Germany's turn of game turn 5, whose record gives the Axis 130: a victory at once.
+  TGameState gs;
+  TWorld world;
+  gs.Turn = 5;
+  gs.ValueHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
+  gs.ValueHistory.back() = {0, 0, 0, 0, 100, 20, 10};
+  gs.ProductionHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
+  for (TNationState& n : gs.Nations) n.ProductionFactor = 1.0;
+  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ActiveUnits = world.Tile(i).UnitCounts[nNaziGermany];
+  ASSERT_TRUE(WriteFileAtomically(dir + "won.VXG", EncodeSavedGame(gs, world)));
+  const std::string script = Script(dir, "answer Panzer Corps\nanswer no\nload " + dir + "won.VXG\n");
+  std::filesystem::create_directories(dir + "cwd");
+  struct TCase {
+    std::string Environment, Gallery;
+  } cases[] = {{"XDG_DATA_HOME=" + dir + "data HOME=" + dir + "home", dir + "data/vexor/HISCORE.TXT"},
+               {"-u XDG_DATA_HOME HOME=" + dir + "home", dir + "home/.local/share/vexor/HISCORE.TXT"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Environment);
+    const test::TCommandRun run = test::RunCommand("cd " + dir + "cwd && env " + c.Environment + " " +
+                                                   VEXOR_SIM_PATH + " run " + script + " 2>/dev/null");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_NE(test::ReadText(c.Gallery).find(";Panzer Corps\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir + "cwd/HISCORE.TXT"));
+  }
 }
 
 TEST(VexorSimRun, UsageErrorsExitWithTwo) {

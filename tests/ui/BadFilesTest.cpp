@@ -225,7 +225,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   expectStandardOpening();
 }
 
-TEST_F(TBadFilesTest, AGarbageGalleryFileShowsTheGalleryFromItsInitialLines) {
+TEST_F(TBadFilesTest, AGarbageGalleryFileIsNamedOnceAndTheGalleryShowsItsInitialLines) {
   QByteArray junk;
   for (int i = 0; i < 40; ++i) junk += Garbage(30, 100 + i).replace('\n', ' ') + "\n";
   WriteBytes(Folder.filePath("HISCORE.TXT"), junk);
@@ -248,12 +248,13 @@ TEST_F(TBadFilesTest, AGarbageGalleryFileShowsTheGalleryFromItsInitialLines) {
   EXPECT_EQ(allies.join('|').toStdString(), QStringList(10, fresh).join('|').toStdString());
   EXPECT_EQ(axis.join('|').toStdString(), QStringList(10, fresh).join('|').toStdString());
   EXPECT_EQ(nations.join('|').toStdString(), QStringList(7, fresh).join('|').toStdString());
-  EXPECT_TRUE(Answers.Boxes.empty());
+  ASSERT_EQ(Answers.Boxes.size(), 1u);
+  ExpectWarning(0, Folder.filePath("HISCORE.TXT") + ": 27 damaged lines were skipped; the gallery keeps the other entries.");
   // Nothing was recorded, so the file is left as it was.
   EXPECT_EQ(FileBytes(Folder.filePath("HISCORE.TXT")), junk);
 }
 
-TEST_F(TBadFilesTest, BrokenLinesOfTheRulesFileAreNamedOneByOneAndLeftOut) {
+TEST_F(TBadFilesTest, BrokenLinesOfTheRulesFileAreNamedInOneMessageAndLeftOut) {
   WriteBytes(WorkDir.filePath("RULES.TXT"),
              "GER;Spain;150;0.3;=\r\n"
              "\r\n"
@@ -262,11 +263,10 @@ TEST_F(TBadFilesTest, BrokenLinesOfTheRulesFileAreNamedOneByOneAndLeftOut) {
              "this is no rule\r\n"
              "IT;Italian East Africa;0;2;IN\r\n");
   StartWithNewGame();
-  ASSERT_EQ(Answers.Boxes.size(), 2u);
-  ExpectWarning(0, "RULES.TXT, line 3: \"GER;Spain;lots;0.5;=\" is not a rule (the third field must be a whole "
-                   "number); it is left out.");
-  ExpectWarning(1, "RULES.TXT, line 5: \"this is no rule\" is not a rule (the third field must be a whole "
-                   "number); it is left out.");
+  ASSERT_EQ(Answers.Boxes.size(), 1u);
+  ExpectWarning(0, WorkDir.filePath("RULES.TXT") +
+                       ": 2 lines are not rules (the third field must be a whole number); they are left out:\n"
+                       "line 3: \"GER;Spain;lots;0.5;=\"\nline 5: \"this is no rule\"");
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <algorithm>
 #include <functional>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,7 +19,8 @@
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
 #include "flow/HeadlessView.h"
-#include "persistence/NetworkFixture.h"
+#include "flow/NetworkFixture.h"
+#include "flow/NetworkWait.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TFlag.h"
 #include "ui/TMapBoard.h"
@@ -184,6 +187,43 @@ TEST_F(NetworkPlayTest, AFileThatCannotBeLoadedIsNotJoined) {
   EXPECT_EQ(Waiting(), nullptr);
 }
 
+// The host is still in its setup dialog: the file it wrote first is empty. The joiner
+// waits in a small dialog until the game is there, or gives up.
+TEST_F(NetworkPlayTest, JoiningWhileTheHostSetsTheGameUpWaitsForItsGame) {
+  ASSERT_TRUE(WriteFileAtomically(SharedFile(), {}));
+  Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+  Answers.Then([](QWidget* w) {
+    EXPECT_EQ(w->objectName(), "dlgWaitForSetup");
+    static_cast<QDialog*>(w)->reject();  // its Cancel
+  });
+  EXPECT_FALSE(JoinNetworkGameCommand(Game(), Frm.get()));
+  EXPECT_FALSE(Game().State.NetworkGame);
+
+  bool waited = false;
+  Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
+  Answers.Then([&](QWidget* w) {
+    auto* wait = qobject_cast<QProgressDialog*>(w);
+    ASSERT_NE(wait, nullptr) << w->objectName().toStdString();
+    EXPECT_EQ(wait->labelText(), "The game in shared.VXG is still being set up. Waiting for it...");
+    QTest::qWait(300);
+    EXPECT_TRUE(wait->isVisible()) << "still waiting";
+    OtherProgramBegins();  // the host's setup is done
+    EXPECT_TRUE(QTest::qWaitFor([wait] { return !wait->isVisible(); }, 5000));
+    waited = true;
+  });
+  Answers.Then([](QWidget* w) { PickNations(w, {nUSA}); });
+  Answers.Then([](QWidget* w) {
+    auto* frm = qobject_cast<TfrmWaiting*>(w);
+    ASSERT_NE(frm, nullptr) << w->objectName().toStdString();
+    frm->pbExitNetwork->click();
+  });
+  ThenStartUp();
+  EXPECT_TRUE(JoinNetworkGameCommand(Game(), Frm.get()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(Game().State.LocalNations, 0) << "it joined, then left";
+}
+
 TEST_F(NetworkPlayTest, JoiningWaitsOnAMaximizedScreenThatNamesTheNationToMove) {
   bool checked = false;
   JoinAsUsa([&](TfrmWaiting& frm) {
@@ -246,6 +286,38 @@ TEST_F(NetworkPlayTest, EndingTheLocalTurnWritesTheFileAndWaitsForTheNextNation)
   EXPECT_EQ(label, "Waiting for Germany...");
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(bytes[0], nNaziGermany) << "the file names the nation to move";
+}
+
+// Another game is put in the shared file while this program waits, and it names this
+// program's nation: it is told once, over the waiting screen, which keeps waiting.
+TEST_F(NetworkPlayTest, ASwappedFileIsToldOnceAndTheScreenKeepsWaiting) {
+  const QString told = QString::fromStdString(DifferentGameText(SharedFile()));
+  const auto timesTold = [&] { return std::count(Answers.Texts.begin(), Answers.Texts.end(), told); };
+  bool stillWaiting = false;
+  long toldWhileWaiting = 0;
+  JoinAsUsa([&](TfrmWaiting& frm) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(SharedFile(), bytes));
+    TGameState gs;
+    TWorld world;
+    ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
+    gs.Nations[nUK].Computer = false;  // another game: other people
+    gs.Turn = 5;
+    gs.TurnStep = static_cast<uint8_t>(StepOfNation(nUSA));
+    gs.CurrentNation = nUSA;
+    gs.Nations[nUSA].Resources = TReal48(777);
+    ASSERT_TRUE(WriteFileAtomically(SharedFile(), EncodeSavedGame(gs, world)));
+    // The message box takes the default answer, OK.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timesTold() == 1 && QApplication::activeModalWidget() == &frm; }, 5000));
+    QTest::qWait(1500);  // more looks at the same file, one of them a full read
+    toldWhileWaiting = timesTold();
+    stillWaiting = frm.isVisible() && frm.Wait().Waiting() && Game().State.Turn == 0;
+    ThenStartUp();
+    frm.pbExitNetwork->click();
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StartUp.isEmpty() && Settled(); }, 10000));
+  EXPECT_EQ(toldWhileWaiting, 1) << "told once";
+  EXPECT_TRUE(stillWaiting);
 }
 
 TEST_F(NetworkPlayTest, AGameFinishedElsewhereIsAnnouncedThenTheSystemFunctionsOfAFinishedGame) {

@@ -321,9 +321,17 @@ TEST(TAtomicPanel, TheBlastShowsEachFrameOfTheStripWithSparksOnItsFigureOnly) {
   const QImage strip = ArtPixmap("animAtomic", QSize(7 * 48, 48), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
   const QRect zone(40, 30, 161, 141);
   std::vector<QImage> shots;
-  // Halfway through each frame's 300 ms.
-  for (int frame = 0; frame < 7; ++frame)
-    QTimer::singleShot(150 + 300 * frame, [&] { shots.push_back(board.grab(zone).toImage()); });
+  // One picture of each frame as soon as it is up, whenever the machine lets the poll run:
+  // a busy machine delays the frames and the pictures alike.
+  const TAnimationExplosion* animation = panel.Animation();
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    const int frame = animation->CurrentFrame();
+    if (frame >= 1 && frame <= 7 && static_cast<int>(shots.size()) == frame - 1)
+      shots.push_back(board.grab(zone).toImage());
+  });
+  poll.start();
   panel.Play(zone);
   ASSERT_EQ(shots.size(), 7u);
   const QPoint corner((zone.width() - 48) / 2, (zone.height() - 48) / 2);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "persistence/FileIO.h"
 #include "ui/TProfile.h"
 
 namespace vexor::test {
@@ -18,6 +24,39 @@ TEST(TProfile, AMissingFileGivesMusicAndSoundOnAndAutoOff) {
   EXPECT_TRUE(gs.MusicOn);
   EXPECT_TRUE(gs.SoundOn);
   EXPECT_FALSE(gs.AutoReserve);
+}
+
+// QSettings would wait for ever on a pipe and read a huge file whole: neither is handed to
+// it, the defaults stand, and the file is left as it was.
+TEST(TProfile, APipeOrAFileOverTheBoundIsNotReadAndLeftAlone) {
+  QTemporaryDir folder;
+  const std::string pipe = folder.filePath("PIPE.INI").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string huge = folder.filePath("HUGE.INI").toStdString();
+  const std::string fits = folder.filePath("FITS.INI").toStdString();
+  for (const std::string& path : {huge, fits}) {
+    std::ofstream(path) << "[VEXOR]\nMusic=0\n";
+    std::filesystem::resize_file(path, MaxFileSize(TFileKind::Profile) + (path == huge ? 1 : 0));
+  }
+  struct TCase {
+    std::string Path;
+    bool Usable;
+  } cases[] = {{pipe, false}, {huge, false}, {fits, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    TProfile profile(QString::fromStdString(c.Path));
+    EXPECT_EQ(profile.Usable(), c.Usable);
+    TGameState gs;
+    profile.Read(gs);
+    EXPECT_EQ(gs.MusicOn, c.Usable ? false : true);
+    if (c.Usable) continue;
+    profile.Write(gs);
+    EXPECT_EQ(std::filesystem::status(c.Path).type(),
+              c.Path == pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::regular);
+    if (c.Path == huge) {
+      EXPECT_EQ(std::filesystem::file_size(huge), MaxFileSize(TFileKind::Profile) + 1);
+    }
+  }
 }
 
 TEST(TProfile, WritingCreatesTheFolderTheFileAndTheKeysAsOneAndZero) {

@@ -12,6 +12,7 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/HardComputer.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmComputer.h"
 #include "ui/TfrmMain.h"
@@ -152,6 +153,26 @@ TEST_F(TfrmComputerTest, TheComputersLogGoesIntoTheWindowWhileItsTurnRuns) {
             "German forces attack Poland!\nGerman Bombers have bombed England!\nGerman forces attack Poland!");
 }
 
+TEST_F(TfrmComputerTest, BetweenThePartsOfALongTurnTheWindowTakesItsEvents) {
+  TComputer computer(Game, "no-such-RULES.TXT");
+  Game.ComputerPlayer = &computer;
+  Frm.cbAutoClose->setChecked(true);
+  bool timerRan = false;
+  bool ranBefore = true, ranAfter = false;
+  QString shown;
+  Frm.RunTurn([&] {
+    computer.AddLog("German forces attack Poland!");
+    QTimer::singleShot(0, &Frm, [&] { timerRan = true; });
+    ranBefore = timerRan;
+    computer.Log->KeepResponsive();
+    ranAfter = timerRan;
+    shown = Frm.memoComputer->toPlainText();
+  });
+  EXPECT_FALSE(ranBefore);
+  EXPECT_TRUE(ranAfter);
+  EXPECT_EQ(shown, "German forces attack Poland!");  // the log grows while the turn runs
+}
+
 TEST_F(TfrmComputerTest, ANationWithNothingPlaysASilentTurn) {
   TComputer computer(Game, "no-such-RULES.TXT");
   Game.ComputerPlayer = &computer;
@@ -168,23 +189,44 @@ TEST_F(TfrmComputerTest, WhatTheTurnThrowsComesOutOnceTheWindowHasClosed) {
 }
 
 // The turn sequence shows the window for a computer nation and moves on when it closes.
-using TfrmComputerMainTest = MainWindowTest;
+class TfrmComputerMainTest : public MainWindowTest {
+ protected:
+  // A new game with France on the computer at the given level, played up to Italy's turn.
+  void PlayFranceAt(TComputerLevel level) {
+    Frm->show();
+    TNewGameOptions options;
+    options.Computer[nFrance] = true;
+    ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+    Game().ComputerLevels[nFrance] = level;
+    Game().StartGame(true, false);
+    Frm->frmComputer->cbAutoClose->setChecked(true);
+    Frm->pbEndTurnClick();
+    for (int i = 0; i < 400 && Game().State.CurrentNation != nItaly; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(5);
+    }
+  }
+};
 
 TEST_F(TfrmComputerMainTest, AComputerTurnRunsInTheWindowAndTheSequenceMovesOn) {
-  Frm->show();
-  TNewGameOptions options;
-  options.Computer[nFrance] = true;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
-  Game().StartGame(true, false);
-  Frm->frmComputer->cbAutoClose->setChecked(true);
-  Frm->pbEndTurnClick();
-  for (int i = 0; i < 200 && Game().State.CurrentNation != nItaly; ++i) {
-    QCoreApplication::processEvents();
-    QTest::qWait(5);
-  }
+  PlayFranceAt(TComputerLevel::Standard);
   EXPECT_EQ(Game().State.CurrentNation, nItaly);
   EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
   EXPECT_FALSE(Frm->frmComputer->isVisible());
+}
+
+TEST_F(TfrmComputerMainTest, AHardNationPlaysWithTheHardComputerInTheSameWindow) {
+  ASSERT_NE(Game().HardComputerPlayer, nullptr);
+  EXPECT_NE(Game().HardComputerPlayer, Game().ComputerPlayer);
+  auto* hard = dynamic_cast<THardComputer*>(Game().HardComputerPlayer);
+  ASSERT_NE(hard, nullptr);
+  PlayFranceAt(TComputerLevel::Hard);
+  EXPECT_EQ(Game().State.CurrentNation, nItaly);
+  EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
+  QStringList lines;
+  for (const std::string& line : hard->LogLines) lines << QString::fromStdString(line);
+  EXPECT_EQ(Frm->frmComputer->memoComputer->toPlainText(), lines.join("\n"));
+  EXPECT_EQ(hard->Log, nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "DialogShots.h"
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
-#include "persistence/NetworkFixture.h"
+#include "flow/NetworkFixture.h"
 #include "ui/TOwnerDrawListBox.h"
 #include "ui/TfrmNetwork.h"
 

@@ -55,7 +55,7 @@ bool WriteWeightsFile(const std::string& path, const std::vector<float>& weights
 
 bool ReadWeightsFile(const std::string& path, std::vector<float>& weights) {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
+  if (!ReadWholeFile(path, bytes, TFileKind::Weights)) return false;
   weights.clear();
   for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
     uint32_t bits = 0;

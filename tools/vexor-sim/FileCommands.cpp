@@ -1,6 +1,5 @@
 // world, dump, encode and dump-setup: inspecting and writing the game's files.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 #include "Commands.h"
@@ -27,7 +26,7 @@ int CmdDump(const std::string& path) {
   TWorld world;
   TGameState gs;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes) || !DecodeSavedGame(bytes, gs, world)) {
+  if (!ReadWholeFile(path, bytes, TFileKind::SavedGame) || !DecodeSavedGame(bytes, gs, world)) {
     std::fputs("Load data failed!\n", stderr);
     return ExitFailed;
   }
@@ -36,8 +35,8 @@ int CmdDump(const std::string& path) {
 }
 
 int CmdEncode(const std::string& jsonPath, const std::string& outPath) {
-  std::ifstream in(jsonPath);
-  if (!in) {
+  std::string in;
+  if (!ReadWholeFile(jsonPath, in, TFileKind::Json)) {
     std::fprintf(stderr, "cannot read %s\n", jsonPath.c_str());
     return ExitFailed;
   }
@@ -49,7 +48,17 @@ int CmdEncode(const std::string& jsonPath, const std::string& outPath) {
     std::fprintf(stderr, "%s: %s\n", jsonPath.c_str(), e.what());
     return ExitFailed;
   }
-  if (!WriteFileAtomically(outPath, EncodeSavedGame(gs, world))) {
+  // What the game would refuse to load is not written: a file that only fails later, in
+  // the game, with no reason given, helps nobody.
+  const std::vector<uint8_t> bytes = EncodeSavedGame(gs, world);
+  TGameState checkState;
+  TWorld checkWorld;
+  std::string why;
+  if (!DecodeSavedGame(bytes, checkState, checkWorld, &why)) {
+    std::fprintf(stderr, "%s: the game would refuse to load it: %s\n", jsonPath.c_str(), why.c_str());
+    return ExitFailed;
+  }
+  if (!WriteFileAtomically(outPath, bytes)) {
     std::fputs("Save data failed!\n", stderr);
     return ExitFailed;
   }
@@ -59,7 +68,7 @@ int CmdEncode(const std::string& jsonPath, const std::string& outPath) {
 int CmdDumpSetup(const std::string& path) {
   TWorld world;
   std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes) || !ApplySetupFile(bytes, world)) {
+  if (!ReadWholeFile(path, bytes, TFileKind::SetupFile) || !ApplySetupFile(bytes, world)) {
     std::fputs("Could not locate setup file.\n", stderr);
     return ExitFailed;
   }

@@ -1,6 +1,8 @@
 #include "GameJson.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "model/WorldData.h"
 
@@ -42,9 +44,12 @@ template <typename T>
 T Int(const json& j, const char* name, long lo, long hi) {
   const json& v = Field(j, name);
   if (!v.is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" is not an integer");
-  const long x = v.get<long>();
-  if (x < lo || x > hi) throw std::runtime_error(std::string("\"") + name + "\" is out of range");
-  return static_cast<T>(x);
+  // Read as a double first: a number beyond the range of long must not wrap into it.
+  const double x = v.get<double>();
+  if (x < static_cast<double>(lo) || x > static_cast<double>(hi))
+    throw std::runtime_error(std::string("\"") + name + "\" is out of range (" + v.dump() + ", not " +
+                             std::to_string(lo) + ".." + std::to_string(hi) + ")");
+  return static_cast<T>(v.get<long>());
 }
 
 bool Bool(const json& j, const char* name) {
@@ -56,23 +61,45 @@ bool Bool(const json& j, const char* name) {
 double Number(const json& j, const char* name) {
   const json& v = Field(j, name);
   if (!v.is_number()) throw std::runtime_error(std::string("\"") + name + "\" is not a number");
-  return v.get<double>();
+  // The file holds it as a Real48, whose largest value is just above 1.7e38.
+  constexpr double Real48Max = 1.7014118346046923e38;
+  const double x = v.get<double>();
+  if (!(std::abs(x) <= Real48Max))
+    throw std::runtime_error(std::string("\"") + name + "\" is out of range (" + v.dump() + ", beyond +-1.7e38)");
+  return x;
 }
 
-void ReadArray9(const json& j, const char* name, TUnitArray& a) {
-  const json& v = Field(j, name);
-  if (!v.is_array() || v.size() != UnitTypeCount) throw std::runtime_error(std::string("\"") + name + "\" needs 9 numbers");
-  for (int t = 0; t < UnitTypeCount; ++t) {
-    if (!v[t].is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" holds a non-integer");
-    a[t] = static_cast<int16_t>(v[t].get<int>());
-  }
+// One int16 of a list, range-checked: a count of 40 000 must not become -25 536.
+int16_t ListInt16(const json& v, const std::string& name) {
+  if (!v.is_number_integer()) throw std::runtime_error("\"" + name + "\" holds a non-integer");
+  const double x = v.get<double>();
+  if (x < -32768 || x > 32767)
+    throw std::runtime_error("\"" + name + "\" holds " + v.dump() + ", outside -32768..32767");
+  return static_cast<int16_t>(v.get<int>());
 }
 
-THistoryRecord ReadHistory(const json& v) {
-  if (!v.is_array() || v.size() != NationCount) throw std::runtime_error("a history record needs 7 numbers");
+void ReadList9(const json& v, const std::string& name, TUnitArray& a) {
+  if (!v.is_array() || v.size() != UnitTypeCount) throw std::runtime_error("\"" + name + "\" needs 9 numbers");
+  for (int t = 0; t < UnitTypeCount; ++t) a[t] = ListInt16(v[t], name);
+}
+
+void ReadArray9(const json& j, const char* name, TUnitArray& a) { ReadList9(Field(j, name), name, a); }
+
+THistoryRecord ReadHistory(const json& v, const std::string& name) {
+  if (!v.is_array() || v.size() != NationCount) throw std::runtime_error("\"" + name + "\" needs 7 numbers");
   THistoryRecord h{};
-  for (int n = 0; n < NationCount; ++n) h[n] = static_cast<int16_t>(v[n].get<int>());
+  for (int n = 0; n < NationCount; ++n) h[n] = ListInt16(v[n], name);
   return h;
+}
+
+// Errors inside a zone or a nation name it.
+template <typename F>
+void Within(const std::string& where, F&& read) {
+  try {
+    read();
+  } catch (const std::exception& e) {
+    throw std::runtime_error(where + ": " + e.what());
+  }
 }
 
 }  // namespace
@@ -196,16 +223,15 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
   for (int i = 0; i < world.Count(); ++i) {
     const json& j = zones[i];
     TVexorTileBase& z = world.Tile(i);
+    Within("zone " + z.Code, [&] {
     if (j.contains("code") && j["code"] != z.Code)
       throw std::runtime_error("zone " + std::to_string(i) + " must be " + z.Code);
     z.BombedThisTurn = Bool(j, "bombedThisTurn");
     const json& counts = Field(j, "unitCounts");
     if (!counts.is_array() || counts.size() != NationRowCount)
       throw std::runtime_error("\"unitCounts\" of " + z.Code + " needs 8 rows");
-    for (int n = 0; n < NationRowCount; ++n) {
-      const json row = json{{"row", counts[n]}};
-      ReadArray9(row, "row", z.UnitCounts[n]);
-    }
+    for (int n = 0; n < NationRowCount; ++n)
+      ReadList9(counts[n], "unitCounts row " + std::to_string(n), z.UnitCounts[n]);
     ReadArray9(j, "activeUnits", z.ActiveUnits);
     ReadArray9(j, "reserveUnits", z.ReserveUnits);
     ReadArray9(j, "activeMovesUsed", z.ActiveMovesUsed);
@@ -221,6 +247,7 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
       land->FactoriesUsed = Int<uint8_t>(j, "factoriesUsed", 0, 255);
       land->BombDamage = Int<int16_t>(j, "bombDamage", -32768, 32767);
     }
+    });
   }
   gs.BombDropped = Bool(d, "bombDropped");
   gs.FreeForAll = Bool(d, "freeForAll");
@@ -235,6 +262,7 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
   for (int n = 0; n < NationCount; ++n) {
     const json& j = nations[n];
     TNationState& s = gs.Nations[n];
+    Within("nation " + std::to_string(n), [&] {
     s.Resources = Number(j, "resources");
     s.Reserved = Int<int16_t>(j, "reserved", -32768, 32767);
     s.BlockadeLoss = Int<int16_t>(j, "blockadeLoss", -32768, 32767);
@@ -245,6 +273,7 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
     s.ProductionFactor = Number(j, "productionFactor");
     s.Research = Number(j, "research");
     s.HasBomb = Bool(j, "hasBomb");
+    });
   }
   const json& production = Field(d, "productionHistory");
   const json& values = Field(d, "valueHistory");
@@ -252,8 +281,9 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
     throw std::runtime_error("the two history lists must have one record per game turn");
   gs.ClearHistory();
   for (size_t i = 0; i < production.size(); ++i) {
-    gs.ProductionHistory.push_back(ReadHistory(production[i]));
-    gs.ValueHistory.push_back(ReadHistory(values[i]));
+    const std::string turn = " of game turn " + std::to_string(i + 1);
+    gs.ProductionHistory.push_back(ReadHistory(production[i], "productionHistory" + turn));
+    gs.ValueHistory.push_back(ReadHistory(values[i], "valueHistory" + turn));
   }
   gs.Turn = Int<int16_t>(d, "turn", 0, 32767);
   if (static_cast<size_t>(gs.Turn) != production.size())

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -30,8 +31,8 @@
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkWait.h"
+#include "flow/Network.h"
+#include "flow/NetworkWait.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -58,26 +59,6 @@ struct TNetworkArgs : TPlayOptions {
 bool IsNetworkOption(const std::string& option) {
   return option == "--network" || option == "--local" || option == "--players" || option == "--join" ||
          option == "--wait-s";
-}
-
-// "GER,USA": nation codes, commas between, repeats ignored; "" is no nation. False names
-// the first word that is not a code in bad.
-bool ParseNations(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
-  nations.clear();
-  if (text.empty()) return true;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    const TNation n = NationFromCode(word);
-    if (n >= NationCount) {
-      bad = word;
-      return false;
-    }
-    if (std::find(nations.begin(), nations.end(), n) == nations.end()) nations.push_back(n);
-    if (comma == std::string::npos) return true;
-    start = comma + 1;
-  }
 }
 
 bool Has(const std::vector<TNation>& nations, TNation n) {
@@ -147,6 +128,9 @@ class EStop : public std::runtime_error {
 class TNetworkSimView : public TGameView {
  public:
   TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
+    // What the waiting tells the player (a refused file, a conflict copy) goes to stderr;
+    // a failed load ends the program with its own line.
+    if (Wait && Wait->Waiting() && text != LoadFailed) std::cerr << text << std::endl;
     if (text == Message(MsgNoSetupFile)) SetupMissing = true;
     if (text == SaveFailed) SaveHasFailed = true;
     if (text == Message(MsgSelectANation) || text == Message(MsgNotAllNations)) Refusal = text;
@@ -230,11 +214,17 @@ class TNetworkPlayer {
   }
 
   void Join() {
-    // A file caught while another program writes it is read again, as the waiting does.
+    // A file caught while another program writes it is read again, as the waiting does;
+    // one that is not there yet or still empty (the host is setting the game up) is waited
+    // for as long as any turn.
     const auto start = std::chrono::steady_clock::now();
-    const std::chrono::duration<double> limit(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
-    while (!Readable() && std::chrono::steady_clock::now() - start < limit)
+    const std::chrono::duration<double> retry(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
+    const std::chrono::duration<double> setup(Args.WaitSeconds);
+    while (!Readable()) {
+      const bool pending = !std::filesystem::exists(Args.File) || NetworkGameBeingSetUp(Args.File);
+      if (std::chrono::steady_clock::now() - start >= (pending ? setup : retry)) break;
       std::this_thread::sleep_for(TNetworkWait::PollInterval);
+    }
     if (!JoinNetworkGame(Game, Args.File)) throw EStop(LoadFailed);
     std::vector<TNation> people;
     for (int n = 0; n < NationCount; ++n)
@@ -252,7 +242,7 @@ class TNetworkPlayer {
     std::vector<uint8_t> bytes;
     TGameState gs;
     TWorld world;
-    return ReadWholeFile(Args.File, bytes) && DecodeSavedGame(bytes, gs, world);
+    return ReadWholeFile(Args.File, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world);
   }
 
   // Polls until the file hands this program a turn, fails, or shows the game's last game
@@ -263,9 +253,10 @@ class TNetworkPlayer {
     for (;;) {
       const TNetworkPoll poll = Wait.Poll();
       if (poll != TNetworkPoll::KeepWaiting) return poll;
-      if (const TGameState* seen = Wait.SeenFile(); seen && Ended(*seen)) {
+      if (const TGameState* seen = Wait.SeenFile()) {
+        // Every game turn whose end passes by is reported, also those other programs play.
         Report(*seen);
-        return poll;
+        if (Ended(*seen)) return poll;
       }
       if (std::chrono::steady_clock::now() - start > limit) {
         std::ostringstream why;

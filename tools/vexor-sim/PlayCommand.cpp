@@ -1,5 +1,8 @@
 // play: whole games with every nation on the computer, one JSON line per game turn.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "InfantryWall.h"
 #include "NetworkPlay.h"
 #include "PlayLines.h"
 #include "PlayOptions.h"
@@ -22,11 +26,62 @@ namespace {
 
 constexpr const char* PlayUsage =
     "usage: vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
-    "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n";
+    "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
+    "                      [--hard NAT,...|all]\n";
+
+// The levels and opponents of play's own options.
+struct TLevelArgs {
+  bool HardGiven = false;
+  std::vector<TNation> Hard;
+  std::vector<TNation> Wall;  // played by the infantry wall, a test opponent
+};
+
+// "all", "axis", "allies" or nation codes.
+bool ParseNationSet(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
+  const auto side = [&](bool axis) {
+    nations.clear();
+    for (int n = 0; n < NationCount; ++n)
+      if (axis == (n == nNaziGermany || n == nJapanOld || n == nItaly)) nations.push_back(static_cast<TNation>(n));
+    return true;
+  };
+  if (text == "all") {
+    nations.clear();
+    for (int n = 0; n < NationCount; ++n) nations.push_back(static_cast<TNation>(n));
+    return true;
+  }
+  if (text == "axis") return side(true);
+  if (text == "allies") return side(false);
+  return ParseNations(text, nations, bad);
+}
+
+std::optional<std::string> ParseLevelOption(const std::string& option, const TOptionValue& value, TLevelArgs& args) {
+  if (option != "--hard" && option != "--infantry-wall") return std::nullopt;
+  std::string text, bad;
+  std::vector<TNation>& nations = option == "--hard" ? args.Hard : args.Wall;
+  if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT) or all";
+  if (!ParseNationSet(text, nations, bad))
+    return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT) or all";
+  if (option == "--hard") args.HardGiven = true;
+  return "";
+}
+
+nlohmann::ordered_json Codes(const std::vector<TNation>& nations) {
+  std::vector<TNation> sorted = nations;
+  std::sort(sorted.begin(), sorted.end());
+  nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+  for (TNation n : sorted) codes.push_back(NationCode(n));
+  return codes;
+}
 
 // "" when the arguments parse, else why not.
-std::string ParseArgs(int argc, char* argv[], TPlayOptions& args) {
-  if (std::string error = ParsePlayOptions(argc, argv, args); !error.empty()) return error;
+std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& levels) {
+  const TOwnOption own = [&](const std::string& option, const TOptionValue& value) {
+    return ParseLevelOption(option, value, levels);
+  };
+  if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
+  for (TNation n : levels.Wall)
+    if (std::find(levels.Hard.begin(), levels.Hard.end(), n) != levels.Hard.end())
+      return std::string("--hard and --infantry-wall both name ") + NationCode(n);
   if (!args.Load.empty() && args.NewGameOptions())
     return "--load plays on a saved game as it is: --setup, --ffa, --randomness and --production are for new games";
   return "";
@@ -45,7 +100,8 @@ int CmdPlay(int argc, char* argv[]) {
   // --network and its options: one of several programs sharing a game (NetworkPlay.cpp).
   if (IsNetworkPlay(argc, argv)) return CmdPlayNetwork(argc, argv);
   TPlayOptions args;
-  if (const std::string error = ParseArgs(argc, argv, args); !error.empty()) {
+  TLevelArgs levels;
+  if (const std::string error = ParseArgs(argc, argv, args, levels); !error.empty()) {
     std::cerr << "vexor-sim play: " << error << '\n' << PlayUsage;
     return ExitUsage;
   }
@@ -62,14 +118,20 @@ int CmdPlay(int argc, char* argv[]) {
   options.LoadFile = args.Load;
   options.RulesPath = FindDataFile("RULES.TXT");
   options.Paths.HighScoreFile = highScores;
+  for (TNation n : levels.Hard) options.Levels[static_cast<size_t>(n)] = TComputerLevel::Hard;
+  for (TNation n : levels.Wall) options.StandIn[static_cast<size_t>(n)] = true;
+  if (!levels.Wall.empty()) options.MakeStandIn = [](TGame&) { return std::make_unique<TInfantryWall>(); };
 
   for (int game = 1; game <= args.Games; ++game) {
     options.Seed = *args.Seed + static_cast<uint64_t>(game - 1);
-    std::vector<double> times;
+    std::vector<double> times, hardTimes;
     bool saved = true;
     TAutoPlayHooks hooks;
     hooks.GameTurnStarted = [&](const TGame& g) { std::cout << Line(TurnLine(game, g.State)) << std::endl; };
-    hooks.NationTurnPlayed = [&](const TGame&, double ms) { times.push_back(ms); };
+    hooks.NationTurnPlayed = [&](const TGame& g, double ms) {
+      times.push_back(ms);
+      if (g.ComputerLevels[static_cast<size_t>(g.State.CurrentNation)] == TComputerLevel::Hard) hardTimes.push_back(ms);
+    };
     hooks.GameEnded = [&](TGame& g, const TAutoPlayResult&) {
       if (!args.Save.empty())
         saved = WriteFileAtomically(SavePath(args.Save, game, args.Games), EncodeSavedGame(g.State, g.World));
@@ -79,8 +141,14 @@ int CmdPlay(int argc, char* argv[]) {
       std::cerr << "game " << game << ": " << result.Error << '\n';
       return ExitFailed;
     }
-    std::cout << Line(EndLine(game, AutoPlayEndName(result.End), result.Turns)) << std::endl;
-    if (args.Timing) std::cout << Line(TimingLine(game, times)) << std::endl;
+    nlohmann::ordered_json end = EndLine(game, AutoPlayEndName(result.End), result.Turns);
+    if (levels.HardGiven) end["hard"] = Codes(levels.Hard);
+    std::cout << Line(end) << std::endl;
+    if (args.Timing) {
+      nlohmann::ordered_json timing = TimingLine(game, times);
+      if (levels.HardGiven) timing["hardTurnMs"] = TimingLine(game, hardTimes)["nationTurnMs"];
+      std::cout << Line(timing) << std::endl;
+    }
     if (!saved) {
       std::cerr << "Save data failed!\n";
       return ExitFailed;

@@ -1,7 +1,27 @@
 // Parses the options that play and network play share, and hands the others to the caller.
 #include "PlayOptions.h"
 
+#include <algorithm>
+
 namespace vexor {
+
+bool ParseNations(const std::string& text, std::vector<TNation>& nations, std::string& bad) {
+  nations.clear();
+  if (text.empty()) return true;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    const std::string word = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const TNation n = NationFromCode(word);
+    if (n >= NationCount) {
+      bad = word;
+      return false;
+    }
+    if (std::find(nations.begin(), nations.end(), n) == nations.end()) nations.push_back(n);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
 
 std::string ParsePlayOptions(int argc, char* argv[], TPlayOptions& options, const TOwnOption& own) {
   for (int i = 0; i < argc; ++i) {

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "model/Nations.h"
 
 namespace vexor {
 
@@ -22,6 +25,10 @@ struct TPlayOptions {
   // Any of --setup, --ffa, --randomness and --production: what only a new game takes.
   bool NewGameOptions() const { return !Setup.empty() || FreeForAll || Randomness || Production; }
 };
+
+// "GER,USA": nation codes, commas between, repeats ignored; "" is no nation. False names
+// the first word that is not a code in bad.
+bool ParseNations(const std::string& text, std::vector<TNation>& nations, std::string& bad);
 
 // The whole of text as a number of T.
 template <typename T>

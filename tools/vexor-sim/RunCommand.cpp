@@ -1,7 +1,10 @@
 // run: drives a game with the main window's commands, one a line of a script file.
-#include <fstream>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <system_error>
 
 #include "Commands.h"
 #include "GameJson.h"
@@ -9,21 +12,43 @@
 #include "flow/Game.h"
 #include "flow/ScriptRunner.h"
 #include "model/ProgramDirectory.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
+namespace {
+// The desktop game's user data folder (where Qt puts its application data on Linux):
+// a victory of a script enters the same gallery as the game's own.
+std::string HighScorePath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  std::string folder;
+  if (dataHome && dataHome[0] == '/')
+    folder = std::string(dataHome) + "/vexor";
+  else if (home && home[0] == '/')
+    folder = std::string(home) + "/.local/share/vexor";
+  else
+    return "HISCORE.TXT";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder + "/HISCORE.TXT";
+}
+}  // namespace
+
 int CmdRun(const std::string& path) {
-  std::ifstream script(path, std::ios::binary);
-  if (!script) {
+  std::string text;
+  if (!ReadWholeFile(path, text, TFileKind::Script)) {
     std::cerr << "cannot read " << path << '\n';
     return ExitFailed;
   }
   TScriptRunOptions options;
+  options.Paths.HighScoreFile = HighScorePath();
   options.Dump = [](const TGame& game) { return DumpJson(game.State, game.World).dump(); };
   // The computer nations of "new computer=..." and of loaded games are played by it.
   options.MakeComputerPlayer = [](TGame& game) {
     return std::make_unique<TComputer>(game, FindDataFile("RULES.TXT"));
   };
+  std::istringstream script(text);
   return RunScript(script, std::cout, std::cerr, options) ? ExitOk : ExitFailed;
 }
 

@@ -1,13 +1,15 @@
 // Network play: begin, join, the setup dialog's hand-over of the computer nations, the
 // waiting screen's label and the turn that starts after the shared file was loaded.
-#include "persistence/Network.h"
+#include "flow/Network.h"
 
 #include <algorithm>
 #include <charconv>
+#include <sys/stat.h>
 
 #include "flow/Events.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -86,12 +88,21 @@ bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
 
 bool BeginNetworkGame(TGame& game, const std::string& path) {
   game.State.NetworkFile = path;
-  // The save proves the file writable before anybody is asked anything more.
-  if (!SaveGame(path, game.State, game.World, game.View)) return false;
+  // The write proves the file writable before anybody is asked anything more; the game
+  // itself is written once it is set up, so nobody joins a half-made one.
+  if (!WriteFileAtomically(path, {})) {
+    game.View.ShowMessage("Save data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
   game.State.LocalNations = 0;  // what no press of OK has computed
   game.View.ShowNetworkSetup(game);
   game.StartGame(true, true);
   return true;
+}
+
+bool NetworkGameBeingSetUp(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
 bool JoinNetworkGame(TGame& game, const std::string& path) {
@@ -106,6 +117,18 @@ bool JoinNetworkGame(TGame& game, const std::string& path) {
 }
 
 std::string NetworkWaitLabel(TNation toMove) { return Message(MsgWaitingFor) + NationName(toMove) + "..."; }
+
+std::string SharedFileAgeText(std::chrono::seconds age) {
+  const long long s = std::max<long long>(0, age.count());
+  if (s < 5) return "The shared file changed just now.";
+  const auto ago = [](long long n, const char* unit) {
+    return "The shared file last changed " + std::to_string(n) + " " + unit + (n == 1 ? "" : "s") + " ago.";
+  };
+  if (s < 60) return ago(s, "second");
+  if (s < 3600) return ago(s / 60, "minute");
+  if (s < 86400) return ago(s / 3600, "hour");
+  return ago(s / 86400, "day");
+}
 
 void StartNetworkTurn(TGame& game) { game.BeginNationTurn(true); }
 

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+#include "flow/NetworkContinuity.h"
 #include "model/GameState.h"
 #include "model/World.h"
 
@@ -24,9 +26,12 @@ enum class TNetworkPoll {
   LoadFailed,   // no good file for 5 s: "Load data failed!" was shown, once; the waiting goes on
 };
 
-// Where a game stands in the order of play, as the shared file records it when a turn ends
-// (Turn is raised only when Germany's turn starts): later positions are greater.
-int NetworkGamePosition(const TGameState& gs);
+// What the waiting tells the player (information, OK), once each: the shared file holds
+// another game or an older position of this one, so it is not loaded; a sync service left a
+// conflict copy beside it.
+std::string DifferentGameText(const std::string& sharedPath);
+std::string OlderGameText(const std::string& sharedPath);
+std::string ConflictCopyText(const std::string& copyPath, const std::string& sharedPath);
 
 class TNetworkWait {
  public:
@@ -42,7 +47,7 @@ class TNetworkWait {
 
   // The waiting begins: after this program handed its turn over (EndTurn) or at the start
   // of a network game (StartGame). The game in memory is what this program last wrote or
-  // loaded; a file behind it in the order of play is never loaded.
+  // loaded; a file that does not continue it (Continuity) is never loaded, only told once.
   void Begin();
   // The waiting ends without a turn (the exit button).
   void Stop() { Armed = false; }
@@ -52,11 +57,16 @@ class TNetworkWait {
   // when the last look was not conclusive, or after RereadAfter; it is loaded only once two
   // reads a poll apart found the same complete file (or the file is this program's own
   // hand-over), so a file caught while a network drive writes it in place is never taken.
+  // Conflict copies beside the file are told once each, when the file is read.
   // Not re-entrant: a call made while the failure message is open keeps waiting.
   TNetworkPoll Poll();
 
-  // The last complete file seen since Begin (whoever it names); nullptr before one.
+  // The last complete file seen since Begin that continues the game (whoever it names);
+  // nullptr before one.
   const TGameState* SeenFile() const { return HaveSeen ? &Seen : nullptr; }
+  // When the shared file last changed (its modification time), as of the last look;
+  // nullopt while it is missing.
+  std::optional<std::chrono::system_clock::time_point> LastChanged() const;
   int Reads() const { return ReadCount; }  // how often the file was read, for tests
 
  private:
@@ -70,6 +80,9 @@ class TNetworkWait {
   TNetworkPoll Failing(std::chrono::steady_clock::time_point now);
   TNetworkPoll Look(std::chrono::steady_clock::time_point now);
   void Apply(const std::vector<uint8_t>& bytes);
+  // Says once that the confirmed file does not continue the game.
+  void Refuse(TContinuity continuity, const std::vector<uint8_t>& bytes);
+  void TellConflictCopies();
 
   TGame& Game;
   TClock Clock;
@@ -79,6 +92,7 @@ class TNetworkWait {
   // Change detection.
   bool Conclusive = false;
   TStamp LastStamp;
+  std::optional<int64_t> ModifiedNs;  // of the last look
   std::chrono::steady_clock::time_point LastRead{};
   // A complete file read once, waiting for a second read to confirm it.
   std::vector<uint8_t> Candidate;
@@ -86,13 +100,15 @@ class TNetworkWait {
   std::optional<std::chrono::steady_clock::time_point> FailingSince;
   bool FailureShown = false;
   // This program's hand-over and the file it replaced.
-  int Position = 0;
   std::vector<uint8_t> HandOver;
   std::vector<uint8_t> LastTaken;  // the file this program loaded for its last turn
   // The last complete file, decoded apart from the game.
   TGameState Seen;
   TWorld SeenWorld;
   bool HaveSeen = false;
+  // What was told: the last refused file, and every conflict copy (for the whole run).
+  std::vector<uint8_t> Refused;
+  std::set<std::string> ToldCopies;
 };
 
 }  // namespace vexor

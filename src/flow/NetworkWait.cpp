@@ -1,11 +1,13 @@
 // The waiting of a network game: change detection, quiet retries of files caught while
-// they are written, the one failure message, and the hand-over that did not land.
-#include "persistence/NetworkWait.h"
+// they are written, the one failure message, files that do not continue the game, conflict
+// copies, and the hand-over that did not land.
+#include "flow/NetworkWait.h"
 
 #include <sys/stat.h>
 
 #include "flow/Events.h"
 #include "flow/Game.h"
+#include "flow/SyncConflicts.h"
 #include "flow/Victory.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
@@ -33,9 +35,18 @@ class TBusy {
 
 }  // namespace
 
-int NetworkGamePosition(const TGameState& gs) {
-  // Step 1 is written when the USA's turn ends, before Germany's turn start raises Turn.
-  return gs.Turn * NationCount + (gs.TurnStep <= 1 ? NationCount : gs.TurnStep - 1);
+std::string DifferentGameText(const std::string& sharedPath) {
+  return "The shared file " + sharedPath + " holds a different game. It is not loaded; the waiting goes on.";
+}
+
+std::string OlderGameText(const std::string& sharedPath) {
+  return "The shared file " + sharedPath +
+         " holds an older position of this game. It is not loaded; the waiting goes on.";
+}
+
+std::string ConflictCopyText(const std::string& copyPath, const std::string& sharedPath) {
+  return "The sync service left a conflict copy of the shared file: " + copyPath + ". The game in " + sharedPath +
+         " is the one that goes on; the copy is not used.";
 }
 
 TNetworkWait::TNetworkWait(TGame& game, TClock clock) : Game(game), Clock(std::move(clock)) {}
@@ -47,7 +58,7 @@ void TNetworkWait::Begin() {
   FailingSince.reset();
   FailureShown = false;
   HaveSeen = false;
-  Position = NetworkGamePosition(Game.State);
+  Refused.clear();
   HandOver = EncodeSavedGame(Game.State, Game.World);
 }
 
@@ -60,6 +71,12 @@ bool TNetworkWait::StampOf(const std::string& path, TStamp& stamp) {
   stamp.Inode = info.st_ino;
   stamp.Device = info.st_dev;
   return true;
+}
+
+std::optional<std::chrono::system_clock::time_point> TNetworkWait::LastChanged() const {
+  if (!ModifiedNs) return std::nullopt;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(*ModifiedNs)));
 }
 
 TNetworkPoll TNetworkWait::Poll() {
@@ -76,6 +93,21 @@ TNetworkPoll TNetworkWait::Failing(std::chrono::steady_clock::time_point now) {
   return TNetworkPoll::LoadFailed;
 }
 
+void TNetworkWait::Refuse(TContinuity continuity, const std::vector<uint8_t>& bytes) {
+  if (bytes == Refused) return;
+  Refused = bytes;
+  const std::string& path = Game.State.NetworkFile;
+  Game.View.ShowMessage(continuity == TContinuity::Older ? OlderGameText(path) : DifferentGameText(path),
+                        TMsgKind::Information, TMsgButtons::Ok);
+}
+
+void TNetworkWait::TellConflictCopies() {
+  const std::string& path = Game.State.NetworkFile;
+  for (const std::string& copy : ConflictCopies(path))
+    if (ToldCopies.insert(copy).second)
+      Game.View.ShowMessage(ConflictCopyText(copy, path), TMsgKind::Information, TMsgButtons::Ok);
+}
+
 void TNetworkWait::Apply(const std::vector<uint8_t>& bytes) {
   DecodeSavedGame(bytes, Game.State, Game.World);  // checked already: it cannot refuse
   RestoreEventHomes(Game);
@@ -85,14 +117,16 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   const std::string& path = Game.State.NetworkFile;
   TStamp stamp;
   const bool present = StampOf(path, stamp);
+  ModifiedNs = present ? std::optional<int64_t>(stamp.ModifiedNs) : std::nullopt;
   if (present && Conclusive && stamp == LastStamp && now - LastRead < RereadAfter) return TNetworkPoll::KeepWaiting;
   LastStamp = stamp;
   LastRead = now;
   Conclusive = false;  // until a complete file is confirmed
   ++ReadCount;
+  TellConflictCopies();
 
   std::vector<uint8_t> bytes;
-  if (!present || !ReadWholeFile(path, bytes) || bytes.empty()) {
+  if (!present || !ReadWholeFile(path, bytes, TFileKind::SavedGame) || bytes.empty()) {
     Candidate.clear();
     return Failing(now);
   }
@@ -114,18 +148,21 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   }
   Candidate = bytes;
   Conclusive = true;
-  HaveSeen = true;
 
-  if (NetworkGamePosition(Seen) < Position) {
+  if (const TContinuity continuity = Continuity(Game.State, Seen); continuity != TContinuity::Continues) {
     // Behind the game in memory: loading it would replay turns. If it is still the file
     // this program took its last turn from, nobody else has written since and the
     // hand-over failed ("Save data failed!" was shown then): write it again.
-    if (!LastTaken.empty() && bytes == LastTaken) {
+    if (continuity == TContinuity::Older && !LastTaken.empty() && bytes == LastTaken) {
       WriteFileAtomically(path, HandOver);
       Conclusive = false;
+      return TNetworkPoll::KeepWaiting;
     }
+    Refuse(continuity, bytes);
     return TNetworkPoll::KeepWaiting;
   }
+  Refused.clear();
+  HaveSeen = true;
   if (Finished(Seen)) {
     Apply(bytes);
     Game.State.GameOver = true;

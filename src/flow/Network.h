@@ -1,7 +1,8 @@
-// Network play: beginning and joining one game through a shared saved-game file, the
-// Network Game Setup dialog's rules, and what the waiting screen shows.
+// Network play, the turn flow of a game shared through one saved-game file: beginning and
+// joining, the Network Game Setup dialog's rules, and what the waiting screen shows.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +47,12 @@ bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected);
 // and the save dialog chose path: the file is written at once (false, "Save data
 // failed!", when it cannot be), the setup dialog shown (View.ShowNetworkSetup), then the
 // new game is set up, written to the file, and the waiting begins (View.ShowNetworkWait).
+// The first write leaves the file empty: it proves the file writable and replaces any older
+// game there, and a joiner knows from it that the game is still being set up.
 bool BeginNetworkGame(TGame& game, const std::string& path);
+// The shared file at path is empty: its game is still being set up, so a joiner waits.
+bool NetworkGameBeingSetUp(const std::string& path);
+
 // "&Join a Network Game" once the open dialog chose path: the shared game is loaded (false,
 // "Load data failed!" and nothing changed when it cannot be), the setup dialog shown, and
 // the waiting begins.
@@ -54,6 +60,10 @@ bool JoinNetworkGame(TGame& game, const std::string& path);
 
 // The waiting screen's label: "Waiting for " + the nation's name + "...".
 std::string NetworkWaitLabel(TNation toMove);
+// The waiting screen's line on how long ago the shared file last changed (age >= 0):
+// "The shared file changed just now.", "... last changed 12 seconds ago.", minutes,
+// hours, days.
+std::string SharedFileAgeText(std::chrono::seconds age);
 
 // The turn of the nation named in the shared file that TNetworkWait has just loaded. It is
 // a fresh turn: the program that wrote the file advanced the turn but ran none of its start.

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +18,9 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkFixture.h"
-#include "persistence/NetworkWait.h"
+#include "flow/Network.h"
+#include "flow/NetworkFixture.h"
+#include "flow/NetworkWait.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -283,6 +287,109 @@ TEST_F(NetworkWaitTest, AFileBehindTheGameIsNeverLoadedAndAFailedHandOverIsWritt
   for (int i = 0; i < 5; ++i) EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
   EXPECT_EQ(Read(Path), stranger);
   EXPECT_EQ(Memory(), handOver);
+  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{OlderGameText(Path)}));
+}
+
+// The game in memory has had its game turn 2; the file it handed over names Germany. A file
+// that does not continue it is not loaded, whichever nation it names, and is told once.
+TEST_F(NetworkWaitTest, ASwappedOrRolledBackFileIsToldOnceAndNeverLoaded) {
+  JoinAs({nUSA});
+  ASSERT_TRUE(WriteFileAtomically(Path, FileWith(nUSA, 2)));
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  ASSERT_EQ(PollAfter(100ms), TNetworkPoll::TurnReady);
+  Game.State.TurnStep = 1;
+  Game.State.CurrentNation = nNaziGermany;
+  const std::vector<uint8_t> handOver = Memory();
+  ASSERT_TRUE(WriteFileAtomically(Path, handOver));
+  const auto edited = [&](TNation toMove, int16_t turn, const std::function<void(TGameState&)>& edit) {
+    TGameState gs;
+    TWorld world;
+    EXPECT_TRUE(DecodeSavedGame(FileWith(toMove, turn), gs, world));
+    edit(gs);
+    return EncodeSavedGame(gs, world);
+  };
+  const auto same = [](TGameState&) {};
+  const struct {
+    const char* What;
+    std::vector<uint8_t> File;
+    bool Older;
+  } cases[] = {
+      {"rolled back a game turn, naming this program's nation", FileWith(nUSA, 1), true},
+      {"rolled back within the game turn", FileWith(nUK, 2), true},
+      {"rolled back to the game's start", edited(nNaziGermany, 0, same), true},
+      {"another game, further on",
+       edited(nUSA, 5,
+              [](TGameState& gs) {
+                gs.Nations[nUSA].Resources = TReal48(777);
+                gs.ValueHistory[0][nUSA] = 31;
+              }),
+       false},
+      {"another game with the same history and other people",
+       edited(nUSA, 3, [](TGameState& gs) { gs.Nations[nUK].Computer = false; }), false},
+      {"another game of the same game turn", edited(nUSA, 2, [](TGameState& gs) { gs.ValueHistory[1][nUK] = 1; }),
+       false},
+  };
+  for (const auto& c : cases) {
+    Wait.Begin();
+    View.Messages.clear();
+    ASSERT_TRUE(WriteFileAtomically(Path, c.File));
+    for (int i = 0; i < 30; ++i) ASSERT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting) << c.What;
+    EXPECT_EQ(Memory(), handOver) << c.What;
+    EXPECT_EQ(Read(Path), c.File) << c.What << ": the file is left as it is";
+    ASSERT_EQ(View.Messages.size(), 1u) << c.What;
+    EXPECT_EQ(View.Messages[0].Text, c.Older ? OlderGameText(Path) : DifferentGameText(Path)) << c.What;
+    EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
+    EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
+    EXPECT_EQ(Wait.SeenFile(), nullptr) << c.What;
+    EXPECT_TRUE(Wait.Waiting());
+  }
+  // The real continuation still comes through, without a word.
+  View.Messages.clear();
+  const std::vector<uint8_t> next = FileWith(nUSA, 3);
+  ASSERT_TRUE(WriteFileAtomically(Path, next));
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::TurnReady);
+  EXPECT_EQ(Memory(), next);
+  EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST_F(NetworkWaitTest, AConflictCopyIsToldOnceAndSyncTemporaryFilesAreIgnored) {
+  JoinAs({nUSA});
+  for (const char* name : {".syncthing.shared.VXG.tmp", "~syncthing~shared.VXG.tmp", ".shared.VXG.Ab12Cd.vexor-tmp",
+                           "other.sync-conflict-20261225-210000-ABCDEFG.VXG"})
+    WriteInPlace(Scratch.File(name), {1, 2, 3});
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_TRUE(View.Messages.empty());
+
+  const std::string first = Scratch.File("shared.sync-conflict-20261225-210000-ABCDEFG.VXG");
+  WriteInPlace(first, Read(Path));
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{ConflictCopyText(first, Path)}));
+  // Told for good: a later waiting does not repeat it, but tells a new copy.
+  Wait.Begin();
+  const std::string second = Scratch.File("shared.sync-conflict-20261225-211500-HIJKLMN.VXG");
+  WriteInPlace(second, Read(Path));
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{ConflictCopyText(first, Path), ConflictCopyText(second, Path)}));
+  // The game in the shared file is the one that goes on.
+  const std::vector<uint8_t> next = FileWith(nUSA);
+  ASSERT_TRUE(WriteFileAtomically(Path, next));
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::TurnReady);
+  EXPECT_EQ(Memory(), next);
+}
+
+TEST_F(NetworkWaitTest, TheWaitingKnowsWhenTheFileLastChanged) {
+  JoinAs({nUSA});
+  const timespec times[2] = {{1700000000, 0}, {1700000000, 250000000}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path.c_str(), times, 0), 0);
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  ASSERT_TRUE(Wait.LastChanged());
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(Wait.LastChanged()->time_since_epoch()).count(),
+            1700000000250);
+  std::filesystem::remove(Path);
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  EXPECT_FALSE(Wait.LastChanged());
 }
 
 TEST_F(NetworkWaitTest, TheFilesPositionsFollowTheOrderOfPlay) {

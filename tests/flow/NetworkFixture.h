@@ -12,7 +12,7 @@
 #include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/Messages.h"
-#include "persistence/Network.h"
+#include "flow/Network.h"
 
 namespace vexor::test {
 
@@ -22,8 +22,10 @@ class TNetworkView : public TRecordingView {
   std::function<void(TNation)> OnWait;      // the waiting screen's start
   std::function<void()> OnFailureMessage;   // called while "Load data failed!" is shown
 
+  std::function<void()> OnSetup;            // while the setup dialog is open
   void ShowNetworkSetup(TGame& game) override {
     Dialogs.push_back("network setup");
+    if (OnSetup) OnSetup();
     NetworkSetupOk(game, Selection);
   }
   void ShowNetworkWait(TGame&, TNation toMove) override {

@@ -1,5 +1,5 @@
 // The end of a network game found by the waiting.
-#include "persistence/NetworkGameEnd.h"
+#include "flow/NetworkGameEnd.h"
 
 #include "flow/Game.h"
 #include "flow/SystemFunctions.h"

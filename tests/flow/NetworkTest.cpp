@@ -3,6 +3,7 @@
 // label; leaving, refused while the game is on (message 79) and allowed once it is over.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 #include "flow/SystemFunctions.h"
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkFixture.h"
+#include "flow/Network.h"
+#include "flow/NetworkFixture.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -166,6 +167,58 @@ TEST_F(NetworkSetupTest, BeginWritesTheFileAsksForTheNationsAndWaitsWithTheNewGa
   ASSERT_TRUE(ReadWholeFile(path, bytes));
   EXPECT_EQ(bytes, EncodeSavedGame(Game.State, Game.World)) << "the set-up new game is in the file";
   EXPECT_EQ(bytes[0], nNaziGermany);
+}
+
+TEST(SharedFileAgeText, SaysHowLongAgoInTheLargestWholeUnit) {
+  using std::chrono::seconds;
+  const struct {
+    long long Seconds;
+    const char* Text;
+  } cases[] = {
+      {-3, "The shared file changed just now."},
+      {0, "The shared file changed just now."},
+      {4, "The shared file changed just now."},
+      {5, "The shared file last changed 5 seconds ago."},
+      {59, "The shared file last changed 59 seconds ago."},
+      {60, "The shared file last changed 1 minute ago."},
+      {3599, "The shared file last changed 59 minutes ago."},
+      {3600, "The shared file last changed 1 hour ago."},
+      {7 * 3600 + 59 * 60, "The shared file last changed 7 hours ago."},
+      {86400, "The shared file last changed 1 day ago."},
+      {3 * 86400 + 5, "The shared file last changed 3 days ago."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SharedFileAgeText(seconds(c.Seconds)), c.Text) << c.Seconds;
+}
+
+// While the host's setup dialog is open the shared file holds no game, not even an older one
+// that was there: a joiner cannot take it for the game being set up.
+TEST_F(NetworkSetupTest, TheFileHoldsNoGameUntilTheHostsSetupIsDone) {
+  const std::string path = Scratch.File("shared.VXG");
+  ASSERT_TRUE(WriteFileAtomically(path, EncodeSavedGame(Game.State, Game.World)));  // last week's game
+  EXPECT_FALSE(NetworkGameBeingSetUp(path));
+  ChoosePeople(Game, {nNaziGermany, nUSA});
+  View.Selection = {nNaziGermany};
+  bool checked = false;
+  View.OnSetup = [&] {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(NetworkGameBeingSetUp(path));
+    TNetworkView view;
+    view.Selection = {nUSA};
+    TGame joiner(view, 6);
+    EXPECT_FALSE(JoinNetworkGame(joiner, path));
+    EXPECT_EQ(view.MessageTexts(), (std::vector<std::string>{"Load data failed!"}));
+    EXPECT_FALSE(joiner.State.NetworkGame);
+    checked = true;
+  };
+  ASSERT_TRUE(BeginNetworkGame(Game, path));
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(NetworkGameBeingSetUp(path));
+  EXPECT_FALSE(NetworkGameBeingSetUp(Scratch.File("missing.VXG")));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, EncodeSavedGame(Game.State, Game.World));
 }
 
 TEST_F(NetworkSetupTest, BeginStopsWhenTheFileCannotBeWritten) {

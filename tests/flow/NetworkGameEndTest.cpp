@@ -12,10 +12,10 @@
 #include "flow/SystemFunctions.h"
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
-#include "persistence/Network.h"
-#include "persistence/NetworkFixture.h"
-#include "persistence/NetworkGameEnd.h"
-#include "persistence/NetworkWait.h"
+#include "flow/Network.h"
+#include "flow/NetworkFixture.h"
+#include "flow/NetworkGameEnd.h"
+#include "flow/NetworkWait.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {

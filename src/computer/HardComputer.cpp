@@ -1,0 +1,105 @@
+// The Hard computer's turn: concentrated attacks before and after the Standard phases of
+// passes (run with the Hard judgement), then the landing and purchases every computer
+// shares. Its estimates fight battles out on a scratch game whose generator is seeded from
+// the position, so the game's own generator is never drawn from for a look ahead.
+#include "computer/HardComputer.h"
+
+#include <stdexcept>
+
+#include "military/Movement.h"
+#include "model/TileQueries.h"
+#include "model/UnitTable.h"
+
+namespace vexor {
+
+namespace {
+
+// FNV-1a over whole numbers: the same position always gives the same seed.
+class THash {
+ public:
+  void Add(uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      Value ^= (v >> (8 * i)) & 0xFF;
+      Value *= 1099511628211ULL;
+    }
+  }
+  void Add(const TUnitArray& units) {
+    for (int16_t n : units) Add(static_cast<uint64_t>(static_cast<uint16_t>(n)));
+  }
+  uint64_t Value = 1469598103934665603ULL;
+};
+
+}  // namespace
+
+THardComputer::THardComputer(TGame& game, const std::string& rulesPath)
+    : TComputer(game, rulesPath, false), Simulator(0) {}
+
+void THardComputer::PlayTurn(TGame& game) {
+  if (&game != &Game) throw std::logic_error("THardComputer::PlayTurn: not the game this player was made for");
+  if (Busy) return;
+  struct TBusy {
+    bool& Flag;
+    explicit TBusy(bool& flag) : Flag(flag) { Flag = true; }
+    ~TBusy() { Flag = false; }
+  } busy(Busy);
+  LogLines.clear();
+  OddsCache.clear();
+  ResetPlans();
+  ConcentratedAttacks();
+  KeepResponsive();
+  OperationsPhase(cmLand | cmAir);
+  KeepResponsive();
+  // Stacks that marched up this turn and still have moves join in.
+  ConcentratedAttacks();
+  KeepResponsive();
+  OperationsPhase(cmAir | cmSea);
+  KeepResponsive();
+  OperationsPhase(cmAir);
+  KeepResponsive();
+  FinishTurn();
+}
+
+void THardComputer::KeepResponsive() {
+  if (Log) Log->KeepResponsive();
+}
+
+uint64_t THardComputer::PositionSeed(uint64_t salt, const TVexorTileBase& target) const {
+  THash h;
+  h.Add(salt);
+  h.Add(static_cast<uint64_t>(Game.State.Turn));
+  h.Add(static_cast<uint64_t>(Game.State.CurrentNation));
+  h.Add(static_cast<uint64_t>(target.Index));
+  for (const TUnitArray& row : target.UnitCounts) h.Add(row);
+  return h.Value;
+}
+
+double THardComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target) {
+  // Far targets only steer the march, and no battle needs no simulation.
+  if ((&source != &target && !source.IsAdjacent(target)) || !WouldFightWithAir(Game, source, target))
+    return TComputer::AttackOdds(source, target);
+  THash h;
+  h.Add(static_cast<uint64_t>(source.Index));
+  h.Add(source.ActiveUnits);
+  h.Add(source.ActiveMovesUsed);
+  const uint64_t seed = PositionSeed(h.Value, target);
+  if (const auto it = OddsCache.find(seed); it != OddsCache.end()) return it->second;
+  Simulator.Game().Rng.Seed(seed);
+  const double odds = Simulator.SimulateAttack(Game, source, target, Trials).Rate();
+  OddsCache.emplace(seed, odds);
+  return odds;
+}
+
+double THardComputer::CombinedOdds(const std::vector<TUnitArray>& stacks, bool landSources,
+                                   TVexorTileBase& target) {
+  THash h;
+  h.Add(landSources ? 2 : 3);
+  for (const TUnitArray& s : stacks) h.Add(s);
+  const uint64_t seed = PositionSeed(h.Value, target);
+  if (const auto it = OddsCache.find(seed); it != OddsCache.end()) return it->second;
+  Simulator.Game().Rng.Seed(seed);
+  const double odds = Simulator.SimulateSequentialAttack(Game, stacks, landSources, target, Trials).Rate();
+  OddsCache.emplace(seed, odds);
+  return odds;
+}
+
+}  // namespace vexor

@@ -1,0 +1,74 @@
+// The Hard computer: the Standard computer's driver, moves and fleets, with the judgement
+// replaced where it loses games. It judges attacks by fighting them out on a scratch copy
+// of the position, joins the stacks of every neighbouring zone against one target, fights
+// a battle to its end while the odds hold, keeps garrisons against threats, flies only
+// where the aircraft can land and buys for the front.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "computer/BattleSimulator.h"
+#include "computer/ComputerPlayer.h"
+
+namespace vexor {
+
+class THardComputer : public TComputer {
+ public:
+  THardComputer(TGame& game, const std::string& rulesPath);
+
+  void PlayTurn(TGame& game) override;
+
+  // Attacks below this simulated chance are never made; a battle goes on while its chance,
+  // worked out again after every round, stays at least HoldOnOdds.
+  static constexpr double AttackThreshold = 0.7;
+  static constexpr double HoldOnOdds = 0.35;
+  // Battles fought out for one estimate.
+  static constexpr int Trials = 48;
+
+  // --- judgement ---------------------------------------------------------------------
+  // Next to the target: the share of simulated attacks the stack wins, neutral defenders
+  // included; farther away the networks' estimate, which only steers the march.
+  double AttackOdds(TVexorTileBase& source, TVexorTileBase& target) override;
+  // The chance that the stacks, attacking one after another, take the target.
+  double CombinedOdds(const std::vector<TUnitArray>& stacks, bool landSources, TVexorTileBase& target);
+
+  // --- land operations ---------------------------------------------------------------
+  void PlanLandUnits(int a, bool again) override;
+  void ScoreLandTarget(int a, int b, bool again) override;
+  void HoldZone(int a) override;
+  void ActOn(TVexorTileBase& source, TVexorTileBase& target) override;
+  // Attacks that need the stacks of several zones, the best first, while any reaches the
+  // threshold. Returns the number of attacks made.
+  int ConcentratedAttacks();
+  // Above 0 for a zone of the nation's side next to an enemy land zone: the more the enemy
+  // zones there are worth, the more.
+  double FrontValue(const TVexorTileBase& zone);
+  // The units of each type the zone keeps home against the threats around it, leaving out
+  // the threat of one zone (the one about to be attacked), or none.
+  TUnitArray GarrisonFor(const TVexorTileBase& zone, const TVexorTileBase* leaveOut);
+
+  // --- air operations ----------------------------------------------------------------
+  void PlanAirUnits(int a) override;
+  // Whether an airfield or carrier with room lies within the given range of the zone.
+  bool RoomToLand(const TVexorTileBase& zone, int range, int fighters, int bombers);
+
+  // --- purchases ---------------------------------------------------------------------
+  void BuyUnits() override;
+
+ private:
+  struct TCandidate;
+  TCandidate PlanCandidate(TVexorTileBase& target);
+  bool CarryOut(const TCandidate& candidate);
+  bool FightToEnd(TVexorTileBase& source, TVexorTileBase& target);
+  void StandDown(TVexorTileBase& source);
+  uint64_t PositionSeed(uint64_t salt, const TVexorTileBase& target) const;
+  void KeepResponsive();
+
+  TBattleSimulator Simulator;
+  std::unordered_map<uint64_t, double> OddsCache;  // this turn's estimates by position
+};
+
+}  // namespace vexor

@@ -1,0 +1,53 @@
+// The turn notification over D-Bus.
+#include "ui/TTurnNotifier.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace vexor {
+
+namespace {
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+const QString DefaultAction = QStringLiteral("default");
+constexpr uchar NormalUrgency = 1;
+}  // namespace
+
+TTurnNotifier::TTurnNotifier(const QDBusConnection& bus, QObject* parent) : QObject(parent), Bus(bus) {}
+
+QString TTurnNotifier::Body(const QString& nation, int gameTurn) {
+  return QStringLiteral("%1 is to move in game turn %2.").arg(nation).arg(gameTurn);
+}
+
+bool TTurnNotifier::Notify(const QString& nation, int gameTurn) {
+  if (!Bus.isConnected() || !Bus.interface()) return false;
+  // A service that is not running is not started for this: no notification at all.
+  if (!Bus.interface()->isServiceRegistered(Service).value()) return false;
+  if (!Listening)
+    Listening = Bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                            SLOT(ActionInvoked(uint, QString)));
+  QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+  const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("vexor")},
+                          {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
+  call << QStringLiteral("Vexor") << LastId << QStringLiteral("vexor") << Summary() << Body(nation, gameTurn)
+       << QStringList{DefaultAction, QStringLiteral("Show the game")} << hints << -1;
+  // Never wait on the service: the window keeps answering while the reply comes.
+  auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    const QDBusPendingReply<uint> reply = *w;
+    if (reply.isValid()) LastId = reply.value();
+    w->deleteLater();
+  });
+  return true;
+}
+
+void TTurnNotifier::ActionInvoked(uint id, const QString& action) {
+  // Other programs' notifications arrive here too.
+  if (id == LastId && LastId != 0 && action == DefaultAction) emit Clicked();
+}
+
+}  // namespace vexor
