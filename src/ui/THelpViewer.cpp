@@ -2,9 +2,11 @@
 #include "ui/THelpViewer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -111,7 +113,17 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-QString THelpViewer::ManualPath() { return QString::fromStdString(FindDataFile("help/vexor.html")); }
+// The manual in the interface's language (help/vexor_de.html) when the data folder has it,
+// else the English one.
+QString THelpViewer::ManualPath() {
+  const QString language = QLocale().name().section('_', 0, 0);
+  if (!language.isEmpty() && language != "en" && language != "C") {
+    const QString translated =
+        QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return QString::fromStdString(FindDataFile("help/vexor.html"));
+}
 
 QString THelpViewer::ContextAnchor(int context) {
   switch (context) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 
 #include "PlayerSession.h"
+#include "model/ProgramDirectory.h"
+#include "ui/THelpViewer.h"
 #include "ui/Translations.h"
 
 namespace vexor::test {
@@ -152,6 +155,23 @@ TEST_F(GermanInterfaceTest, ComposedTextsAreTranslatedPieceByPiece) {
       {"", MessagesContext, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(GameText(c.English, c.Context), c.German) << c.English;
+}
+
+// The manual follows the language when the data folder has it in that language.
+TEST_F(GermanInterfaceTest, TheManualFollowsTheLanguageWhenItIsThere) {
+  QTemporaryDir user;
+  ASSERT_TRUE(QDir(user.path()).mkpath("help"));
+  QFile german(user.filePath("help/vexor_de.html"));
+  ASSERT_TRUE(german.open(QIODevice::WriteOnly));
+  german.write("<html><body>Handbuch</body></html>");
+  german.close();
+  const std::string previous = UserDataFolder();
+  SetUserDataFolder(user.path().toStdString());
+  UseLanguage("de");
+  EXPECT_EQ(THelpViewer::ManualPath(), german.fileName());
+  UseLanguage("en");
+  EXPECT_TRUE(THelpViewer::ManualPath().endsWith("help/vexor.html")) << THelpViewer::ManualPath().toStdString();
+  SetUserDataFolder(previous);
 }
 
 }  // namespace
