@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "military/Battle.h"
 #include "model/TileQueries.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "computer/BattleNets.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "economy/Production.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 
 namespace {
@@ -12,7 +12,7 @@ struct TOpening {
   vexor::THeadlessView View;
   vexor::TGame Game{View, 1940};
   TOpening() {
-    vexor::ApplyNewGameOptions(Game, vexor::TNewGameOptions{});
+    Game.ApplyNewGameOptions(vexor::TNewGameOptions{});
     Game.StartGame(true, false);
   }
 };

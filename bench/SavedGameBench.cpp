@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/World.h"
 #include "persistence/SavedGame.h"
 

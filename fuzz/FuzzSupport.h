@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor::fuzz {
 

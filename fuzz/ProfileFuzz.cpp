@@ -6,6 +6,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "flow/Game.h"
+#include "flow/HeadlessView.h"
 #include "ui/TProfile.h"
 
 using namespace vexor;
@@ -23,6 +25,15 @@ TGameState Flipped() {
   return gs;
 }
 
+// What the profile reads into a game whose state starts as given.
+TGameState ReadFrom(TProfile& profile, const TGameState& start) {
+  THeadlessView view;
+  TGame game(view);
+  game.State = start;
+  profile.Read(game);
+  return game.State;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name = "ORBANE-" + std::to_string(++count) + ".INI";
   const std::string path = fuzz::WriteInput(name, data, size);
   const TGameState before = Flipped();
-  TGameState gs = before;
+  TGameState gs;
   {
     TProfile profile(QString::fromStdString(path));
-    profile.Read(gs);
+    gs = ReadFrom(profile, before);
     // Only the three preferences may change, whatever the file holds.
     TGameState rest = gs;
     rest.MusicOn = before.MusicOn;
@@ -46,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gs.AutoReserve = !gs.AutoReserve;
     profile.Write(gs);
   }
-  TGameState again = before;
+  TGameState again;
   {
     TProfile profile(QString::fromStdString(path));
-    profile.Read(again);
+    again = ReadFrom(profile, before);
   }
   fuzz::Require(again == gs, "a profile written and read again gives other preferences");
   std::remove(path.c_str());

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "flow/ScriptParser.h"
+#include "drivers/ScriptParser.h"
 
 using namespace vexor;
 

@@ -13,8 +13,8 @@
 #include "FuzzSupport.h"
 #include "GameJson.h"
 #include "flow/Invariants.h"
-#include "flow/ScriptParser.h"
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptParser.h"
+#include "drivers/ScriptRunner.h"
 
 using namespace vexor;
 

@@ -12,8 +12,6 @@ using namespace vexor;
 
 namespace {
 
-constexpr int MsgNoSetupFile = 83;
-
 // What the reader falls back to: the world data's opening.
 struct TFallback {
   TFallback() {
@@ -64,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(view.Messages.empty(), "a setup file that was read showed a message");
     fuzz::Require(SameOpening(read, applied), "ReadSetupFile set other zones than ApplySetupFile");
   } else {
-    fuzz::Require(fuzz::Texts(view) == std::vector<std::string>{Message(MsgNoSetupFile)},
+    fuzz::Require(fuzz::Texts(view) == std::vector<std::string>{Message(TMsg::NoSetupFile)},
                   "a refused setup file did not say so once");
     fuzz::Require(SameOpening(read, fallback.World), "a refused setup file did not fall back to the world data");
   }

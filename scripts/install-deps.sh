@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   desktop-file-utils appstream
   dpkg-dev lintian file
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   nlohmann-json3-dev
   fonts-liberation
   python3 syncthing dbus

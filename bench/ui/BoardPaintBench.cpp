@@ -7,7 +7,7 @@
 #include <QRegion>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
 #include "ui/TMapBoard.h"
@@ -24,7 +24,7 @@ struct TOpeningGame {
   TGame Game{View, 1};
   TOpeningGame() {
     TNewGameOptions options;
-    ApplyNewGameOptions(Game, options);
+    Game.ApplyNewGameOptions(options);
     Game.StartGame(true, false);
   }
 };
@@ -65,7 +65,7 @@ void BM_RepaintMainWindow(benchmark::State& state) {
   TfrmMain frm(folder.Options());
   frm.resize(1920, 1080);
   TNewGameOptions options;
-  ApplyNewGameOptions(frm.Game(), options);
+  frm.Game().ApplyNewGameOptions(options);
   AnswerModalWindows answers;
   frm.show();
   frm.Game().StartGame(true, false);

@@ -142,7 +142,7 @@ int RunMemoryChild(int argc, char** argv) {
   TNewGameOptions options;
   options.Computer.fill(true);
   options.Computer[nUSA] = false;
-  if (!ApplyNewGameOptions(game, options)) return 2;
+  if (!game.ApplyNewGameOptions(options)) return 2;
   game.StartGame(true, false);
   QElapsedTimer clock;
   clock.start();

@@ -50,7 +50,7 @@ void TComputer::PlanAirUnits(int a) {
     Progress = true;
     // The computer's runs are never doubled and do not count as bombing of England.
     Bomb(Game, *zone.AsLand(), false);
-    AddLog(NationAdjective(gs.CurrentNation) + Message(65) + zone.TileName + "!");
+    AddLog(NationAdjective(gs.CurrentNation) + Message(TMsg::BombersBombed) + zone.TileName + "!");
     return;
   }
   FlyToward(zone, *target, false);
@@ -71,7 +71,7 @@ void TComputer::FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool a
   if (best == &target) {
     if (attack && WouldFightWithAir(Game, source, target)) {
       const TVexorTileBase* near = NearestLandZone(target);
-      AddLog(NationAdjective(Game.State.CurrentNation) + Message(72) +
+      AddLog(NationAdjective(Game.State.CurrentNation) + Message(TMsg::AirEngagesFleet) +
              (near ? near->TileName : std::string()) + "!");
       cost = FightRound(Game, source, target);
     } else {

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int MaxRepeats = 75;
 
-// A neutral zone that the current nation may not attack.
-bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
-}
-
 }  // namespace
 
 void TComputer::PlanAmphibious(int a) {

@@ -2,6 +2,7 @@
 #include "computer/BattleCalculator.h"
 
 #include "computer/Odds.h"
+#include "flow/CommandChecks.h"
 #include "military/Movement.h"
 #include "model/UnitTable.h"
 
@@ -15,14 +16,10 @@ bool WouldAttack(TGame& game, int target) {
   TVexorTileBase& from = game.Tile(gs.SelectedZone);
   TVexorTileBase& to = game.Tile(target);
   if (!from.IsAdjacent(to)) return false;
-  // A refused neutral is asked first: MoveAllowed would tell the player why, and the
-  // calculator must never speak.
-  if (const TVexorTile* land = to.IsLand() ? to.AsLand() : nullptr;
-      land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && from.HasActive(cmLand))
-    return false;
+  // The move's own check, which never speaks: the calculator must not tell the player why.
   // Aircraft alone only fly in (an air strike is a command of its own): a battle is what
   // the click's WouldFight starts.
-  return MoveAllowed(game, from, to) && WouldFight(game, from, to);
+  return Allowed(MoveRefusal(game, from, to)) && WouldFight(game, from, to);
 }
 
 std::optional<TBattleEstimate> EstimateAttack(TGame& game, int target, TBattleSimulator* simulator, int trials) {

@@ -25,11 +25,6 @@ bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone) {
   return land && NationSide(gs, land->Nation, false) != NationSide(gs, gs.CurrentNation, false);
 }
 
-bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
-}
-
 }  // namespace
 
 void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
@@ -37,7 +32,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
   double cost = 0;
   const bool enemy = EnemyZone(gs, target);
   const std::string adjective = NationAdjective(gs.CurrentNation);
-  const std::string conquered = adjective + Message(62) + target.TileName + "!";
+  const std::string conquered = adjective + Message(TMsg::ForcesConquered) + target.TileName + "!";
   if (WouldFight(Game, source, target)) {
     // As for a person's attack: event 11 hears of Axis attacks on the USSR.
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
@@ -46,7 +41,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
       gs.SovietsAttacked = true;
     cost = FightRound(Game, source, target);
     CommitDefender(Game, target);
-    AddLog(adjective + Message(54) + target.TileName + "!");
+    AddLog(adjective + Message(TMsg::ForcesAttack) + target.TileName + "!");
     if (!WouldFight(Game, source, target) && source.HasActive(cmLand)) {
       cost += MoveStack(Game, source, target);
       if (enemy) AddLog(conquered);
@@ -67,10 +62,7 @@ void TComputer::StepToward(TVexorTileBase& source, TVexorTileBase& target) {
     // Only neighbours holding enemy land or air units are tested; an empty neutral zone
     // may be crossed.
     if (HasEnemy(gs, *n, cmLand | cmAir)) {
-      if (AttackOdds(source, *n) < StepOdds)
-        d = NoWayDistance;
-      else if (NeutralOffLimits(gs, *n))
-        d = NoWayDistance;
+      if (AttackOdds(source, *n) < StepOdds || NeutralOffLimits(gs, *n)) d = NoWayDistance;
     }
     if (d < bestDistance) {
       best = n;

@@ -105,7 +105,7 @@ void TComputer::NavalAttack(TVexorTileBase& source, TVexorTileBase& target) {
   Progress = true;
   double cost = FightRound(Game, source, target);
   const TVexorTileBase* near = NearestLandZone(target);
-  AddLog(NationAdjective(Game.State.CurrentNation) + Message(64) +
+  AddLog(NationAdjective(Game.State.CurrentNation) + Message(TMsg::FleetEngages) +
          (near ? near->TileName : std::string()) + "!");
   if (!WouldFight(Game, source, target)) cost += MoveStack(Game, source, target);
   SpendResources(cost);

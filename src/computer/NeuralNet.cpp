@@ -73,8 +73,14 @@ TNeuralNet::TNeuralNet(TGameView& view) : View(view) {}
 
 TNeuralNet::~TNeuralNet() {
   // Destroying an active component first deactivates it; a failed activation may also
-  // have left a net in the library, which nobody else could free.
-  if (ActiveFlag) SetActive(false);
+  // have left a net in the library, which nobody else could free. Deactivating may report
+  // through the view, and nothing may leave a destructor: a failed report is dropped and
+  // the net released all the same.
+  try {
+    if (ActiveFlag) SetActive(false);
+  } catch (...) {
+    ActiveFlag = false;
+  }
   Release();
 }
 

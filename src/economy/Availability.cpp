@@ -1,4 +1,7 @@
-// When the building, grant and research commands of the command bar are enabled.
+// The checks of the building, grant and research commands: pbBuildUnit needs an own land
+// zone with a factory not used this turn and 2 resources; the installations an own land
+// zone, the price and room below 255 in the count they raise; pbGrant 1 resource outside
+// Free-For-All; pbResearch 2 resources and no bomb yet.
 #include "economy/Availability.h"
 
 namespace vexor {
@@ -7,6 +10,18 @@ namespace {
 
 bool CanPay(const TGame& game, int price) {
   return game.State.CurrentNation < NationCount && game.Current().Resources >= price;
+}
+
+TRefusal PayRefusal(const TGame& game, int price) {
+  return CanPay(game, price) ? TRefusal::None : TRefusal::CannotPay;
+}
+
+// An installation in the own selected land zone whose count is below the limit.
+TRefusal InstallationRefusal(const TGame& game, uint8_t TVexorTile::*count, int price) {
+  const TVexorTile* zone = OwnSelectedLand(game);
+  if (!zone) return TRefusal::NotOwnLand;
+  if (zone->*count >= InstallationLimit) return TRefusal::NoRoom;
+  return PayRefusal(game, price);
 }
 
 }  // namespace
@@ -24,34 +39,36 @@ TVexorTile* OwnSelectedLand(TGame& game) {
   return const_cast<TVexorTile*>(OwnSelectedLand(static_cast<const TGame&>(game)));
 }
 
-bool BuildUnitsAvailable(const TGame& game) {
+TRefusal BuildUnitsRefusal(const TGame& game) {
   const TVexorTile* zone = OwnSelectedLand(game);
-  return zone && zone->FactoriesUsed < zone->Factories && CanPay(game, BuildUnitsThreshold);
+  if (!zone) return TRefusal::NotOwnLand;
+  if (zone->FactoriesUsed >= zone->Factories) return TRefusal::NoFactory;
+  return PayRefusal(game, BuildUnitsThreshold);
 }
 
-bool BuildFactoryAvailable(const TGame& game) {
-  const TVexorTile* zone = OwnSelectedLand(game);
+TRefusal BuildFactoryRefusal(const TGame& game) {
   // The new factory is used at once, so both counts go up.
-  return zone && zone->Factories < InstallationLimit && zone->FactoriesUsed < InstallationLimit &&
-         CanPay(game, FactoryPrice);
-}
-
-bool BuildAAAvailable(const TGame& game) {
   const TVexorTile* zone = OwnSelectedLand(game);
-  return zone && zone->AAGuns < InstallationLimit && CanPay(game, AAGunPrice);
+  if (zone && zone->FactoriesUsed >= InstallationLimit) return TRefusal::NoRoom;
+  return InstallationRefusal(game, &TVexorTile::Factories, FactoryPrice);
 }
 
-bool BuildAirfieldAvailable(const TGame& game) {
-  const TVexorTile* zone = OwnSelectedLand(game);
-  return zone && zone->AirStrips < InstallationLimit && CanPay(game, AirfieldPrice);
+TRefusal BuildAARefusal(const TGame& game) {
+  return InstallationRefusal(game, &TVexorTile::AAGuns, AAGunPrice);
 }
 
-bool GrantAvailable(const TGame& game) {
-  return !game.State.FreeForAll && CanPay(game, GrantThreshold);
+TRefusal BuildAirfieldRefusal(const TGame& game) {
+  return InstallationRefusal(game, &TVexorTile::AirStrips, AirfieldPrice);
 }
 
-bool ResearchAvailable(const TGame& game) {
-  return CanPay(game, ResearchPrice) && !game.Current().HasBomb;
+TRefusal GrantRefusal(const TGame& game) {
+  if (game.State.FreeForAll) return TRefusal::NotPermitted;
+  return PayRefusal(game, GrantThreshold);
+}
+
+TRefusal ResearchRefusal(const TGame& game) {
+  if (const TRefusal pay = PayRefusal(game, ResearchPrice); !Allowed(pay)) return pay;
+  return game.Current().HasBomb ? TRefusal::NotPermitted : TRefusal::None;
 }
 
 }  // namespace vexor

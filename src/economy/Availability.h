@@ -1,7 +1,8 @@
-// When the building, grant and research commands of the command bar are enabled, and
-// what the installations cost.
+// What the building, grant and research commands cost, and the zone they build in. Their
+// checks are declared with the others in flow/CommandChecks.h.
 #pragma once
 
+#include "flow/CommandChecks.h"
 #include "flow/Game.h"
 
 namespace vexor {
@@ -17,17 +18,5 @@ constexpr int InstallationLimit = 255;  // installation counts are bytes
 // The selected zone when it is a land zone of the current nation, else nullptr.
 const TVexorTile* OwnSelectedLand(const TGame& game);
 TVexorTile* OwnSelectedLand(TGame& game);
-
-// pbBuildUnit: an own land zone with a factory not used this turn, and 2 resources.
-bool BuildUnitsAvailable(const TGame& game);
-// pbBuildFactory, pbBuildAA, pbBuildAirfield: an own land zone, the price, and room
-// below 255 in the count the command raises.
-bool BuildFactoryAvailable(const TGame& game);
-bool BuildAAAvailable(const TGame& game);
-bool BuildAirfieldAvailable(const TGame& game);
-// pbGrant: 1 resource and a game that is not Free-For-All.
-bool GrantAvailable(const TGame& game);
-// pbResearch: 2 resources and no bomb yet.
-bool ResearchAvailable(const TGame& game);
 
 }  // namespace vexor

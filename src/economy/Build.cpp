@@ -9,14 +9,14 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgBuildFactory = 30;
-constexpr int MsgBuildAAGun = 31;
-constexpr int MsgBuildAirfield = 32;
-
-// A person confirms an installation's price; the computer does not ask itself.
-bool ConfirmInstallation(TGame& game, int messageIndex, int price) {
+// The check passes and a person confirms the price; the computer does not ask itself.
+bool MayBuildInstallation(TGame& game, TRefusal refusal, TMsg question, int price) {
+  if (!Allowed(refusal)) {
+    game.ShowRefusal(refusal);
+    return false;
+  }
   if (game.Quiet()) return true;
-  return game.View.ShowMessage(InstallationQuestion(messageIndex, price), TMsgKind::Confirmation,
+  return game.View.ShowMessage(InstallationQuestion(question, price), TMsgKind::Confirmation,
                                TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
@@ -53,8 +53,11 @@ bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* p
 
 bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoReserve) {
   CancelPendingMove();
+  if (const TRefusal refusal = BuildUnitsRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
+    return false;
+  }
   TVexorTile* zone = OwnSelectedLand(*this);
-  if (!zone) return false;
   TVexorTileBase* port = PortSeaZone(World, *zone);
   if (!CanBuild(*this, *zone, port, counts)) return false;
   for (int t = 0; t < UnitTypeCount; ++t) {
@@ -81,8 +84,7 @@ bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoRe
 
 void TGame::BuildFactory() {
   CancelPendingMove();
-  if (!BuildFactoryAvailable(*this) || !ConfirmInstallation(*this, MsgBuildFactory, FactoryPrice))
-    return;
+  if (!MayBuildInstallation(*this, BuildFactoryRefusal(*this), TMsg::BuildFactory, FactoryPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   // The new factory builds from the next turn on.
   zone.FactoriesUsed = static_cast<uint8_t>(zone.FactoriesUsed + 1);
@@ -92,7 +94,7 @@ void TGame::BuildFactory() {
 
 void TGame::BuildAA() {
   CancelPendingMove();
-  if (!BuildAAAvailable(*this) || !ConfirmInstallation(*this, MsgBuildAAGun, AAGunPrice)) return;
+  if (!MayBuildInstallation(*this, BuildAARefusal(*this), TMsg::BuildAAGun, AAGunPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   zone.SetAAGuns(static_cast<uint8_t>(zone.AAGuns + 1));
   PayForInstallation(*this, AAGunPrice);
@@ -100,9 +102,7 @@ void TGame::BuildAA() {
 
 void TGame::BuildAirfield() {
   CancelPendingMove();
-  if (!BuildAirfieldAvailable(*this) ||
-      !ConfirmInstallation(*this, MsgBuildAirfield, AirfieldPrice))
-    return;
+  if (!MayBuildInstallation(*this, BuildAirfieldRefusal(*this), TMsg::BuildAirfield, AirfieldPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
   zone.SetAirStrips(static_cast<uint8_t>(zone.AirStrips + 1));
   PayForInstallation(*this, AirfieldPrice);

@@ -11,13 +11,6 @@
 
 namespace vexor {
 
-namespace {
-
-constexpr int MsgFor = 33;
-constexpr int MsgResources = 34;
-
-}  // namespace
-
 TVexorTileBase* PortSeaZone(TWorld& world, const TVexorTile& zone) {
   return const_cast<TVexorTileBase*>(PortSeaZone(static_cast<const TWorld&>(world), zone));
 }
@@ -93,9 +86,9 @@ TBuildUnitDetails BuildUnitDetails(const TGameState& gs, TUnitType type) {
   return d;
 }
 
-std::string InstallationQuestion(int messageIndex, int price) {
-  return Message(messageIndex) + " " + Message(MsgFor) + " " + std::to_string(price) + " " +
-         Message(MsgResources);
+std::string InstallationQuestion(TMsg question, int price) {
+  return Message(question) + " " + Message(TMsg::For) + " " + std::to_string(price) + " " +
+         Message(TMsg::PriceResources);
 }
 
 }  // namespace vexor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/Game.h"
+#include "model/Messages.h"
 
 namespace vexor {
 
@@ -72,6 +73,6 @@ struct TBuildUnitDetails {
 TBuildUnitDetails BuildUnitDetails(const TGameState& gs, TUnitType type);
 
 // The confirmation of an installation: "Build a Factory for 8 Resources".
-std::string InstallationQuestion(int messageIndex, int price);
+std::string InstallationQuestion(TMsg question, int price);
 
 }  // namespace vexor

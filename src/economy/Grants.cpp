@@ -38,7 +38,7 @@ bool TGame::Grant(TNation receiver, int amount) {
   CancelPendingMove();
   const std::vector<TNation> receivers = GrantReceivers(*this);
   bool granted = false;
-  if (GrantAvailable(*this) && amount > 0 && Trunc(Current().Resources) >= amount &&
+  if (Allowed(GrantRefusal(*this)) && amount > 0 && Trunc(Current().Resources) >= amount &&
       std::find(receivers.begin(), receivers.end(), receiver) != receivers.end()) {
     TNationState& to = State.Nations[receiver];
     // What the receiver holds for its next production is 16 bits wide; a gift that
@@ -56,7 +56,7 @@ bool TGame::Grant(TNation receiver, int amount) {
 
 void TGame::Research() {
   CancelPendingMove();
-  if (ResearchAvailable(*this)) {
+  if (Allowed(ResearchRefusal(*this))) {
     TNationState& nation = Current();
     nation.Resources -= ResearchPrice;
     nation.Research += 1.0 / State.ResearchDivisor;

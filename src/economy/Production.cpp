@@ -74,7 +74,7 @@ void AccountProduction(TGame& game) {
   RaiseCommitment(game);
 
   int gross = 0, repair = 0, blockaded = 0;
-  const bool colonies = gs.CurrentEvent == EventFrenchColonies && n == nFrance;
+  const bool colonies = gs.CurrentEvent == evFrenchColonies && n == nFrance;
   game.World.ForEachLand([&](TVexorTile& zone) {
     if (zone.Nation != n) return;
     gross += zone.Value;
@@ -95,14 +95,14 @@ void AccountProduction(TGame& game) {
   report.Gross = gross;
   report.Repair = repair;
 
-  if (gs.CurrentEvent == EventAntiConvoy && NationSide(gs, n, true) == sideAllies) blockaded *= 2;
+  if (gs.CurrentEvent == evAntiConvoy && NationSide(gs, n, true) == sideAllies) blockaded *= 2;
   report.Blockaded = blockaded;
   nation.BlockadeLoss = ClampInt16(blockaded);
   nation.Reserved = 0;
 
   const int net = gross - repair - blockaded;
   report.Net = net;
-  if (n == nFrance && gs.HasEvent(EventVichyGovernment)) ShareWithVichy(gs, net);
+  if (n == nFrance && gs.HasEvent(evVichyGovernment)) ShareWithVichy(gs, net);
   report.Granted = nation.Received;
 
   // The record of the current game turn exists whenever a game turn has begun; a nation

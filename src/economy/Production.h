@@ -11,9 +11,6 @@
 
 namespace vexor {
 
-constexpr int EventAntiConvoy = 17;      // Allied blockade losses doubled this game turn
-constexpr int EventFrenchColonies = 23;  // France's zones count twice this game turn
-
 // Collects the production of the current nation's land zones into its treasury, raises the
 // USA's and the USSR's commitment, records the net production in the history and leaves
 // the figures in game.ProductionReport. Draws from game.Rng.

@@ -17,7 +17,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgVichyQuestion = 50;
 constexpr int RandomTries = 20;
 constexpr int SeasonWinter = 3;
 
@@ -31,7 +30,7 @@ constexpr const char* CodeIran = "IRAN";
 constexpr const char* CodeScandinavia = "SCA";
 constexpr const char* CodeBalkans = "BALK";
 
-const std::array<const char*, 27> Pictures = {
+const std::array<const char*, EventCount> Pictures = {
     "",            "GERMANS.BMP", "",             "GREEN.BMP",   "ICEL.BMP",
     "IRAQ.BMP",    "SPANISH.BMP", "FINN.BMP",     "KAMAKAZI.BMP", "GERMARCH.BMP",
     "BOMBING.BMP", "GERMSTAL.BMP", "RUSSIAN.BMP", "ATOMIC.BMP",  "MESSER.BMP",
@@ -81,7 +80,7 @@ const THandOver* HandOverOf(int event) {
                                                   {CodeIran, nNaziGermany},
                                                   {CodeSpain, nItaly},
                                                   {CodeScandinavia, nNaziGermany}}};
-  return event >= 3 && event <= 7 ? &fixed[event - 3] : nullptr;
+  return event >= evGreenland && event <= evScandinavia ? &fixed[event - evGreenland] : nullptr;
 }
 
 }  // namespace
@@ -90,12 +89,12 @@ TNewTurnEvent& NewTurnEvent(TGame& game) { return TTurnSequence::NewTurn(game); 
 const TNewTurnEvent& NewTurnEvent(const TGame& game) { return TTurnSequence::NewTurn(game); }
 
 void EndVichyIfFranceLost(TGame& game) {
-  if (game.State.HasEvent(EventVichyGovernment) && !IsGerman(game))
-    game.State.RemoveEvent(EventVichyGovernment);
+  if (game.State.HasEvent(evVichyGovernment) && !IsGerman(game))
+    game.State.RemoveEvent(evVichyGovernment);
 }
 
 void ApplyRocketDamage(TGame& game) {
-  if (!game.State.HasEvent(EventRocketAttacks)) return;
+  if (!game.State.HasEvent(evRocketAttacks)) return;
   AddRocketDamage(game, CodeFrance, nFrance);
   AddRocketDamage(game, CodeEngland, nUK);
 }
@@ -121,52 +120,52 @@ int ChooseEvent(TGame& game) {
       discovered = true;
     }
   }
-  if (discovered) return EventAtomicDiscovery;
-  int event = 0;
+  if (discovered) return evAtomicDiscovery;
+  int event = evNone;
   for (int i = 0; i < RandomTries && event == 0; ++i) event = TryRandomEvent(game);
   return event;
 }
 
 int TryRandomEvent(TGame& game) {
   const TGameState& gs = game.State;
-  if (gs.Turn == 1) return 9;
+  if (gs.Turn == 1) return evOpeningOfWar;
   const int year = EventYear(gs.Turn);
-  int event = 0;
-  if (IsGerman(game) && !gs.HasEvent(EventFallOfFrance)) {
-    event = EventFallOfFrance;
+  int event = evNone;
+  if (IsGerman(game) && !gs.HasEvent(evFallOfFrance)) {
+    event = evFallOfFrance;
   } else {
     switch (game.Rng.Random(22)) {
-      case 0: event = IsNeutral(game, CodeGreenland) ? 3 : 0; break;
-      case 1: event = IsNeutral(game, CodeIran) ? 5 : 0; break;
-      case 2: event = IsNeutral(game, CodeIceland) ? 4 : 0; break;
-      case 3: event = !IsFrench(game) && IsNeutral(game, CodeSpain) ? 6 : 0; break;
-      case 4: event = IsNeutral(game, CodeScandinavia) && IsGerman(game) ? 7 : 0; break;
-      case 5: event = HeldValue(game.World, nJapanOld) < 30 && year >= 1942 ? 8 : 0; break;
-      case 6: event = gs.EnglandBombing > 0 ? 10 : 0; break;
-      case 7: event = gs.SovietsAttacked ? 11 : 0; break;
-      case 8: event = game.Rng.Random(100) < 30 ? 12 : 0; break;
-      case 9: event = year >= 1942 ? 14 : 0; break;
-      case 10: event = year >= 1940 ? 15 : 0; break;
-      case 11: event = year >= 1944 ? 16 : 0; break;
-      case 12: event = 17; break;
+      case 0: event = IsNeutral(game, CodeGreenland) ? evGreenland : evNone; break;
+      case 1: event = IsNeutral(game, CodeIran) ? evIraq : evNone; break;
+      case 2: event = IsNeutral(game, CodeIceland) ? evIceland : evNone; break;
+      case 3: event = !IsFrench(game) && IsNeutral(game, CodeSpain) ? evSpain : evNone; break;
+      case 4: event = IsNeutral(game, CodeScandinavia) && IsGerman(game) ? evScandinavia : evNone; break;
+      case 5: event = HeldValue(game.World, nJapanOld) < 30 && year >= 1942 ? evKamikaze : evNone; break;
+      case 6: event = gs.EnglandBombing > 0 ? evBritishMoraleLow : evNone; break;
+      case 7: event = gs.SovietsAttacked ? evSovietPatrioticWar : evNone; break;
+      case 8: event = game.Rng.Random(100) < 30 ? evSovietRevolution : evNone; break;
+      case 9: event = year >= 1942 ? evGermanFighters : evNone; break;
+      case 10: event = year >= 1940 ? evGermanBomberRange : evNone; break;
+      case 11: event = year >= 1944 ? evRocketAttacks : evNone; break;
+      case 12: event = evAntiConvoy; break;
       case 13:
         if (IsNeutral(game, CodeBalkans)) {
-          event = EventBalkans;
+          event = evBalkans;
           NewTurnEvent(game).BalkansToGermany = !IsFrench(game);
         }
         break;
-      case 14: event = 19; break;
-      case 15: event = 20; break;
-      case 16: event = 21; break;
-      case 17: event = gs.HasEvent(EventFallOfFrance) && IsFrench(game) ? 22 : 0; break;
-      case 18: event = !IsFrench(game) ? 23 : 0; break;
-      case 19: event = !gs.HasEvent(12) ? 24 : 0; break;
-      case 20: event = SeasonIndex(gs.Turn) == SeasonWinter ? 25 : 0; break;
-      case 21: event = year >= 1943 ? 26 : 0; break;
+      case 14: event = evItalianBonus; break;
+      case 15: event = evAlliedBombing; break;
+      case 16: event = evGermanDoubleShifts; break;
+      case 17: event = gs.HasEvent(evFallOfFrance) && IsFrench(game) ? evFrenchBoom : evNone; break;
+      case 18: event = !IsFrench(game) ? evFrenchColonies : evNone; break;
+      case 19: event = !gs.HasEvent(evSovietRevolution) ? evSovietBroadcast : evNone; break;
+      case 20: event = SeasonIndex(gs.Turn) == SeasonWinter ? evRussianWinter : evNone; break;
+      case 21: event = year >= 1943 ? evUSCodeBreaking : evNone; break;
       default: break;
     }
   }
-  return gs.HasEvent(event) ? 0 : event;
+  return gs.HasEvent(event) ? evNone : event;
 }
 
 void ApplyEventEffect(TGame& game, int event) {
@@ -175,24 +174,24 @@ void ApplyEventEffect(TGame& game, int event) {
     return;
   }
   switch (event) {
-    case EventFallOfFrance: AskVichyGovernment(game); break;
-    case EventBalkans:
+    case evFallOfFrance: AskVichyGovernment(game); break;
+    case evBalkans:
       HandNamedZoneTo(game, CodeBalkans,
                       NewTurnEvent(game).BalkansToGermany ? nNaziGermany : nUSSR);
       break;
-    case 19: AddResources(game, nItaly, 25); break;
-    case 21: AddResources(game, nNaziGermany, 30); break;
-    case 22: AddResources(game, nFrance, 30); break;
-    case 24: AddResources(game, nUSSR, 40); break;
+    case evItalianBonus: AddResources(game, nItaly, 25); break;
+    case evGermanDoubleShifts: AddResources(game, nNaziGermany, 30); break;
+    case evFrenchBoom: AddResources(game, nFrance, 30); break;
+    case evSovietBroadcast: AddResources(game, nUSSR, 40); break;
     default: break;
   }
 }
 
 void AskVichyGovernment(TGame& game) {
   const bool yes = game.State.Nations[nNaziGermany].Computer ||
-                   game.View.ShowMessage(Message(MsgVichyQuestion), TMsgKind::Confirmation,
+                   game.View.ShowMessage(Message(TMsg::VichyQuestion), TMsgKind::Confirmation,
                                          TMsgButtons::YesNo) == TMsgResult::Yes;
-  if (yes) game.State.AddEvent(EventVichyGovernment);
+  if (yes) game.State.AddEvent(evVichyGovernment);
 }
 
 void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
@@ -211,14 +210,14 @@ void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
 void RestoreEventHomes(TGame& game) {
   game.World.ForEachLand([](TVexorTile& z) { z.NationOriginal = WorldZones[z.Index].Nation; });
   const TGameState& gs = game.State;
-  for (int event = 3; event <= 7; ++event) {
+  for (int event = evGreenland; event <= evScandinavia; ++event) {
     const THandOver* h = HandOverOf(event);
     TVexorTile* zone = Zone(game, h->Code);
     if (zone && gs.HasEvent(event)) zone->NationOriginal = h->Receiver;
   }
   // The Balkans went to Germany or to the USSR; the side now holding them tells which.
   TVexorTile* balkans = Zone(game, CodeBalkans);
-  if (balkans && gs.HasEvent(EventBalkans)) {
+  if (balkans && gs.HasEvent(evBalkans)) {
     const bool sovietSide = balkans->Nation < NationCount &&
                             NationSide(gs, balkans->Nation, true) == NationSide(gs, nUSSR, true);
     balkans->NationOriginal = sovietSide ? nUSSR : nNaziGermany;
@@ -231,9 +230,9 @@ std::string EventPicture(int event) {
 
 std::vector<std::string> EventLines(const TGame& game) {
   const TNewTurnEvent& shown = NewTurnEvent(game);
-  if (game.State.CurrentEvent == 0 || shown.EventKey == '\0') return {};
+  if (game.State.CurrentEvent == evNone || shown.EventKey == '\0') return {};
   std::vector<std::string> lines = KeyedLines(EventTexts(), shown.EventKey);
-  if (game.State.CurrentEvent == EventAtomicDiscovery && !lines.empty())
+  if (game.State.CurrentEvent == evAtomicDiscovery && !lines.empty())
     lines[0] = NationName(shown.Discoverer) + lines[0];
   return lines;
 }

@@ -12,13 +12,6 @@ namespace vexor {
 class TGame;
 class TVexorTile;
 
-// Event numbers other rules ask about.
-constexpr int EventFallOfFrance = 1;
-constexpr int EventVichyGovernment = 2;  // no event of its own: a Vichy government in place
-constexpr int EventAtomicDiscovery = 13;
-constexpr int EventRocketAttacks = 16;
-constexpr int EventBalkans = 18;
-
 // What the New Turn Events dialog shows for the game turn that began last.
 struct TNewTurnEvent {
   std::string Heading;            // "Turn 5, Spring 1941"

@@ -18,6 +18,10 @@ TVexorTileBase* TGame::SelectedTile() {
   return State.SelectedZone == NoZone ? nullptr : &World.Tile(State.SelectedZone);
 }
 
+const TVexorTileBase* TGame::SelectedTile() const {
+  return State.SelectedZone == NoZone ? nullptr : &World.Tile(State.SelectedZone);
+}
+
 void TGame::PlayWave(const std::string& fileName) {
   if (State.SoundOn) View.PlaySound(fileName);
 }

@@ -5,15 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/ProductionReport.h"
+#include "flow/CommandState.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
+#include "flow/GamePaths.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
-#include "model/ProgramDirectory.h"
 #include "model/Random.h"
 #include "model/World.h"
 #include "scoring/HighScores.h"
@@ -21,6 +23,8 @@
 namespace vexor {
 
 class TGame;
+class TAssignReserves;
+struct TNewGameOptions;
 
 // Plays a computer nation's whole turn; filled in by the computer player.
 class TComputerPlayer {
@@ -29,30 +33,7 @@ class TComputerPlayer {
   virtual void PlayTurn(TGame& game) = 0;
 };
 
-// Where the game finds and keeps its files; given from outside, never guessed by rules.
-struct TGamePaths {
-  std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
-  std::string SetupFolder;   // searched for setup files before the data folders; "" = none
-  std::string AutosaveFile;  // written at a person's turn start; "" = none
-  // The standard setup file, whose units and installations the zones start from.
-  std::string BasicSetupFile = FindDataFile("BASIC.VXS");
-};
-
-// Which commands of the command bar are enabled for the selected zone.
-struct TCommandState {
-  bool Manage = false;  // Assign, the eight shift commands and Swap share this
-  bool AirStrike = false;
-  bool Bomb = false;
-  bool Kamikaze = false;
-  bool ABomb = false;
-  bool BuildUnit = false;
-  bool BuildFactory = false;
-  bool BuildAA = false;
-  bool BuildAirfield = false;
-  bool Grant = false;
-  bool Research = false;
-  bool operator==(const TCommandState&) const = default;
-};
+enum class TRefusal : uint8_t;
 
 class TGame {
  public:
@@ -70,7 +51,8 @@ class TGame {
   bool AutosaveFailureSaid = false;
   TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
   TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
-  std::array<TComputerLevel, NationCount> ComputerLevels{};  // per nation; Standard by default
+  // Per nation, Standard by default; the windows set it through SetComputerLevel.
+  std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
 
@@ -80,6 +62,7 @@ class TGame {
   TNationState& Current() { return State.Nations[State.CurrentNation]; }
   const TNationState& Current() const { return State.Nations[State.CurrentNation]; }
   TVexorTileBase* SelectedTile();
+  const TVexorTileBase* SelectedTile() const;
   TVexorTileBase& Tile(int index) { return World.Tile(index); }
   // Plays a wave file if sound is on (callers decide about quiet mode).
   void PlayWave(const std::string& fileName);
@@ -107,7 +90,12 @@ class TGame {
   // --- map and selection -----------------------------------------------------------
   void ClickZone(int zone);  // tileWesternUSAClick
   void GoToZone(int zone);
-  TCommandState UpdateCommands();
+  // The command bar's availability, from the commands' own checks (flow/CommandChecks.h).
+  TCommandState Commands() const;
+  // Tells the view that the availability may have changed; the view asks Commands().
+  void UpdateCommands();
+  // Shows a person the message of a refused command, if the refusal has one.
+  void ShowRefusal(TRefusal refusal);
 
   // --- reserves --------------------------------------------------------------------
   void ActivateAll();                     // pbActivateAllClick
@@ -115,8 +103,15 @@ class TGame {
   void ActivateClass(TUnitClass unitClass);  // pbActiveLand/Air/SeaClick
   void ReserveClass(TUnitClass unitClass);   // pbReserveLand/Air/SeaClick
   void SwapReserves();                    // pbSwapReservesClick
-  // The Assign dialog's result for one type: how many of the type in the selected zone are
-  // active and how many in reserve; refused (false) when they do not add up.
+  // pbReservesClick up to the dialog: no move stays armed; the dialog for the selected
+  // zone, or, when it holds no units of the current nation, the refusal and nothing.
+  std::optional<TAssignReserves> OpenAssignReserves();
+  // The Assign dialog's OK: its rows stored together, the zone, the unit list and the
+  // command bar showing the result; refused (false, nothing changed) when the zone no
+  // longer holds what the dialog was opened on.
+  bool Assign(const TAssignReserves& dialog);
+  // The same for one type as a script gives it: the dialog with that type's row split into
+  // active and reserve; refused (false) when they do not add up.
   bool Assign(TUnitType type, int active, int reserve);
   void ToggleAutoReserve();  // imAutoClick
 
@@ -136,10 +131,42 @@ class TGame {
   void Research();  // pbResearchClick
 
   // --- system functions --------------------------------------------------------------
+  // New Game Options' OK: the options go to the game state for the next StartGame(true,
+  // ...). Refused with "Please make at least one Player Human." (and nothing changed) when
+  // every nation is a computer nation.
+  bool ApplyNewGameOptions(const TNewGameOptions& options);
+  // The dialog, modally; its commands below answer (where bool) whether it closes.
+  void OpenSystemFunctions();  // pbSystemClick
+  bool SystemNewGame();        // MayLeaveGame, New Game Options, StartGame
+  bool SystemOpenGame();       // MayLeaveGame, the open dialog, OpenGameFrom
+  void SystemSaveGame();       // the save dialog; the dialog stays open
+  void ToggleSound();          // pbSoundClick, imWavClick
+  void ToggleMusic();          // pbMusicClick, imMusicClick
+  void SystemHighScores();     // the gallery with its plain Close button
+  void SystemAbout();
+  // True when the program is to end at once: asked, and the game may be left.
+  bool SystemExit();
   bool MayLeaveGame();
   bool SaveGameTo(const std::string& path);
   // Loads and resumes the saved nation's turn; false (nothing changed) on a refused file.
   bool OpenGameFrom(const std::string& path);
+
+  // --- network play ------------------------------------------------------------------
+  // The setup dialog's OK with the selected items' nations. LocalNations becomes the
+  // selection and the computer nations handed over to it, also when OK is refused, for the
+  // close box keeps what the last OK computed. A refusal shows its message (information,
+  // OK) and answers false: the dialog stays open. True: the dialog closes.
+  bool NetworkSetupOk(const std::vector<TNation>& selected);  // pbOKClick of the setup
+
+  // --- what the interface keeps in the game -------------------------------------------
+  // The sound, music and auto-reserve preferences as the profile holds them.
+  void SetPreferences(bool soundOn, bool musicOn, bool autoReserve);
+  // True only at the main window's first activation.
+  bool FirstActivation();
+  // One tick of the media timer; true (the count starting again) past ticksPerLook.
+  bool MusicTick(int ticksPerLook);
+  // The level a nation's computer plays at; the windows set it, the turn start asks it.
+  void SetComputerLevel(TNation nation, TComputerLevel level);
 
  private:
   bool PendingTurnStart = false;

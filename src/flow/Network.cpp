@@ -16,8 +16,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgWaitingFor = 29;
-
 uint8_t Bit(TNation n) { return static_cast<uint8_t>(1u << n); }
 
 bool IsPerson(const TGameState& gs, TNation n) { return !gs.Nations[n].Computer; }
@@ -64,23 +62,23 @@ uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen) {
   return result;
 }
 
-int NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected) {
+std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected) {
   const std::vector<TNetworkSetupItem> items = NetworkSetupItems(gs);
   size_t count = 0;
   for (const TNetworkSetupItem& item : items)
     count += std::find(selected.begin(), selected.end(), item.Nation) != selected.end();
-  if (count == 0) return MsgSelectANation;
-  if (count == items.size()) return MsgNotAllNations;
-  return 0;
+  if (count == 0) return TMsg::SelectANation;
+  if (count == items.size()) return TMsg::NotAllNations;
+  return std::nullopt;
 }
 
-bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected) {
+bool TGame::NetworkSetupOk(const std::vector<TNation>& selected) {
   uint8_t chosen = 0;
-  for (const TNetworkSetupItem& item : NetworkSetupItems(game.State))
+  for (const TNetworkSetupItem& item : NetworkSetupItems(State))
     if (std::find(selected.begin(), selected.end(), item.Nation) != selected.end()) chosen |= Bit(item.Nation);
-  game.State.LocalNations = HandOverComputerNations(game.State, chosen);
-  if (const int refusal = NetworkSelectionRefusal(game.State, selected); refusal != 0) {
-    game.View.ShowMessage(Message(refusal), TMsgKind::Information, TMsgButtons::Ok);
+  State.LocalNations = HandOverComputerNations(State, chosen);
+  if (const auto refusal = NetworkSelectionRefusal(State, selected)) {
+    View.ShowMessage(Message(*refusal), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   return true;
@@ -116,7 +114,7 @@ bool JoinNetworkGame(TGame& game, const std::string& path) {
   return true;
 }
 
-std::string NetworkWaitLabel(TNation toMove) { return Message(MsgWaitingFor) + NationName(toMove) + "..."; }
+std::string NetworkWaitLabel(TNation toMove) { return Message(TMsg::WaitingFor) + NationName(toMove) + "..."; }
 
 std::string SharedFileAgeText(std::chrono::seconds age) {
   const long long s = std::max<long long>(0, age.count());

@@ -4,18 +4,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/GameState.h"
+#include "model/Messages.h"
 #include "model/Nations.h"
 
 namespace vexor {
 
 class TGame;
-
-constexpr int MsgSelectANation = 80;     // "You must select at least one Nation."
-constexpr int MsgNotAllNations = 81;     // "You cannot select all Nations in a network game."
 
 // One item of the setup dialog's list: a nation that a person plays.
 struct TNetworkSetupItem {
@@ -33,15 +32,11 @@ bool NationOfSetupItem(const std::string& text, TNation& nation);
 // goes to the program of the person's nation that plays last before it in the order of
 // play. The chosen nations stay; without any person's nation nothing is handed over.
 uint8_t HandOverComputerNations(const TGameState& gs, uint8_t chosen);
-// Why OK may not close the dialog: 0 when it may, else the message number (80: no item
-// selected; 81: every item selected). Only the list's items count.
-int NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected);
+// Why OK may not close the dialog: nothing when it may, else the message to show (no item
+// selected, or every item selected). Only the list's items count.
+std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vector<TNation>& selected);
 
-// The setup dialog's OK with the selected items' nations. LocalNations becomes the
-// selection and the computer nations handed over to it, also when OK is refused, for the
-// close box keeps what the last OK computed. A refusal shows its message (information,
-// OK) and answers false: the dialog stays open. True: the dialog closes.
-bool NetworkSetupOk(TGame& game, const std::vector<TNation>& selected);
+// The setup dialog's OK is TGame::NetworkSetupOk.
 
 // "&Begin a Network Game" once New Game Options closed with OK (its choices handed over)
 // and the save dialog chose path: the file is written at once (false, "Save data

@@ -8,21 +8,15 @@
 
 namespace vexor {
 
-namespace {
-constexpr int MsgAlliesHave = 68;
-constexpr int MsgAxisHas = 69;
-constexpr int MsgVictoryConditions = 70;
-}  // namespace
-
 void EndWaitedNetworkGame(TGame& game) {
   // The program that found the victor recorded the scores; this one only learns the end.
   const int status = VictoryStatus(game.State);
   if (status == sideAllies || status == sideAxis)
-    game.View.ShowMessage(Message(status == sideAllies ? MsgAlliesHave : MsgAxisHas) + Message(MsgVictoryConditions),
+    game.View.ShowMessage(Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) + Message(TMsg::VictoryConditions),
                           TMsgKind::Information, TMsgButtons::Ok);
   game.RefreshResources();
   game.View.TurnStarted(game);
-  OpenSystemFunctions(game);
+  game.OpenSystemFunctions();
 }
 
 }  // namespace vexor

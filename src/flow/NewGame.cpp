@@ -8,16 +8,12 @@
 
 namespace vexor {
 
-namespace {
-constexpr int MsgNeedHuman = 78;
-}  // namespace
-
-bool ApplyNewGameOptions(TGame& game, const TNewGameOptions& options) {
+bool TGame::ApplyNewGameOptions(const TNewGameOptions& options) {
   if (std::all_of(options.Computer.begin(), options.Computer.end(), [](bool c) { return c; })) {
-    game.View.ShowMessage(Message(MsgNeedHuman), TMsgKind::Warning, TMsgButtons::Ok);
+    View.ShowMessage(Message(TMsg::NeedHuman), TMsgKind::Warning, TMsgButtons::Ok);
     return false;
   }
-  TGameState& gs = game.State;
+  TGameState& gs = State;
   for (int n = 0; n < NationCount; ++n) {
     const int alliance = n <= nUSSR ? 0 : 1;
     TNationState& nation = gs.Nations[n];

@@ -24,9 +24,6 @@ struct TNewGameOptions {
 
 constexpr const char* StandardSetupFile = "BASIC.VXS";
 
-// Hands the options to the game state for the next StartGame(true, ...). Refuses with
-// "Please make at least one Player Human." (and changes nothing) when every nation is a
-// computer nation.
-bool ApplyNewGameOptions(TGame& game, const TNewGameOptions& options);
+// The dialog's OK hands the options to the game: TGame::ApplyNewGameOptions.
 
 }  // namespace vexor

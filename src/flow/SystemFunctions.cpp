@@ -9,16 +9,9 @@
 namespace vexor {
 
 namespace {
-constexpr int MsgTurnOn = 23;
-constexpr int MsgTurnOff = 24;
-constexpr int MsgSound = 25;
-constexpr int MsgMusic = 26;
-constexpr int MsgSureToExit = 27;
-constexpr int MsgSaveFirst = 28;
-constexpr int MsgNetworkLeave = 79;
 
-std::string SwitchCaption(bool on, int what) {
-  return Message(on ? MsgTurnOff : MsgTurnOn) + " " + Message(what);
+std::string SwitchCaption(bool on, TMsg what) {
+  return Message(on ? TMsg::TurnOff : TMsg::TurnOn) + " " + Message(what);
 }
 
 // The save dialog, then the save; false when cancelled or failed.
@@ -31,11 +24,11 @@ bool SaveGameAs(TGame& game) {
 bool TGame::MayLeaveGame() {
   // A network game that is over holds nobody's turn any more: it may be left.
   if (State.NetworkGame && !State.GameOver) {
-    View.ShowMessage(Message(MsgNetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
+    View.ShowMessage(Message(TMsg::NetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
   if (State.GameOver) return true;
-  switch (View.ShowMessage(Message(MsgSaveFirst), TMsgKind::Confirmation,
+  switch (View.ShowMessage(Message(TMsg::SaveFirst), TMsgKind::Confirmation,
                            TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes: return SaveGameAs(*this);
     case TMsgResult::No: return true;
@@ -52,53 +45,75 @@ bool TGame::OpenGameFrom(const std::string& path) {
   return true;
 }
 
-std::string SoundButtonCaption(const TGameState& gs) { return SwitchCaption(gs.SoundOn, MsgSound); }
-std::string MusicButtonCaption(const TGameState& gs) { return SwitchCaption(gs.MusicOn, MsgMusic); }
+std::string SoundButtonCaption(const TGameState& gs) { return SwitchCaption(gs.SoundOn, TMsg::Sound); }
+std::string MusicButtonCaption(const TGameState& gs) { return SwitchCaption(gs.MusicOn, TMsg::Music); }
 bool OffersSaveAndReturn(const TGameState& gs) { return !gs.GameOver; }
 
-void OpenSystemFunctions(TGame& game) {
-  game.CancelPendingMove();
-  game.View.ShowSystemFunctions(game);
+void TGame::OpenSystemFunctions() {
+  CancelPendingMove();
+  View.ShowSystemFunctions(*this);
 }
 
-bool SystemNewGame(TGame& game) {
-  if (!game.MayLeaveGame() || !game.View.ShowNewGameOptions(game)) return false;
-  game.StartGame(true, false);
+bool TGame::SystemNewGame() {
+  if (!MayLeaveGame() || !View.ShowNewGameOptions(*this)) return false;
+  StartGame(true, false);
   return true;
 }
 
-bool SystemOpenGame(TGame& game) {
-  if (!game.MayLeaveGame()) return false;
+bool TGame::SystemOpenGame() {
+  if (!MayLeaveGame()) return false;
   std::string path;
-  return game.View.ChooseOpenGameFile(path) && game.OpenGameFrom(path);
+  return View.ChooseOpenGameFile(path) && OpenGameFrom(path);
 }
 
-void SystemSaveGame(TGame& game) {
-  if (!game.State.GameOver) SaveGameAs(game);
+void TGame::SystemSaveGame() {
+  if (!State.GameOver) SaveGameAs(*this);
 }
 
-void SystemToggleSound(TGame& game) {
-  game.State.SoundOn = !game.State.SoundOn;
-  game.View.SoundMusicChanged(game);
+void TGame::ToggleSound() {
+  State.SoundOn = !State.SoundOn;
+  View.SoundMusicChanged(*this);
 }
 
-void SystemToggleMusic(TGame& game) {
-  game.State.MusicOn = !game.State.MusicOn;
-  game.View.SoundMusicChanged(game);
+void TGame::ToggleMusic() {
+  State.MusicOn = !State.MusicOn;
+  View.SoundMusicChanged(*this);
 }
 
-void SystemHighScores(TGame& game) {
-  game.HighScores.CloseButton = TGalleryClose::Plain;
-  game.HighScores.LoadHighScores(game.Paths.HighScoreFile, game.View);
-  game.View.ShowHighScores(game);
+void TGame::SystemHighScores() {
+  HighScores.CloseButton = TGalleryClose::Plain;
+  HighScores.LoadHighScores(Paths.HighScoreFile, View);
+  View.ShowHighScores(*this);
 }
 
-void SystemAbout(TGame& game) { game.View.ShowAbout(); }
+void TGame::SystemAbout() { View.ShowAbout(); }
 
-bool SystemExit(TGame& game) {
-  return game.View.ShowMessage(Message(MsgSureToExit), TMsgKind::Confirmation,
-                               TMsgButtons::YesNo) == TMsgResult::Yes &&
-         game.MayLeaveGame();
+bool TGame::SystemExit() {
+  return View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+             TMsgResult::Yes &&
+         MayLeaveGame();
+}
+
+void TGame::SetPreferences(bool soundOn, bool musicOn, bool autoReserve) {
+  State.SoundOn = soundOn;
+  State.MusicOn = musicOn;
+  State.AutoReserve = autoReserve;
+}
+
+bool TGame::FirstActivation() {
+  if (State.Activated) return false;
+  State.Activated = true;
+  return true;
+}
+
+bool TGame::MusicTick(int ticksPerLook) {
+  if (++State.MusicTicks <= ticksPerLook) return false;
+  State.MusicTicks = 0;
+  return true;
+}
+
+void TGame::SetComputerLevel(TNation nation, TComputerLevel level) {
+  if (nation < NationCount) ComputerLevels[static_cast<size_t>(nation)] = level;
 }
 
 }  // namespace vexor

@@ -20,8 +20,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgEndTurn = 22;
-constexpr int MsgStrandedAir = 43;
 constexpr int16_t CommitmentUSA = 40;
 constexpr int16_t CommitmentUSSR = 60;
 
@@ -88,7 +86,7 @@ void TGame::StartGame(bool newGame, bool network) {
     State.CurrentNation = nNaziGermany;
     State.Nations[nUSA].Commitment = CommitmentUSA;
     State.Nations[nUSSR].Commitment = CommitmentUSSR;
-    State.CurrentEvent = 0;
+    State.CurrentEvent = evNone;
     State.Events = 0;
     State.SovietsAttacked = false;
     World.ForEachLand([](TVexorTile& z) { z.BombDamage = 0; });
@@ -170,7 +168,7 @@ void TGame::EndTurn() {
   // would skip a nation.
   if (PendingTurnStart) return;
   CancelPendingMove();
-  if (!Quiet() && View.ShowMessage(Message(MsgEndTurn), TMsgKind::Confirmation,
+  if (!Quiet() && View.ShowMessage(Message(TMsg::EndTurnNow), TMsgKind::Confirmation,
                                    TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   if (!CheckAirUnits()) return;
@@ -213,7 +211,7 @@ bool TGame::CheckAirUnits() {
     }
   }
   if (!anyStranded || Quiet()) return true;
-  return View.ShowMessage(Message(MsgStrandedAir), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+  return View.ShowMessage(Message(TMsg::StrandedAir), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
          TMsgResult::Yes;
 }
 

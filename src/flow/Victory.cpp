@@ -11,15 +11,10 @@
 namespace vexor {
 
 namespace {
-constexpr int MsgContinueAfterVictory = 67;
-constexpr int MsgAlliesHave = 68;
-constexpr int MsgAxisHas = 69;
-constexpr int MsgVictoryConditions = 70;
-constexpr int MsgFreeForAll = 77;
 constexpr int VichyPenalty = 250;
 constexpr int TurnPenalty = 25;
 
-bool AskYes(TGame& game, int message) {
+bool AskYes(TGame& game, TMsg message) {
   return game.View.ShowMessage(Message(message), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
          TMsgResult::Yes;
 }
@@ -49,7 +44,7 @@ int32_t AllianceScore(const TGameState& gs, TSide alliance) {
     factor = (allied + 10.0) - axis;
   }
   int64_t score = Trunc(RoundToReal48(factor) * held * 10.0);
-  if (alliance == sideAxis && gs.HasEvent(EventVichyGovernment)) score -= VichyPenalty;
+  if (alliance == sideAxis && gs.HasEvent(evVichyGovernment)) score -= VichyPenalty;
   return ClampInt32(score - int64_t{TurnPenalty} * gs.Turn);
 }
 
@@ -58,8 +53,8 @@ bool HandleVictory(TGame& game, int status) {
   if ((status != sideAllies && status != sideAxis) || gs.ValueHistory.empty()) return true;
   THighScores& gallery = game.HighScores;
   gallery.LoadHighScores(game.Paths.HighScoreFile, game.View);
-  game.View.ShowMessage(Message(status == sideAllies ? MsgAlliesHave : MsgAxisHas) +
-                            Message(MsgVictoryConditions),
+  game.View.ShowMessage(Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) +
+                            Message(TMsg::VictoryConditions),
                         TMsgKind::Information, TMsgButtons::Ok);
   gallery.RecordAllianceScore(game.View, AllianceScore(gs, status), status);
   const THistoryRecord& r = gs.ValueHistory.back();
@@ -67,11 +62,11 @@ bool HandleVictory(TGame& game, int status) {
     if (NationSide(gs, static_cast<TNation>(n), true) == status)
       gallery.RecordNationalBest(game.View, static_cast<TNation>(n), r[n]);
   gallery.SaveHighScores(game.Paths.HighScoreFile, game.View);
-  if (!AskYes(game, MsgContinueAfterVictory)) {
+  if (!AskYes(game, TMsg::ContinueAfterVictory)) {
     gallery.CloseButton = TGalleryClose::Default;
     return false;
   }
-  gs.FreeForAll = AskYes(game, MsgFreeForAll);
+  gs.FreeForAll = AskYes(game, TMsg::FreeForAll);
   gallery.CloseButton = TGalleryClose::Plain;
   gs.VictoryCheckOff = true;
   return true;

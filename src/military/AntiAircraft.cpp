@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "flow/CommandChecks.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
 #include "model/Messages.h"
@@ -11,10 +12,6 @@
 #include "model/UnitTable.h"
 
 namespace vexor {
-
-namespace {
-constexpr int MsgDestroyedByAA = 41;
-}  // namespace
 
 void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
   const TGameState& gs = game.State;
@@ -44,17 +41,25 @@ void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& targe
     if (!text.empty()) text += ", ";
     text += std::to_string(lost[k]) + " " + UnitName(aircraft[k]);
   }
-  text += " " + Message(MsgDestroyedByAA);
+  text += " " + Message(TMsg::DestroyedByAA);
   game.PlayWave("AAFIRE.WAV");
   game.View.ShowMessage(text, TMsgKind::Information, TMsgButtons::Ok);
 }
 
+TRefusal AirStrikeRefusal(const TGame& game) {
+  const TVexorTileBase* zone = game.SelectedTile();
+  if (!zone) return TRefusal::NoZone;
+  if (!zone->HasActive(cmAir)) return TRefusal::NoUnits;
+  return HasEnemy(game.State, *zone, cmAll) ? TRefusal::None : TRefusal::NoTarget;
+}
+
 void TGame::AirStrike() {
   CancelPendingMove();
-  // The command is offered only with own aircraft facing enemies in the zone; a caller that
-  // skips the command bar must not get a free round of any other kind.
-  TVexorTileBase* zone = SelectedTile();
-  if (zone && zone->HasActive(cmAir) && HasEnemy(State, *zone, cmAll)) {
+  // A caller that skips the command bar must not get a free round of any other kind.
+  if (const TRefusal refusal = AirStrikeRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
+  } else {
+    TVexorTileBase* zone = SelectedTile();
     CommitDefender(*this, *zone);
     FightRound(*this, *zone, *zone);  // an air strike costs nothing
     zone->Changed();

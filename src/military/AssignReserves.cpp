@@ -1,8 +1,8 @@
 // The arithmetic of the Assign Active/Reserves dialog.
 #include "military/AssignReserves.h"
 
+#include "flow/CommandChecks.h"
 #include "military/Movement.h"
-#include "model/Messages.h"
 
 namespace vexor {
 
@@ -69,24 +69,49 @@ bool TAssignReserves::Apply(TVexorTileBase& zone) const {
   return true;
 }
 
-std::optional<TAssignReserves> OpenAssignReserves(TGame& game) {
-  game.CancelPendingMove();
-  const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone || !zone->HasOwn(cmAll)) {
-    game.View.ShowMessage(Message(12), TMsgKind::Information, TMsgButtons::Ok);
+std::optional<TAssignReserves> TGame::OpenAssignReserves() {
+  CancelPendingMove();
+  if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
     return std::nullopt;
   }
-  return TAssignReserves(*zone);
+  return TAssignReserves(*SelectedTile());
 }
 
-void CloseAssignReserves(TGame& game, const TAssignReserves& dialog, bool ok) {
-  if (dialog.Zone() != NoZone && dialog.Zone() < game.World.Count()) {
-    TVexorTileBase& zone = game.Tile(dialog.Zone());
-    if (ok) dialog.Apply(zone);
+bool TGame::Assign(const TAssignReserves& dialog) {
+  CancelPendingMove();
+  bool stored = false;
+  if (dialog.Zone() != NoZone && dialog.Zone() < World.Count()) {
+    TVexorTileBase& zone = Tile(dialog.Zone());
+    stored = dialog.Apply(zone);
     zone.Changed();
-    game.View.SelectionChanged(game);
+    View.SelectionChanged(*this);
   }
-  game.UpdateCommands();
+  UpdateCommands();
+  return stored;
+}
+
+bool TGame::Assign(TUnitType type, int active, int reserve) {
+  CancelPendingMove();
+  if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
+    return false;
+  }
+  // The dialog's split with the type's row scrolled to the reserve count; a type the zone
+  // does not hold has no row, and only nothing of it fits.
+  TAssignReserves dialog(*SelectedTile());
+  const std::vector<TAssignRow>& rows = dialog.Rows();
+  int row = 0;
+  while (row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].Type != type) ++row;
+  const bool fits = row < static_cast<int>(rows.size())
+                        ? active >= 0 && active + reserve == rows[static_cast<size_t>(row)].Total &&
+                              dialog.SelectRow(row) && dialog.Scroll(reserve)
+                        : type < UnitTypeCount && active == 0 && reserve == 0;
+  if (!fits) {
+    Assign(TAssignReserves(*SelectedTile()));  // the split as it stands: nothing changes
+    return false;
+  }
+  return Assign(dialog);
 }
 
 }  // namespace vexor

@@ -56,11 +56,5 @@ class TAssignReserves {
   int Current = -1;
 };
 
-// pbReservesClick up to the dialog: no move stays armed; the dialog for the selected zone,
-// or, when it holds no units of the current nation, message 12 and nothing.
-std::optional<TAssignReserves> OpenAssignReserves(TGame& game);
-// The dialog has closed: with OK its rows are stored; the zone, the unit list and the
-// command bar show the result either way.
-void CloseAssignReserves(TGame& game, const TAssignReserves& dialog, bool ok);
 
 }  // namespace vexor

@@ -2,25 +2,31 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/CommandChecks.h"
 #include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 
 namespace vexor {
 
-bool CanDropAtomicBomb(const TGameState& gs, const TVexorTileBase& zone) {
-  return gs.CurrentNation < NationCount && gs.Nations[gs.CurrentNation].HasBomb &&
-         !gs.BombDropped && CanBomb(gs, zone);
+TRefusal AtomicBombRefusal(const TGame& game) {
+  const TGameState& gs = game.State;
+  const TVexorTileBase* zone = game.SelectedTile();
+  if (!zone) return TRefusal::NoZone;
+  if (gs.CurrentNation >= NationCount || !gs.Nations[gs.CurrentNation].HasBomb) return TRefusal::NotPermitted;
+  if (gs.BombDropped) return TRefusal::UsedUp;
+  // The bomb goes where the nation's bombers could bomb.
+  return CanBomb(gs, *zone) ? TRefusal::None : TRefusal::NoTarget;
 }
 
 void TGame::AtomicBomb() {
   CancelPendingMove();
-  TVexorTileBase* selected = SelectedTile();
-  if (!selected || !CanDropAtomicBomb(State, *selected)) {
+  if (const TRefusal refusal = AtomicBombRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
     UpdateCommands();
     return;
   }
-  TVexorTile& zone = *selected->AsLand();
+  TVexorTile& zone = *SelectedTile()->AsLand();
   // The blast is heard whoever drops the bomb; only the picture stays away in quiet mode.
   PlayWave("EXPLOSIO.WAV");
   if (!Quiet()) View.ShowAtomicBlast(zone);
@@ -33,7 +39,7 @@ void TGame::AtomicBomb() {
   RefreshResources();
   UpdateCommands();
   if (!Quiet())
-    View.ShowMessage(zone.TileName + Message(66) + std::to_string(reduction), TMsgKind::Information,
+    View.ShowMessage(zone.TileName + Message(TMsg::ValueReducedBy) + std::to_string(reduction), TMsgKind::Information,
                      TMsgButtons::Ok);
 }
 

@@ -10,7 +10,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int EventRussianWinter = 25;
 constexpr TRgb HitColor{255, 0, 0};
 
 // Classes each shooter class may hit, by class bit.
@@ -117,7 +116,7 @@ int Halved(int strength, int shooterType, int targetType, bool winter) {
 }
 
 bool RussianWinter(const TGameState& gs, const TVexorTileBase& target) {
-  if (gs.CurrentEvent != EventRussianWinter || !target.IsLand()) return false;
+  if (gs.CurrentEvent != evRussianWinter || !target.IsLand()) return false;
   const TVexorTile* land = target.AsLand();
   return land && land->NationOriginal == nUSSR;
 }

@@ -57,7 +57,7 @@ void Bombard(TGame& game, TVexorTile& target, int battleships) {
     if (!report.empty()) report += ", ";
     report += std::to_string(kills[type]) + " " + UnitName(type) + " ";
   }
-  report = report.empty() ? Message(51) : report + Message(52);
+  report = report.empty() ? Message(TMsg::BombardmentNoEffect) : report + Message(TMsg::EliminatedByBombardment);
   game.View.ShowMessage(report, TMsgKind::Information, TMsgButtons::Ok);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flow/CommandChecks.h"
 #include "military/CombatItem.h"
 #include "military/Strikes.h"
 #include "model/TileQueries.h"
@@ -55,10 +56,13 @@ void Sink(TVexorTileBase& zone, const TCombatItem& ship) {
 
 }  // namespace
 
-bool CanKamikaze(const TGameState& gs, const TVexorTileBase& zone) {
-  constexpr int KamikazeEvent = 8;
-  return zone.ActiveUnits[utFighter] > 0 && HasEnemy(gs, zone, cmSea) &&
-         gs.CurrentNation == nJapanOld && gs.HasEvent(KamikazeEvent);
+TRefusal KamikazeRefusal(const TGame& game) {
+  const TGameState& gs = game.State;
+  const TVexorTileBase* zone = game.SelectedTile();
+  if (!zone) return TRefusal::NoZone;
+  if (gs.CurrentNation != nJapanOld || !gs.HasEvent(evKamikaze)) return TRefusal::NotPermitted;
+  if (zone->ActiveUnits[utFighter] <= 0) return TRefusal::NoUnits;
+  return HasEnemy(gs, *zone, cmSea) ? TRefusal::None : TRefusal::NoTarget;
 }
 
 void Kamikaze(TGame& game, TVexorTileBase& zone) {
@@ -85,8 +89,10 @@ void Kamikaze(TGame& game, TVexorTileBase& zone) {
 
 void TGame::Kamikaze() {
   CancelPendingMove();
-  if (TVexorTileBase* zone = SelectedTile(); zone && CanKamikaze(State, *zone))
-    vexor::Kamikaze(*this, *zone);  // repaints the zone
+  if (const TRefusal refusal = KamikazeRefusal(*this); !Allowed(refusal))
+    ShowRefusal(refusal);
+  else
+    vexor::Kamikaze(*this, *SelectedTile());  // repaints the zone
   UpdateCommands();
 }
 

@@ -6,6 +6,7 @@
 #include "military/AntiAircraft.h"
 #include "military/Battle.h"
 #include "military/Reserves.h"
+#include "flow/CommandChecks.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -79,35 +80,34 @@ void ReserveAllIn(TVexorTileBase& zone) {
   zone.Changed();
 }
 
-bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+TRefusal MoveRefusal(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
   const TGameState& gs = game.State;
   const bool targetLand = target.IsLand();
   const bool hasLand = source.HasActive(cmLand);
   const bool hasSea = source.HasActive(cmSea);
-  bool allowed = true;
+  // Asked before the class rules, so the person always learns why.
+  if (hasLand && NeutralOffLimits(gs, target)) return TRefusal::NeutralPower;
   // Ships never go ashore.
-  if (hasSea && targetLand) allowed = false;
+  if (hasSea && targetLand) return TRefusal::MoveRule;
   // Troops put to sea only where the nation's transports have room.
-  if (hasLand && !targetLand && !hasSea && TransportSpace(gs, target) <= 0) allowed = false;
+  if (hasLand && !targetLand && !hasSea && TransportSpace(gs, target) <= 0) return TRefusal::MoveRule;
   // Transports may not sail away from troops that stay aboard at sea.
   if (!source.IsLand() && !targetLand && source.HasReserve(cmLand) &&
       LandLoad(source.ReserveUnits) > 2 * source.ReserveUnits[utTransport])
-    allowed = false;
+    return TRefusal::MoveRule;
   if (source.ActiveUnits[utTransport] > 0 &&
-      LandLoad(source.ActiveUnits) >
-          TransportSpace(gs, target) + 2 * source.ActiveUnits[utTransport])
-    allowed = false;
+      LandLoad(source.ActiveUnits) > TransportSpace(gs, target) + 2 * source.ActiveUnits[utTransport])
+    return TRefusal::MoveRule;
   // No stack grows past the count limit: a move that would take one there is refused.
   for (int t = 0; t < UnitTypeCount; ++t)
-    if (source.ActiveUnits[t] > UnitRoom(target, gs.CurrentNation, t)) allowed = false;
-  // Made even when an earlier test refused, so the person always learns why.
-  if (const TVexorTile* land = LandOf(target);
-      land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation) && hasLand) {
-    allowed = false;
-    if (!game.Quiet())
-      game.View.ShowMessage(Message(82), TMsgKind::Warning, TMsgButtons::Ok);
-  }
-  return allowed;
+    if (source.ActiveUnits[t] > UnitRoom(target, gs.CurrentNation, t)) return TRefusal::MoveRule;
+  return TRefusal::None;
+}
+
+bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+  const TRefusal refusal = MoveRefusal(game, source, target);
+  if (!game.Quiet()) game.ShowRefusal(refusal);
+  return Allowed(refusal);
 }
 
 bool WouldFight(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "flow/CommandChecks.h"
 #include "flow/Game.h"
 #include "military/AssignReserves.h"
 #include "military/Movement.h"
@@ -36,7 +37,8 @@ namespace {
 template <typename F>
 void StackCommand(TGame& game, F&& work) {
   game.CancelPendingMove();
-  if (TVexorTileBase* zone = game.SelectedTile()) {
+  // Refused in silence: only Assign, which opens a dialog, tells a person why.
+  if (TVexorTileBase* zone = game.SelectedTile(); zone && Allowed(ManageRefusal(game))) {
     work(*zone);
     zone->Changed();
     game.View.SelectionChanged(game);
@@ -50,25 +52,16 @@ void ShiftCommand(TGame& game, int mask, bool toActive) {
 
 }  // namespace
 
+TRefusal ManageRefusal(const TGame& game) {
+  const TVexorTileBase* zone = game.SelectedTile();
+  return zone && zone->HasOwn(cmAll) ? TRefusal::None : TRefusal::NoOwnUnits;
+}
+
 void TGame::ActivateAll() { ShiftCommand(*this, cmAll, true); }
 void TGame::ReserveAll() { ShiftCommand(*this, cmAll, false); }
 void TGame::ActivateClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), true); }
 void TGame::ReserveClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), false); }
 void TGame::SwapReserves() { StackCommand(*this, SwapStacks); }
-
-bool TGame::Assign(TUnitType type, int active, int reserve) {
-  CancelPendingMove();
-  TVexorTileBase* zone = SelectedTile();
-  if (!zone || !zone->HasOwn(cmAll)) {
-    View.ShowMessage(Message(12), TMsgKind::Information, TMsgButtons::Ok);
-    return false;
-  }
-  const bool stored = AssignUnits(*zone, type, active, reserve);
-  zone->Changed();
-  View.SelectionChanged(*this);
-  UpdateCommands();
-  return stored;
-}
 
 void TGame::ToggleAutoReserve() { State.AutoReserve = !State.AutoReserve; }
 

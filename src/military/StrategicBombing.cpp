@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "flow/CommandChecks.h"
 #include "military/Strikes.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
@@ -41,7 +42,7 @@ void PlayBombingEffect(TGame& game, TVexorTile& zone) {
 
 // Lowers an installation count by the hits (never more than present) and reports them.
 void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(uint8_t),
-                          TVexorTile& zone, int message, std::string& report) {
+                          TVexorTile& zone, TMsg message, std::string& report) {
   if (hits == 0) return;
   (zone.*setter)(static_cast<uint8_t>(present - hits));
   report += std::to_string(hits) + " " + Message(message) + "  ";
@@ -67,24 +68,31 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   airfieldHits = std::min(airfieldHits, int{zone.AirStrips});
   zone.BombDamage = AddClamped(zone.BombDamage, damage);
 
-  std::string report = damage > 0 ? std::to_string(damage) + " " + Message(35) : Message(36);
+  std::string report = damage > 0 ? std::to_string(damage) + " " + Message(TMsg::ProductionDamage) : Message(TMsg::NoProductionDamage);
   report += "  ";
-  DestroyInstallations(factoryHits, zone.Factories, &TVexorTile::SetFactories, zone, 37, report);
-  DestroyInstallations(aaHits, zone.AAGuns, &TVexorTile::SetAAGuns, zone, 38, report);
-  DestroyInstallations(airfieldHits, zone.AirStrips, &TVexorTile::SetAirStrips, zone, 39, report);
+  DestroyInstallations(factoryHits, zone.Factories, &TVexorTile::SetFactories, zone, TMsg::FactoryDestroyed, report);
+  DestroyInstallations(aaHits, zone.AAGuns, &TVexorTile::SetAAGuns, zone, TMsg::AAGunDestroyed, report);
+  DestroyInstallations(airfieldHits, zone.AirStrips, &TVexorTile::SetAirStrips, zone, TMsg::AirfieldDestroyed, report);
 
   if (!game.Quiet()) game.View.ShowMessage(report, TMsgKind::Information, TMsgButtons::Ok);
   return damage;
 }
 
+TRefusal BombRefusal(const TGame& game) {
+  const TVexorTileBase* zone = game.SelectedTile();
+  if (!zone) return TRefusal::NoZone;
+  return CanBomb(game.State, *zone) ? TRefusal::None : TRefusal::NoTarget;
+}
+
 void TGame::StrategicBombing() {
   CancelPendingMove();
-  TVexorTileBase* selected = SelectedTile();
-  if (selected && CanBomb(State, *selected)) {
-    TVexorTile& zone = *selected->AsLand();
-    // The Allies' bombing doubles in the game turn of event 20, whatever Free-For-All says.
+  if (const TRefusal refusal = BombRefusal(*this); !Allowed(refusal)) {
+    ShowRefusal(refusal);
+  } else {
+    TVexorTile& zone = *SelectedTile()->AsLand();
+    // The Allies' bombing doubles in the game turn of Allied bombing, whatever Free-For-All says.
     const bool doubled = NationSide(State, State.CurrentNation, true) == sideAllies &&
-                         State.CurrentEvent == 20;
+                         State.CurrentEvent == evAlliedBombing;
     const int damage = Bomb(*this, zone, doubled);
     if (zone.TileName == "England") State.EnglandBombing = AddClamped(State.EnglandBombing, damage);
   }

@@ -19,11 +19,4 @@ void Bombard(TGame& game, TVexorTile& target, int battleships);
 // fighter per ship at most.
 void Kamikaze(TGame& game, TVexorTileBase& zone);
 
-// When the Kamikaze command may be used on a zone: Japan, after the kamikaze event, with
-// active fighters over enemy ships.
-bool CanKamikaze(const TGameState& gs, const TVexorTileBase& zone);
-// When the Atomic Bomb command may be used on a zone: the nation has the bomb, has not
-// dropped one this turn, and its bombers could bomb the zone.
-bool CanDropAtomicBomb(const TGameState& gs, const TVexorTileBase& zone);
-
 }  // namespace vexor

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/GameEvents.h"
 #include "model/Nations.h"
 #include "model/Real48.h"
 

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "model/Nations.h"
-#include "model/VexorTile.h"
+#include "model/TileListener.h"
 
 namespace vexor {
 
 class TGame;
+class TVexorTileBase;
 
 enum class TMsgKind { Warning, Information, Confirmation };
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };
@@ -53,22 +54,22 @@ class TGameView : public TTileListener {
   virtual bool ChooseOpenGameFile(std::string& /*path*/) { return false; }
   virtual void ShowAbout() {}
   // Sound or music switched: the status-bar pictures follow, the music starts or stops.
-  virtual void SoundMusicChanged(TGame& /*game*/) {}
+  virtual void SoundMusicChanged(const TGame& /*game*/) {}
   // The computer player's window: shows itself and runs playTurn inside, returning when
   // the computer's turn is over. Headless: just runs it.
   virtual void RunComputerTurn(TGame& /*game*/, const std::function<void()>& playTurn) { playTurn(); }
 
-  // Notices: the screen follows the game.
-  virtual void SelectionChanged(TGame& /*game*/) {}   // selected zone, status bar, unit list
-  virtual void CommandsChanged(TGame& /*game*/) {}    // enabled commands (UpdateCommands)
-  virtual void ResourcesChanged(TGame& /*game*/) {}   // RefreshResources
-  virtual void TurnStarted(TGame& /*game*/) {}        // player label and flag
+  // Notices: the screen follows the game, which they only read.
+  virtual void SelectionChanged(const TGame& /*game*/) {}   // selected zone, status bar, unit list
+  virtual void CommandsChanged(const TGame& /*game*/) {}    // enabled commands (UpdateCommands)
+  virtual void ResourcesChanged(const TGame& /*game*/) {}   // RefreshResources
+  virtual void TurnStarted(const TGame& /*game*/) {}        // player label and flag
   virtual void ScrollToZone(const TVexorTileBase& /*zone*/) {}
   // The next nation's turn start waits to be run by whoever pumps events
   // (TGame::RunPendingTurnStart), so a chain of computer turns never nests.
   virtual void TurnStartPending(TGame& /*game*/) {}
-  // Network play. The Network Game Setup dialog, modal; its OK calls NetworkSetupOk
-  // (flow/Network.h). The waiting screen: this program now waits for the shared file,
+  // Network play. The Network Game Setup dialog, modal; its OK calls TGame::NetworkSetupOk
+  // (flow/Network.cpp). The waiting screen: this program now waits for the shared file,
   // toMove being the nation named in it; show the screen from the event loop and let its
   // timer poll a TNetworkWait (flow/NetworkWait.h).
   virtual void ShowNetworkSetup(TGame& /*game*/) {}

@@ -95,11 +95,12 @@ const std::array<std::string, MessageCount> MessageTable = {
 const std::string Empty;
 }  // namespace
 
-const std::string& Message(int index) {
-  return index >= 0 && index < MessageCount ? MessageTable[index] : Empty;
+const std::string& Message(TMsg id) {
+  const int index = static_cast<int>(id);
+  return index >= 0 && index < MessageCount ? MessageTable[static_cast<size_t>(index)] : Empty;
 }
-const std::string& NationName(TNation nation) { return Message(nation + 2); }
-const std::string& NationAdjective(TNation nation) { return Message(nation + 55); }
-const std::string& UnitName(TUnitType type) { return Message(type + 13); }
+const std::string& NationName(TNation nation) { return Message(MsgAfter(TMsg::UnitedStates, nation)); }
+const std::string& NationAdjective(TNation nation) { return Message(MsgAfter(TMsg::AdjectiveUS, nation)); }
+const std::string& UnitName(TUnitType type) { return Message(MsgAfter(TMsg::Infantry, type)); }
 
 }  // namespace vexor

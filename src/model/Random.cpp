@@ -11,8 +11,10 @@ TRandom::TRandom() { SeedFromClock(); }
 
 void TRandom::Seed(uint64_t seed) {
   SeedValue = seed;
-  // mt19937's seeding from one 32-bit word is fully specified by the standard; fold the
-  // upper half in so 64-bit seeds stay distinct.
+  // mt19937's seeding from one 32-bit word is fully specified by the standard, so the
+  // 64-bit seed is folded into one word (its halves xor-ed). Seeds whose halves fold alike
+  // play the same game: 0 and 4294967297 (2^32 + 1) do. Every recorded game depends on
+  // this folding, so it stays.
   Engine.seed(static_cast<uint32_t>(seed ^ (seed >> 32)));
 }
 

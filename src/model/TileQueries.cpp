@@ -70,6 +70,11 @@ bool CanBomb(const TGameState& gs, const TVexorTileBase& zone) {
          zone.ActiveUnits[utBomber] > 0;
 }
 
+bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
+  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
+  return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
+}
+
 TVexorTile* CapitalZone(TWorld& world, TNation nation) {
   return const_cast<TVexorTile*>(CapitalZone(static_cast<const TWorld&>(world), nation));
 }

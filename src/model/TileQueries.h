@@ -23,6 +23,8 @@ int TransportSpace(const TGameState& gs, const TVexorTileBase& zone);
 int CarrierSpace(const TGameState& gs, const TVexorTileBase& zone);
 int AirfieldSpace(const TGameState& gs, const TVexorTile& zone);
 bool CanBomb(const TGameState& gs, const TVexorTileBase& zone);
+// A neutral land zone that the current nation may not attack.
+bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone);
 
 // The first land zone in zone order that was a capital of the nation at the start.
 const TVexorTile* CapitalZone(const TWorld& world, TNation nation);

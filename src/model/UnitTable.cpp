@@ -21,24 +21,17 @@ constexpr std::array<TUnitRow, UnitTypeCount> BaseUnits = {{
     {15, 60, 80, 2},  // Battleship
 }};
 
-constexpr int EventBritishMoraleLow = 10;
-constexpr int EventSovietPatrioticWar = 11;
-constexpr int EventSovietRevolution = 12;
-constexpr int EventGermanFighters = 14;
-constexpr int EventGermanBomberRange = 15;
-constexpr int EventUSCodeBreaking = 26;
-
 void CheckType(int type, const char* lookup) {
   if (type < 0 || type >= UnitTypeCount) throw EInvalidUnit(lookup);
 }
 
 bool GermanFighters(const TGameState& gs) {
-  return gs.CurrentNation == nNaziGermany && gs.HasEvent(EventGermanFighters);
+  return gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanFighters);
 }
 
 // US code-breaking lifts every sea unit's strengths during the USA's turn.
 int16_t CodeBreakingBonus(const TGameState& gs, int type) {
-  return (gs.CurrentNation == nUSA && gs.HasEvent(EventUSCodeBreaking) && UnitClass(type) == ucSea)
+  return (gs.CurrentNation == nUSA && gs.HasEvent(evUSCodeBreaking) && UnitClass(type) == ucSea)
              ? 10
              : 0;
 }
@@ -55,7 +48,7 @@ TSide NationSide(const TGameState& gs, TNation nation, bool ignoreFreeForAll) {
 bool CanAttackNeutrals(const TGameState& gs, TNation nation) {
   if (gs.FreeForAll) return true;
   if (nation >= nNaziGermany && nation <= nItaly) return true;
-  if (nation == nUSSR) return !gs.HasEvent(EventSovietRevolution);
+  if (nation == nUSSR) return !gs.HasEvent(evSovietRevolution);
   return false;
 }
 
@@ -70,9 +63,9 @@ int16_t UnitCost(const TGameState& gs, int type) {
   if (gs.CurrentNation == nNaziGermany && (type == utFighter || type == utSubmarine)) cost = 5;
   if (gs.CurrentNation == nUSSR && type == utBomber) cost = 15;
   if (gs.CurrentNation == nJapanOld && type == utTransport) cost = 3;
-  if (gs.CurrentEvent == EventBritishMoraleLow && gs.CurrentNation == nUK) cost *= 2;
-  if (gs.CurrentEvent == EventSovietPatrioticWar && gs.CurrentNation == nUSSR) cost /= 2;
-  if (gs.CurrentEvent == EventSovietRevolution && gs.CurrentNation == nUSSR) cost *= 3;
+  if (gs.CurrentEvent == evBritishMoraleLow && gs.CurrentNation == nUK) cost *= 2;
+  if (gs.CurrentEvent == evSovietPatrioticWar && gs.CurrentNation == nUSSR) cost /= 2;
+  if (gs.CurrentEvent == evSovietRevolution && gs.CurrentNation == nUSSR) cost *= 3;
   if (cost < 1) cost = 1;
   return static_cast<int16_t>(cost);
 }
@@ -94,7 +87,7 @@ int16_t UnitStrDefense(const TGameState& gs, int type) {
 int16_t UnitMovement(const TGameState& gs, int type) {
   if (type < 0 || type >= UnitTypeCount) return 2;
   if (type == utFighter && GermanFighters(gs)) return 5;
-  if (type == utBomber && gs.CurrentNation == nNaziGermany && gs.HasEvent(EventGermanBomberRange))
+  if (type == utBomber && gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanBomberRange))
     return 7;
   return BaseUnits[type].Movement;
 }

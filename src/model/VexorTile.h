@@ -10,19 +10,9 @@
 #include "model/ByteStream.h"
 #include "model/GameState.h"
 #include "model/Nations.h"
+#include "model/TileListener.h"
 
 namespace vexor {
-
-class TVexorTileBase;
-
-// Told when a zone's look changes (the map view repaints it) and when the move cursor
-// must go back to normal. Rules never draw; they only notify.
-class TTileListener {
- public:
-  virtual ~TTileListener() = default;
-  virtual void TileChanged(const TVexorTileBase& tile) = 0;
-  virtual void MoveCursorChanged(bool /*moveCursor*/) {}
-};
 
 struct TRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;

@@ -8,7 +8,6 @@
 namespace vexor {
 
 namespace {
-constexpr int MsgNoSetupFile = 83;
 
 bool CheckSetupFile(const std::vector<uint8_t>& bytes, const TWorld& world) {
   if (bytes.size() != SetupFileSize(world)) return false;
@@ -72,7 +71,7 @@ bool ApplySetupFile(const std::vector<uint8_t>& bytes, TWorld& world) {
 bool ReadSetupFile(const std::string& path, TWorld& world, TGameView& view) {
   std::vector<uint8_t> bytes;
   if (ReadWholeFile(path, bytes, TFileKind::SetupFile) && ApplySetupFile(bytes, world)) return true;
-  view.ShowMessage(Message(MsgNoSetupFile), TMsgKind::Information, TMsgButtons::Ok);
+  view.ShowMessage(Message(TMsg::NoSetupFile), TMsgKind::Information, TMsgButtons::Ok);
   // The fallback gives the standard opening, not the remains of a game played before.
   world.ResetUnitsFromText();
   world.ResetLandFromWorldData();

@@ -139,7 +139,7 @@ bool THighScores::RecordAllianceScore(TGameView& view, int32_t score, TSide alli
   if (list.size() > static_cast<size_t>(AllianceTopCount)) list.resize(AllianceTopCount);
   const std::string label = alliance == sideAllies ? "Allies:" : "Axis:";
   const std::string name =
-      AskName(view, Message(73) + ": " + std::to_string(score), Message(74) + label);
+      AskName(view, Message(TMsg::TopAllianceScore) + ": " + std::to_string(score), Message(TMsg::EnterTeamName) + label);
   list[p] = std::to_string(score) + ";" + Today() + ";" + name;
   Recorded = true;
   return true;
@@ -149,8 +149,8 @@ bool THighScores::RecordNationalBest(TGameView& view, TNation nation, int32_t va
   if (nation >= NationCount || nation >= Nation.size()) return false;
   if (value <= HighScoreOf(Nation[nation])) return false;
   const std::string& nationName = NationName(nation);
-  const std::string name = AskName(view, Message(75) + nationName + ": " + std::to_string(value),
-                                   Message(76) + nationName);
+  const std::string name = AskName(view, Message(TMsg::HiScore) + nationName + ": " + std::to_string(value),
+                                   Message(TMsg::EnterPlayerName) + nationName);
   Nation[nation] = std::to_string(value) + ";" + Today() + ";" + name;
   Recorded = true;
   return true;

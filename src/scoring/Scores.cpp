@@ -44,7 +44,7 @@ std::string VictoryCaption(const std::string& alliance, double percentage) {
 TCurrentScores CurrentScores(const TGameState& gs) {
   TCurrentScores scores;
   const auto& history = gs.ValueHistory;
-  scores.RankingCaption = Message(44) + " " + std::to_string(gs.Turn);
+  scores.RankingCaption = Message(TMsg::RankingOnTurn) + " " + std::to_string(gs.Turn);
 
   for (int n = 0; n < NationCount; ++n) {
     TScoreSeries series{NationName(static_cast<TNation>(n)), {}};

@@ -197,7 +197,7 @@ class TArtIconEngine : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    const QPixmap plain = ArtPixmap(Name, size, scale);
+    QPixmap plain = ArtPixmap(Name, size, scale);
     if (mode != QIcon::Disabled || plain.isNull()) return plain;
     QPixmap grey = QPixmap::fromImage(Greyed(plain.toImage()));
     grey.setDevicePixelRatio(plain.devicePixelRatio());
@@ -230,7 +230,7 @@ QPixmap ArtPixmap(const QString& name, QSize logicalSize, qreal dpr) {
   const auto it = Catalogue().find(name);
   if (it == Catalogue().end()) return {};
   if (logicalSize.isEmpty()) logicalSize = it->Cell.size().toSize();
-  const TArtCell cell = *it;
+  const TArtCell& cell = *it;
   return Cached(name, RatioOr(dpr), [cell](QSize device) { return RenderCell(cell, device); },
                 logicalSize);
 }
@@ -281,7 +281,7 @@ QPixmap EventPicture(const QString& fileName, qreal dpr) {
   }
   const QString stem = QFileInfo(fileName).completeBaseName().toUpper();
   const TArtCell source{"events/" + stem + ".svg", QRectF(0, 0, ArtEventWidth, ArtEventHeight)};
-  const QPixmap drawn =
+  QPixmap drawn =
       Cached("event:" + stem, RatioOr(dpr), [source](QSize device) { return RenderCell(source, device); },
              QSize(ArtEventWidth, ArtEventHeight));
   if (!drawn.isNull()) return drawn;

@@ -49,7 +49,7 @@ void PaintMapPicture(QPainter& p, int index) {
 }
 
 QPixmap WorldMiniature(int width, int height) {
-  const QPixmap art = LocatorMap(QSize(width, height), PictureRatio());
+  QPixmap art = LocatorMap(QSize(width, height), PictureRatio());
   if (!art.isNull()) return art;
   return MakePicture("TouchScroller1", width, height, [width, height](QPainter& p) {
     p.fillRect(QRectF(0, 0, width, height), Navy);

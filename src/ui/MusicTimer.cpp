@@ -3,12 +3,11 @@
 
 namespace vexor {
 
-void MusicTimerTick(TGameState& state, TMusicPlayer& music) {
-  if (++state.MusicTicks <= MusicTicksPerLook) return;
-  state.MusicTicks = 0;
+void MusicTimerTick(TGame& game, TMusicPlayer& music) {
+  if (!game.MusicTick(MusicTicksPerLook)) return;
   // Play rewinds a piece that has ended, so it starts again: a pause of up to about 20 s
   // between the end and the restart. A paused piece (music switched off) stays paused.
-  if (music.IsStopped() && state.MusicOn) music.Play();
+  if (music.IsStopped() && game.State.MusicOn) music.Play();
 }
 
 }  // namespace vexor

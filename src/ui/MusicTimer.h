@@ -1,7 +1,7 @@
 // The music's part of the main window's 100 ms media timer: it keeps the piece looping.
 #pragma once
 
-#include "model/GameState.h"
+#include "flow/Game.h"
 #include "ui/TMusicPlayer.h"
 
 namespace vexor {
@@ -11,6 +11,6 @@ constexpr int MusicTicksPerLook = 200;
 
 // One tick: MusicTicks counts up; past MusicTicksPerLook it starts again from 0 and, when
 // the piece has ended (the player is stopped) and music is on, plays it again from the top.
-void MusicTimerTick(TGameState& state, TMusicPlayer& music);
+void MusicTimerTick(TGame& game, TMusicPlayer& music);
 
 }  // namespace vexor

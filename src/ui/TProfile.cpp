@@ -1,6 +1,8 @@
 // The profile file.
 #include "ui/TProfile.h"
 
+#include "flow/Game.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -34,10 +36,9 @@ QString TProfile::DefaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/ORBANE.INI";
 }
 
-void TProfile::Read(TGameState& gs) {
-  gs.MusicOn = Ini.value(Key("Music"), true).toBool();
-  gs.SoundOn = Ini.value(Key("Sound"), true).toBool();
-  gs.AutoReserve = Ini.value(Key("Auto"), false).toBool();
+void TProfile::Read(TGame& game) {
+  game.SetPreferences(Ini.value(Key("Sound"), true).toBool(), Ini.value(Key("Music"), true).toBool(),
+                      Ini.value(Key("Auto"), false).toBool());
 }
 
 void TProfile::Write(const TGameState& gs) {

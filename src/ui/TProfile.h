@@ -11,6 +11,8 @@
 
 namespace vexor {
 
+class TGame;
+
 class TProfile {
  public:
   // The profile at path, "" for the user's configuration folder.
@@ -20,7 +22,7 @@ class TProfile {
   static QString DefaultPath();
 
   // "Music" and "Sound" default to on, "Auto" to off when the file or the key is missing.
-  void Read(TGameState& gs);
+  void Read(TGame& game);
   // Writes the three keys as 1 or 0, creating the file and the section as needed.
   void Write(const TGameState& gs);
 

@@ -155,27 +155,23 @@ bool TQtView::ChooseOpenGameFile(std::string& path) {
   return true;
 }
 
-void TQtView::SoundMusicChanged(TGame&) {
+void TQtView::SoundMusicChanged(const TGame&) {
   Main.ShowToggles();
   Main.MusicChanged();
 }
 
 void TQtView::RunComputerTurn(TGame&, const std::function<void()>& playTurn) { Main.RunComputerTurn(playTurn); }
 
-void TQtView::SelectionChanged(TGame&) { Main.ShowSelectedZone(); }
+void TQtView::SelectionChanged(const TGame&) { Main.ShowSelectedZone(); }
 
-void TQtView::CommandsChanged(TGame& game) {
-  if (UpdatingCommands) return;
-  UpdatingCommands = true;
-  const TCommandState commands = game.UpdateCommands();
-  UpdatingCommands = false;
-  Main.ShowCommands(commands);
+void TQtView::CommandsChanged(const TGame& game) {
+  Main.ShowCommands(game.Commands());
   Main.RefillUnitList();
 }
 
-void TQtView::ResourcesChanged(TGame&) { Main.RefreshResources(); }
+void TQtView::ResourcesChanged(const TGame&) { Main.RefreshResources(); }
 
-void TQtView::TurnStarted(TGame&) { Main.ShowCurrentPlayer(); }
+void TQtView::TurnStarted(const TGame&) { Main.ShowCurrentPlayer(); }
 
 void TQtView::ScrollToZone(const TVexorTileBase& zone) { Main.ScrollToZone(zone); }
 

@@ -36,13 +36,13 @@ class TQtView : public TGameView {
   bool ChooseSaveGameFile(std::string& path) override;
   bool ChooseOpenGameFile(std::string& path) override;
   void ShowAbout() override;
-  void SoundMusicChanged(TGame& game) override;
+  void SoundMusicChanged(const TGame& game) override;
   void RunComputerTurn(TGame& game, const std::function<void()>& playTurn) override;
 
-  void SelectionChanged(TGame& game) override;
-  void CommandsChanged(TGame& game) override;
-  void ResourcesChanged(TGame& game) override;
-  void TurnStarted(TGame& game) override;
+  void SelectionChanged(const TGame& game) override;
+  void CommandsChanged(const TGame& game) override;
+  void ResourcesChanged(const TGame& game) override;
+  void TurnStarted(const TGame& game) override;
   void ScrollToZone(const TVexorTileBase& zone) override;
   void TurnStartPending(TGame& game) override;
   void ShowNetworkSetup(TGame& game) override;
@@ -56,7 +56,6 @@ class TQtView : public TGameView {
 
  private:
   TfrmMain& Main;
-  bool UpdatingCommands = false;  // UpdateCommands tells this view again while it runs
   QString LastSaveName;           // the save dialog remembers the last name of the run
   QString LastOpenName;
   // Where Save and Open start: the folder of saved games last used, kept in the profile,

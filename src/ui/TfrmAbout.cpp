@@ -15,7 +15,7 @@ namespace {
 constexpr int LogoSize = 128;
 }  // namespace
 
-TfrmAbout::TfrmAbout(TGame&, QWidget* parent) : QDialog(parent) {
+TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   setObjectName("frmAbout");
   setWindowTitle(tr("About Vexor"));
 

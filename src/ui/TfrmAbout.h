@@ -14,7 +14,7 @@ class TfrmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmAbout(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmAbout(const TGame& game, QWidget* parent = nullptr);
 
   QLabel *imLogo = nullptr, *lblProduct = nullptr, *lblVersion = nullptr;
   QPushButton* pbOK = nullptr;

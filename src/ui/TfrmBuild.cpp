@@ -36,7 +36,7 @@ QString Item(TUnitType type, int count) { return QString("%1;%2").arg(int(type))
 
 }  // namespace
 
-TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmBuild");
   setWindowTitle(tr("Build Forces"));
   setFixedSize(622, 423);
@@ -199,7 +199,7 @@ void TfrmBuild::pbReservesClick() { BuildInto(true); }
 
 void TfrmBuild::BuildInto(bool intoReserve) {
   // Closes with OK whatever was chosen, nothing included; the game repaints and refreshes.
-  Game.BuildUnits(Build.Chosen(), intoReserve);
+  Commands.BuildUnits(Build.Chosen(), intoReserve);
   accept();
 }
 

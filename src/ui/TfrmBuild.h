@@ -51,7 +51,9 @@ class TfrmBuild : public QDialog {
   void ShowAvailable();
   void BuildInto(bool intoReserve);
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
   TBuildForces Build;
   bool Updating = false;  // the dialog moves the scroll bar or the lists itself
 };

@@ -19,15 +19,13 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgActing = 53;
-constexpr int MsgCompleted = 63;
 const QColor Grey(128, 128, 128), Silver(192, 192, 192), Navy(0, 0, 128);
 constexpr int CaptionLeft = 44;
 constexpr int CaptionPixels = 19;
 
 }  // namespace
 
-TfrmComputer::TfrmComputer(TGame& game, QWidget* parent)
+TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game) {
   setObjectName("frmComputer");
   setWindowTitle(tr("Computer Player"));
@@ -127,7 +125,7 @@ void TfrmComputer::FormActivate() {
   Played = false;
   pbClose->hide();
   flagComputer->SetNation(Game.State.CurrentNation);
-  SetCaption(MsgActing);
+  SetCaption(TMsg::ComputerActing);
   memoComputer->clear();
   SetBusyCursor(true);
   timerComputer.start();
@@ -150,7 +148,7 @@ void TfrmComputer::RunComputerTurn() {
   Played = true;
   pbClose->show();
   SetBusyCursor(false);
-  SetCaption(MsgCompleted);
+  SetCaption(TMsg::ComputerCompleted);
   if (cbAutoClose->isChecked() || Failure) {
     // The last log lines and the caption are painted before the window goes.
     QApplication::processEvents();
@@ -172,7 +170,7 @@ void TfrmComputer::done(int result) {
   QDialog::done(result);
 }
 
-void TfrmComputer::SetCaption(int message) {
+void TfrmComputer::SetCaption(TMsg message) {
   lblComputer->setText(GameText(NationAdjective(Game.State.CurrentNation) + Message(message)));
   FitFontToWidth(lblComputer, CaptionPixels, lblComputer->width(), 12);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "computer/ComputerPlayer.h"
+#include "model/Messages.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,7 +28,7 @@ class TfrmComputer : public QDialog, public TComputerLog {
   Q_OBJECT
 
  public:
-  explicit TfrmComputer(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmComputer(const TGame& game, QWidget* parent = nullptr);
   ~TfrmComputer() override;
 
   // Shows the window modally and plays the turn inside it; returns when the window has
@@ -63,10 +64,10 @@ class TfrmComputer : public QDialog, public TComputerLog {
 
  private:
   void RunComputerTurn();
-  void SetCaption(int message);
+  void SetCaption(TMsg message);
   void SetBusyCursor(bool busy);
 
-  TGame& Game;
+  const TGame& Game;
   std::function<void()> PlayTurn;
   std::exception_ptr Failure;
   bool BusyValue = false;  // the turn has started and the window has not closed since

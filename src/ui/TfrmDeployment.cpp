@@ -39,7 +39,7 @@ void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
 
 }  // namespace
 
-TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmDeployment");
   setWindowTitle(tr("Troop Deployment"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -96,7 +96,7 @@ void TfrmDeployment::DrawRow(TOwnerDrawListBox* list, QPainter& painter, const Q
 
 void TfrmDeployment::lbForcesDblClick(QListWidgetItem* item) {
   if (!item) return;
-  Game.GoToZone(item->data(ZoneRole).toInt());
+  Commands.GoToZone(item->data(ZoneRole).toInt());
   hide();
 }
 

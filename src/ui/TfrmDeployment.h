@@ -35,7 +35,9 @@ class TfrmDeployment : public QDialog {
  private:
   void DrawRow(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row, bool withMoves);
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
 };
 
 }  // namespace vexor

@@ -43,7 +43,7 @@ QLabel* TitleLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmGrant");
   setWindowTitle(tr("Grant Resources"));
   setFixedSize(406, 303);
@@ -127,7 +127,7 @@ void TfrmGrant::pbOKClick() {
   // closes with OK all the same.
   const QListWidgetItem* item = lbNations->currentItem();
   const int amount = GrantAmountFromText(spinResources->cleanText().toStdString());
-  if (item) Game.Grant(static_cast<TNation>(item->text().toInt()), amount);
+  if (item) Commands.Grant(static_cast<TNation>(item->text().toInt()), amount);
   accept();
 }
 

@@ -34,7 +34,9 @@ class TfrmGrant : public QDialog {
  private:
   void lbNationsDrawItem(QPainter& painter, const QRect& rect, int row, bool selected);
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
 };
 
 }  // namespace vexor

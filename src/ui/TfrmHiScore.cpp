@@ -35,7 +35,7 @@ void Text(QPainter& painter, int x, int y, const QString& text, bool bold, const
 }
 }  // namespace
 
-TfrmHiScore::TfrmHiScore(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmHiScore");
   setWindowTitle(tr("High Score Gallery"));
   setFixedSize(FormWidth, FormHeight);

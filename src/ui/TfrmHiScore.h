@@ -18,7 +18,7 @@ class TfrmHiScore : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmHiScore(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmHiScore(const TGame& game, QWidget* parent = nullptr);
 
   // Fills the lists from the game's gallery and shows the Close button it asks for.
   void FormActivate();
@@ -40,7 +40,7 @@ class TfrmHiScore : public QDialog {
   void lbAlliesDrawItem(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row);
   void lbNationDrawItem(QPainter& painter, const QRect& rect, int row);
 
-  TGame& Game;
+  const TGame& Game;
 };
 
 }  // namespace vexor

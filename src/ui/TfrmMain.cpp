@@ -107,7 +107,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   // Another running game may hold the usual file: this one then keeps a second.
   AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
   GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
-  ProfileObject.Read(GameObject->State);
+  ProfileObject.Read(*GameObject);
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
@@ -431,11 +431,10 @@ void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 void TfrmMain::tileWesternUSAClick(int zone) { Game().ClickZone(zone); }
 
 void TfrmMain::pbReservesClick() {
-  const std::optional<TAssignReserves> assignment = OpenAssignReserves(Game());
+  const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();
   if (!assignment) return;
   TfrmReserves frmReserves(Game(), *assignment, this);
-  const bool ok = frmReserves.exec() == QDialog::Accepted;
-  CloseAssignReserves(Game(), frmReserves.Assignment(), ok);
+  if (frmReserves.exec() == QDialog::Accepted) Game().Assign(frmReserves.Assignment());
 }
 
 void TfrmMain::pbActivateAllClick() { Game().ActivateAll(); }
@@ -494,7 +493,7 @@ void TfrmMain::pbDeploymentClick() {
   frmDeployment->activateWindow();
 }
 
-void TfrmMain::pbSystemClick() { OpenSystemFunctions(Game()); }
+void TfrmMain::pbSystemClick() { Game().OpenSystemFunctions(); }
 void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
 
 void TfrmMain::pbHelpClick() {
@@ -502,12 +501,12 @@ void TfrmMain::pbHelpClick() {
   ShowHelp(1);
 }
 
-void TfrmMain::imWavClick() { SystemToggleSound(Game()); }
+void TfrmMain::imWavClick() { Game().ToggleSound(); }
 
 void TfrmMain::imMusicClick() {
   // From the status bar the music pauses and resumes where it stopped.
   MusicPausedByToggle = true;
-  SystemToggleMusic(Game());
+  Game().ToggleMusic();
   MusicPausedByToggle = false;
 }
 
@@ -532,17 +531,15 @@ void TfrmMain::timerMediaTimer() {
   const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
-  MusicTimerTick(Game().State, soundtrack);
+  MusicTimerTick(Game(), soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------
 
 void TfrmMain::FormActivate() {
-  TGameState& gs = Game().State;
-  if (gs.Activated) return;
+  if (!Game().FirstActivation()) return;
   pbHelp->setText(QString());
-  gs.Activated = true;
-  if (gs.MusicOn) soundtrack.Play();
+  if (Game().State.MusicOn) soundtrack.Play();
   // A saved game given at start opens as "Open a Saved Game" would; one that does not load
   // has said why, and the start-up dialog follows.
   const bool opened = !Options.OpenFile.isEmpty() && Game().OpenGameFrom(Options.OpenFile.toStdString());

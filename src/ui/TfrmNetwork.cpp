@@ -19,7 +19,7 @@ constexpr int Margin = 8;
 constexpr int ListHeight = NationCount * ItemHeight + 6;
 }  // namespace
 
-TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmNetwork");
   setWindowTitle(tr("Network Game Setup"));
 
@@ -70,7 +70,7 @@ std::vector<TNation> TfrmNetwork::SelectedNations() const {
 
 void TfrmNetwork::pbOKClick() {
   // The rules show message 80 or 81 when the choice is refused; the dialog stays open then.
-  if (NetworkSetupOk(Game, SelectedNations())) accept();
+  if (Commands.NetworkSetupOk(SelectedNations())) accept();
 }
 
 void TfrmNetwork::lbNationsDrawItem(QPainter& painter, const QRect& rect, int row, bool) {

@@ -1,5 +1,5 @@
 // The Network Game Setup dialog: which of the people's nations this program plays. Its OK
-// hands the computer nations over (NetworkSetupOk); the close box keeps what the last OK
+// hands the computer nations over (TGame::NetworkSetupOk); the close box keeps what the last OK
 // computed.
 #pragma once
 
@@ -39,7 +39,9 @@ class TfrmNetwork : public QDialog {
  private:
   void lbNationsDrawItem(QPainter& painter, const QRect& rect, int row, bool selected);
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
 };
 
 }  // namespace vexor

@@ -26,14 +26,12 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgHuman = 0;
-constexpr int MsgComputer = 1;
 constexpr int AlliesRows = 4;  // rows 0..3 are the Allies, 4..6 the Axis
 constexpr int DefaultRandom = 50;
 constexpr int DefaultProd = 100;
 
-QString Human() { return GameText(Message(MsgHuman)); }
-QString Computer() { return GameText(Message(MsgComputer)); }
+QString Human() { return GameText(Message(TMsg::Human)); }
+QString Computer() { return GameText(Message(TMsg::Computer)); }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
 QString ControlKey(int row) { return Key(QString("Control%1").arg(row + 1)); }
@@ -64,7 +62,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
-    : QDialog(parent), Game(game), Profile(profile) {
+    : QDialog(parent), Game(game), Commands(game), Profile(profile) {
   setObjectName("frmNewGame");
   setWindowTitle(tr("New Game Options"));
 
@@ -215,7 +213,7 @@ QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
 }
 
 void TfrmNewGame::accept() {
-  if (!ApplyNewGameOptions(Game, Options())) return;
+  if (!Commands.ApplyNewGameOptions(Options())) return;
   QDialog::accept();
 }
 

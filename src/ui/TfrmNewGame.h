@@ -68,7 +68,9 @@ class TfrmNewGame : public QDialog {
   void ReadProfile();
   void WriteProfile();
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
   QSettings& Profile;
   bool Activated = false;
 };

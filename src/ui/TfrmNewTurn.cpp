@@ -24,7 +24,7 @@ const QColor HeadingCyan(128, 255, 255);  // behind the heading
 const QColor Navy(0, 0, 128);
 }  // namespace
 
-TfrmNewTurn::TfrmNewTurn(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmNewTurn::TfrmNewTurn(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmNewTurn");
   setWindowTitle(tr("New Turn Events"));
   resize(630, 450);
@@ -91,7 +91,7 @@ void TfrmNewTurn::FormActivate() {
   panelTurn->setText(GameText(shown.Heading));
   const int event = Game.State.CurrentEvent;
   EventKey = '\0';
-  if (event != 0 && event != EventVichyGovernment) ShowEventText(EventPicture(event), shown.EventKey);
+  if (event != 0 && event != evVichyGovernment) ShowEventText(EventPicture(event), shown.EventKey);
   if (event != 0) {
     FlattenMemo(memoEvent);
     memoEvent->moveCursor(QTextCursor::Start);

@@ -21,7 +21,7 @@ class TfrmNewTurn : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmNewTurn(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmNewTurn(const TGame& game, QWidget* parent = nullptr);
 
   // Rebuilds the contents from the game's last event draw; every showing runs it.
   void FormActivate();
@@ -44,7 +44,7 @@ class TfrmNewTurn : public QDialog {
  private:
   void ShowEventText(const std::string& picture, char key);
 
-  TGame& Game;
+  const TGame& Game;
   bool Activated = false;
 };
 

@@ -33,7 +33,7 @@ constexpr int FieldLeft = 176, FieldWidth = 72, RowHeight = 24;
 constexpr int LabelledTurns = 16;
 }  // namespace
 
-TfrmProduction::TfrmProduction(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmProduction");
   setWindowTitle(tr("Production"));
   resize(622, 423);
@@ -179,19 +179,19 @@ void TfrmProduction::FormActivate() {
 }
 
 void TfrmProduction::FillChart() {
-  const TProductionChart data = ProductionChart(Game);
+  const TProductionChart history = ProductionChart(Game);
   QChart* chart = chartProdHistory->chart();
   ClearChart(chart);
 
   auto* set = new QBarSet(GameText(NationName(Game.State.CurrentNation)));
   set->setColor(Navy);
   set->setBorderColor(Navy);
-  for (const int value : data.Points) *set << value;
+  for (const int value : history.Points) *set << value;
   auto* series = new QBarSeries;
   series->append(set);
   series->setBarWidth(0.7);
   // Each bar carries its figure while the bars are wide enough to hold one.
-  const int turns = static_cast<int>(data.Points.size());
+  const int turns = static_cast<int>(history.Points.size());
   series->setLabelsVisible(turns <= LabelledTurns);
   series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
   set->setLabelColor(Qt::white);
@@ -208,8 +208,8 @@ void TfrmProduction::FillChart() {
   axisX->setGridLineVisible(false);
   // The largest value is the upper bound; without any above the lowest the chart keeps
   // a range of its own.
-  const int upper = data.UpperBound > data.LowerBound ? data.UpperBound : data.LowerBound + 10;
-  auto* axisY = ValueAxis(data.LowerBound, upper);
+  const int upper = history.UpperBound > history.LowerBound ? history.UpperBound : history.LowerBound + 10;
+  auto* axisY = ValueAxis(history.LowerBound, upper);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   series->attachAxis(axisX);

@@ -20,7 +20,7 @@ class TfrmProduction : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmProduction(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmProduction(const TGame& game, QWidget* parent = nullptr);
 
   // Shows the figures of the last accounting and rebuilds the chart; every showing runs it.
   void FormActivate();
@@ -44,7 +44,7 @@ class TfrmProduction : public QDialog {
   void Rule(int y);
   void FillChart();
 
-  TGame& Game;
+  const TGame& Game;
   bool Activated = false;
 };
 

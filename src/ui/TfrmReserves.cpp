@@ -18,7 +18,7 @@ const QColor Silver(192, 192, 192);
 
 }  // namespace
 
-TfrmReserves::TfrmReserves(TGame&, const TAssignReserves& assignment, QWidget* parent)
+TfrmReserves::TfrmReserves(const TGame&, const TAssignReserves& assignment, QWidget* parent)
     : QDialog(parent), Split(assignment) {
   setObjectName("frmReserves");
   setWindowTitle(tr("Assign Active/Reserves"));

@@ -18,7 +18,7 @@ class TfrmReserves : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmReserves(TGame& game, const TAssignReserves& assignment, QWidget* parent = nullptr);
+  TfrmReserves(const TGame& game, const TAssignReserves& assignment, QWidget* parent = nullptr);
 
   // The split as the dialog leaves it; the main window stores it on OK.
   const TAssignReserves& Assignment() const { return Split; }

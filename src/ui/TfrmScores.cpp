@@ -35,7 +35,7 @@ const std::vector<QColor> NationColors = {QColor(0, 128, 0),    QColor(200, 16, 
 const std::vector<QColor> AllianceColors = {Navy, Maroon};
 }  // namespace
 
-TfrmScores::TfrmScores(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmScores");
   setWindowTitle(tr("Current Score"));
   resize(622, 423);
@@ -139,19 +139,19 @@ void TfrmScores::FormActivate() {
   panelAxis->setText(GameText(scores.AxisCaption));
 }
 
-void TfrmScores::FillHistory(QChartView* view, const TScoreChart& data, const std::vector<QColor>& colors) {
+void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const std::vector<QColor>& colors) {
   QChart* chart = view->chart();
   ClearChart(chart);
   int turns = 0;
-  for (size_t s = 0; s < data.Series.size(); ++s) {
+  for (size_t s = 0; s < history.Series.size(); ++s) {
     auto* series = new QLineSeries;
-    series->setName(QString::fromStdString(data.Series[s].Legend));
+    series->setName(QString::fromStdString(history.Series[s].Legend));
     QPen pen(colors[s % colors.size()]);
     pen.setWidthF(2);
     series->setPen(pen);
     // A single game turn is a single point: it shows only as a marker.
     series->setPointsVisible(true);
-    const std::vector<int>& points = data.Series[s].Points;
+    const std::vector<int>& points = history.Series[s].Points;
     for (size_t i = 0; i < points.size(); ++i) series->append(static_cast<qreal>(i + 1), points[i]);
     turns = std::max(turns, static_cast<int>(points.size()));
     chart->addSeries(series);
@@ -160,7 +160,7 @@ void TfrmScores::FillHistory(QChartView* view, const TScoreChart& data, const st
   axisX->setTickAnchor(1);
   axisX->setTickInterval(std::max(1.0, NiceStep(turns - 1)));
   // Without a value above 0 the chart takes a scale of its own.
-  auto* axisY = ValueAxis(0, data.UpperBound ? *data.UpperBound : 10);
+  auto* axisY = ValueAxis(0, history.UpperBound ? *history.UpperBound : 10);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

@@ -21,7 +21,7 @@ class TfrmScores : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmScores(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmScores(const TGame& game, QWidget* parent = nullptr);
 
   // Rebuilds the captions and the three charts from the value history.
   void FormActivate();
@@ -42,10 +42,10 @@ class TfrmScores : public QDialog {
  private:
   QLabel* Panel(const QString& name, int x, int y, int width, int height, const QColor& ink);
   QChartView* Chart(const QString& name, int x, int y, int width, int height);
-  void FillHistory(QChartView* view, const TScoreChart& data, const std::vector<QColor>& colors);
+  void FillHistory(QChartView* view, const TScoreChart& history, const std::vector<QColor>& colors);
   void FillCurrent(const std::vector<int>& values, const std::vector<std::string>& labels);
 
-  TGame& Game;
+  const TGame& Game;
 };
 
 }  // namespace vexor

@@ -48,7 +48,7 @@ QFont CreditsFont(const QStringList& lines, int width) {
 
 }  // namespace
 
-TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSplash");
   setWindowTitle(tr("Vexor 3.0"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -129,22 +129,22 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
 }
 
 void TfrmSplash::pbNewGameClick() {
-  if (!Game.View.ShowNewGameOptions(Game)) return;
-  Game.StartGame(true, false);
+  if (!Commands.View.ShowNewGameOptions(Commands)) return;
+  Commands.StartGame(true, false);
   done(QDialog::Accepted);
 }
 
 void TfrmSplash::pbOpenGameClick() {
   std::string path;
-  if (Game.View.ChooseOpenGameFile(path) && Game.OpenGameFrom(path)) done(QDialog::Accepted);
+  if (Game.View.ChooseOpenGameFile(path) && Commands.OpenGameFrom(path)) done(QDialog::Accepted);
 }
 
 void TfrmSplash::pbBeginNetworkClick() {
-  if (BeginNetworkGameCommand(Game, this)) done(QDialog::Accepted);
+  if (BeginNetworkGameCommand(Commands, this)) done(QDialog::Accepted);
 }
 
 void TfrmSplash::pbJoinNetworkClick() {
-  if (JoinNetworkGameCommand(Game, this)) done(QDialog::Accepted);
+  if (JoinNetworkGameCommand(Commands, this)) done(QDialog::Accepted);
 }
 
 void TfrmSplash::pbDocumentationClick() { ShowHelpAt(this, 0); }

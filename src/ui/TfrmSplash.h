@@ -43,7 +43,9 @@ class TfrmSplash : public QDialog {
   // The Fact Box with the facts about the pictured battleships.
   void imSplashClick();
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
 };
 
 }  // namespace vexor

@@ -21,7 +21,7 @@ constexpr int PictureWidth = 180;
 constexpr int PictureHeight = 300;
 }  // namespace
 
-TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSystem");
   setWindowTitle(tr("System Functions"));
 
@@ -63,25 +63,25 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   setFixedSize(sizeHint());
 
   connect(pbNewGame, &QPushButton::clicked, this, [this] {
-    if (SystemNewGame(Game)) accept();
+    if (Commands.SystemNewGame()) accept();
   });
   connect(pbOpenGame, &QPushButton::clicked, this, [this] {
-    if (SystemOpenGame(Game)) accept();
+    if (Commands.SystemOpenGame()) accept();
   });
-  connect(pbSaveGame, &QPushButton::clicked, this, [this] { SystemSaveGame(Game); });
-  connect(pbAbout, &QPushButton::clicked, this, [this] { SystemAbout(Game); });
-  connect(pbHiScores, &QPushButton::clicked, this, [this] { SystemHighScores(Game); });
+  connect(pbSaveGame, &QPushButton::clicked, this, [this] { Commands.SystemSaveGame(); });
+  connect(pbAbout, &QPushButton::clicked, this, [this] { Commands.SystemAbout(); });
+  connect(pbHiScores, &QPushButton::clicked, this, [this] { Commands.SystemHighScores(); });
   connect(pbSound, &QPushButton::clicked, this, [this] {
-    SystemToggleSound(Game);
+    Commands.ToggleSound();
     Refresh();
   });
   connect(pbMusic, &QPushButton::clicked, this, [this] {
-    SystemToggleMusic(Game);
+    Commands.ToggleMusic();
     Refresh();
   });
   connect(pbReturn, &QPushButton::clicked, this, &QDialog::accept);
   connect(pbExit, &QPushButton::clicked, this, [this] {
-    if (SystemExit(Game)) EndProgram();
+    if (Commands.SystemExit()) EndProgram();
   });
   connect(pbHelp, &QPushButton::clicked, this, [this] { ShowHelpAt(this, HelpContext, "system"); });
 }

@@ -27,7 +27,9 @@ class TfrmSystem : public QDialog {
   // The sound and music captions and the buttons the end of a game takes away.
   void Refresh();
 
-  TGame& Game;
+  const TGame& Game;  // what the dialog shows
+
+  TGame& Commands;    // only for the commands it gives
 };
 
 }  // namespace vexor

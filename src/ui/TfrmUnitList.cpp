@@ -31,7 +31,7 @@ void DrawFitted(QPainter& painter, const QRect& rect, int left, const QPixmap& p
 
 }  // namespace
 
-TfrmUnitList::TfrmUnitList(TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
+TfrmUnitList::TfrmUnitList(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmUnitList");
   setWindowTitle(tr("Unit List"));
   setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -16,7 +16,7 @@ class TfrmUnitList : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmUnitList(TGame& game, QWidget* parent = nullptr);
+  explicit TfrmUnitList(const TGame& game, QWidget* parent = nullptr);
 
   // FillUnitList for the selected zone; an empty list without one.
   void FillUnitList();
@@ -27,7 +27,7 @@ class TfrmUnitList : public QDialog {
  private:
   void lbUnitsDrawItem(QPainter& painter, const QRect& rect, int row, bool selected);
 
-  TGame& Game;
+  const TGame& Game;
 };
 
 }  // namespace vexor

@@ -35,7 +35,7 @@ size_t LongestEntry(const std::string& text, std::string& entry) {
   size_t best = std::string::npos;
   entry.clear();
   for (int i = 0; i < MessageCount; ++i) {
-    const std::string& candidate = Message(i);
+    const std::string& candidate = Message(static_cast<TMsg>(i));
     if (candidate.size() < 3 || candidate.size() <= entry.size()) continue;
     for (size_t at = text.find(candidate); at != std::string::npos; at = text.find(candidate, at + 1)) {
       if (WordBoundary(text, at) && WordBoundary(text, at + candidate.size())) {

@@ -27,7 +27,7 @@ const TZoneText& ZoneText(const QFont& font, const QString& text) {
   entry.Width = fm.horizontalAdvance(text);
   entry.Height = fm.height();
   entry.Ascent = fm.ascent();
-  return *cache.insert(key, std::move(entry));
+  return *cache.emplace(key, std::move(entry));
 }
 
 }  // namespace vexor

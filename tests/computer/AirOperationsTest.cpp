@@ -12,10 +12,10 @@ namespace {
 class AirOperations : public TAirFixture {
  protected:
   std::string StrikeLine(const std::string& nearZone) {
-    return Adjective() + Message(72) + L(nearZone).TileName + "!";
+    return Adjective() + Message(TMsg::AirEngagesFleet) + L(nearZone).TileName + "!";
   }
   std::string BombingLine(const std::string& zone) {
-    return Adjective() + Message(65) + L(zone).TileName + "!";
+    return Adjective() + Message(TMsg::BombersBombed) + L(zone).TileName + "!";
   }
   std::string CodeOf(const TVexorTileBase* zone) { return zone ? zone->Code : "none"; }
 };

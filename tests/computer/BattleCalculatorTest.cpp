@@ -4,7 +4,7 @@
 
 #include "computer/BattleCalculator.h"
 #include "computer/Odds.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/UnitTable.h"
 #include "persistence/SavedGame.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/BattleSimulator.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 namespace {
@@ -118,7 +118,7 @@ TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
   THeadlessView view;
   TGame game(view, 1);
   game.State.CurrentNation = nNaziGermany;
-  game.State.CurrentEvent = 25;
+  game.State.CurrentEvent = evRussianWinter;
   TVexorTileBase* source = game.World.Find("POL");
   TVexorTileBase* target = game.World.Find("UKRA");
   ASSERT_TRUE(source && target);

@@ -19,6 +19,12 @@ struct TCapeCase {
   const char* Expected;                // "sMAD": the fleet stays
 };
 
+// "GER_2_barred_to_sSAF": the nation, how many candidates are barred, where the fleet goes.
+std::string CaseName(const TCapeCase& c) {
+  return std::string(NationCode(c.Nation)) + "_" + std::to_string(c.EnemyHeld.size()) + "_barred_to_" + c.Expected;
+}
+void PrintTo(const TCapeCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class TCapeDestinationTest : public TNavalFixture,
                              public ::testing::WithParamInterface<TCapeCase> {};
 
@@ -47,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCapeCase{nFrance, {"sBT2"}, "sBT3"}, TCapeCase{nUSSR, {}, "sGUL"},
                       TCapeCase{nJapanOld, {"sGUL"}, "sM1"},
                       TCapeCase{nItaly, {"sGUL", "sM1"}, "sM2"},
-                      TCapeCase{nItaly, {"sGUL", "sM1", "sM2"}, "sMAD"}));
+                      TCapeCase{nItaly, {"sGUL", "sM1", "sM2"}, "sMAD"}),
+    [](const ::testing::TestParamInfo<TCapeCase>& testInfo) { return CaseName(testInfo.param); });
 
 TEST_F(TCapeFleetTest, NeutralUnitsBarACandidate) {
   Put("sBT2", nCanada, utDestroyer, 1);

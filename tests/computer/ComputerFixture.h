@@ -12,7 +12,7 @@
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/Messages.h"
 #include "support/BoardFixture.h"
 
@@ -73,8 +73,8 @@ class TComputerFixture : public TBoardFixture<THeadlessView> {
   double Score(const std::string& code) { return PlanOf(code).Score; }
 
   std::string Adjective() { return NationAdjective(Game.State.CurrentNation); }
-  std::string AttackLine(const std::string& land) { return Adjective() + Message(54) + L(land).TileName + "!"; }
-  std::string ConquestLine(const std::string& land) { return Adjective() + Message(62) + L(land).TileName + "!"; }
+  std::string AttackLine(const std::string& land) { return Adjective() + Message(TMsg::ForcesAttack) + L(land).TileName + "!"; }
+  std::string ConquestLine(const std::string& land) { return Adjective() + Message(TMsg::ForcesConquered) + L(land).TileName + "!"; }
 
   // Set when the nets' weights have been changed: the tear-down loads them again.
   bool OddsChanged = false;

@@ -257,7 +257,7 @@ TEST_F(DriverPass, ASecondRunWhileTheTurnRunsDoesNothing) {
   Computer.Log = &log;
   Computer.PlayTurn(Game);
   ASSERT_FALSE(Computer.LogLines.empty());
-  EXPECT_EQ(Computer.LogLines[0], NationAdjective(nNaziGermany) + Message(62) + "Poland!");
+  EXPECT_EQ(Computer.LogLines[0], NationAdjective(nNaziGermany) + Message(TMsg::ForcesConquered) + "Poland!");
   EXPECT_EQ(log.LinesAfterReentry, Computer.LogLines.size());  // the log was not cleared
   EXPECT_EQ(Z("POL").AsLand()->Nation, nNaziGermany);
   EXPECT_FALSE(Computer.Busy);

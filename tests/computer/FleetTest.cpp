@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                    TScoreCase::Unwanted},
         TScoreCase{"the fleet's own zone", 2, 2, false, "sMAD", 0, 0, 0, false, 0.9,
                    TScoreCase::Unwanted}),
-    [](const ::testing::TestParamInfo<TScoreCase>& info) {
-      std::string name = info.param.Name;
+    [](const ::testing::TestParamInfo<TScoreCase>& testInfo) {
+      std::string name = testInfo.param.Name;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;

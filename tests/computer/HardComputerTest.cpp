@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 #include "computer/HardComputer.h"
 #include "computer/LandFixture.h"
 #include "computer/Odds.h"

@@ -63,7 +63,7 @@ class TNavalFixture : public TComputerFixture {
   }
 
   std::string FleetLine(const std::string& land) {
-    return Adjective() + Message(64) + L(land).TileName + "!";
+    return Adjective() + Message(TMsg::FleetEngages) + L(land).TileName + "!";
   }
 
   // Active plus reserve equal the current nation's counts for every type.

@@ -9,7 +9,7 @@
 #include "computer/BattleSimulator.h"
 #include "computer/BuiltinWeights.h"
 #include "computer/Odds.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "persistence/FileIO.h"
 
 namespace vexor {

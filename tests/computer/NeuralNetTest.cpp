@@ -9,7 +9,7 @@
 
 #include "computer/BuiltinWeights.h"
 #include "computer/NeuralNet.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/VexorTile.h"
 #include "support/TempDir.h"
 
@@ -58,10 +58,10 @@ struct TNetFixture : ::testing::Test {
 std::vector<float> HandWeights() {
   std::vector<float> w;
   for (int j = 0; j < 6; ++j) {
-    for (int i = 0; i < 8; ++i) w.push_back(0.1f * (i + 1) - 0.25f * j);
-    w.push_back(0.2f * j - 0.5f);
+    for (int i = 0; i < 8; ++i) w.push_back(0.1f * static_cast<float>(i + 1) - 0.25f * static_cast<float>(j));
+    w.push_back(0.2f * static_cast<float>(j) - 0.5f);
   }
-  for (int j = 0; j < 6; ++j) w.push_back(0.7f * (j + 1) - 2.0f);
+  for (int j = 0; j < 6; ++j) w.push_back(0.7f * static_cast<float>(j + 1) - 2.0f);
   w.push_back(0.1f);
   return w;
 }

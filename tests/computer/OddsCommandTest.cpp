@@ -7,7 +7,7 @@
 
 #include "computer/BattleSimulator.h"
 #include "computer/Odds.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "support/RunCommand.h"
 
 namespace vexor {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/Odds.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 namespace {
@@ -42,10 +42,10 @@ std::array<float, N> Over35(std::array<int, N> counts) {
 void PutHandWeights(TNeuralNet& net, int inputs, int hidden) {
   std::vector<float> w;
   for (int j = 0; j < hidden; ++j) {
-    for (int i = 0; i < inputs; ++i) w.push_back(0.3f * (i + 1) * (j % 2 ? -1.0f : 1.0f));
-    w.push_back(0.1f * j);
+    for (int i = 0; i < inputs; ++i) w.push_back(0.3f * static_cast<float>(i + 1) * (j % 2 ? -1.0f : 1.0f));
+    w.push_back(0.1f * static_cast<float>(j));
   }
-  for (int j = 0; j < hidden; ++j) w.push_back(0.5f * (j + 1) - 1.0f);
+  for (int j = 0; j < hidden; ++j) w.push_back(0.5f * static_cast<float>(j + 1) - 1.0f);
   w.push_back(-0.2f);
   ASSERT_TRUE(net.PutWeights(w));
 }
@@ -115,14 +115,14 @@ TEST_F(TOddsFixture, OddsIsTheChosenNetsOutputForTheInputs) {
   Land2->UnitCounts[nUK][utInfantry] = 4;
   Land2->UnitCounts[nUK][utBomber] = 1;
   const double land = Odds(Game, nets, *Land1, *Land2);
-  EXPECT_FLOAT_EQ(land, Forward(nets.netLand, LandOddsInputs(Game.State, *Land1, *Land2)));
+  EXPECT_FLOAT_EQ(static_cast<float>(land), Forward(nets.netLand, LandOddsInputs(Game.State, *Land1, *Land2)));
   EXPECT_GT(land, 0.0);
   EXPECT_LT(land, 1.0);
 
   Activate(*Sea1, utDestroyer, 3);
   Sea2->UnitCounts[nUK][utSubmarine] = 2;
   const double sea = Odds(Game, nets, *Sea1, *Sea2);
-  EXPECT_FLOAT_EQ(sea, Forward(nets.netSea, SeaOddsInputs(Game.State, *Sea1, *Sea2)));
+  EXPECT_FLOAT_EQ(static_cast<float>(sea), Forward(nets.netSea, SeaOddsInputs(Game.State, *Sea1, *Sea2)));
   EXPECT_NE(sea, land);
   EXPECT_TRUE(View.Messages.empty());
 }
@@ -165,7 +165,7 @@ TEST_F(TOddsFixture, ANeutralLandZoneIsABattleWithNoEnemyInputs) {
   EXPECT_EQ(inputs, Over35<8>({4, 2, 0, 0, 0, 0, 0, 0}));
   const double odds = Odds(Game, nets, *Land1, *Land2);
   EXPECT_GT(odds, 0.0);
-  EXPECT_FLOAT_EQ(odds, Forward(nets.netLand, inputs));
+  EXPECT_FLOAT_EQ(static_cast<float>(odds), Forward(nets.netLand, inputs));
 }
 
 TEST_F(TOddsFixture, TheProgramsNetsAreTheShippedOnes) {

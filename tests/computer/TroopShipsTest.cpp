@@ -63,6 +63,13 @@ struct TBoardingMovesCase {
   int Expected;
 };
 
+// "aboard_1_used_2_waiting_used_1": the armour aboard, its moves used, the boarder's.
+std::string CaseName(const TBoardingMovesCase& c) {
+  return "aboard_" + std::to_string(c.AboardArmor) + "_used_" + std::to_string(c.AboardUsed) + "_waiting_used_" +
+         std::to_string(c.WaitingUsed);
+}
+void PrintTo(const TBoardingMovesCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class TBoardingMovesTest : public TNavalFixture,
                            public ::testing::WithParamInterface<TBoardingMovesCase> {};
 
@@ -86,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TBoardingMovesTest,
                                            TBoardingMovesCase{0, 0, 1, 2},
                                            TBoardingMovesCase{1, 0, 1, 2},
                                            TBoardingMovesCase{1, 1, 1, 1},
-                                           TBoardingMovesCase{1, 2, 1, 2}));
+                                           TBoardingMovesCase{1, 2, 1, 2}),
+                         [](const ::testing::TestParamInfo<TBoardingMovesCase>& testInfo) {
+                           return CaseName(testInfo.param);
+                         });
 
 TEST_F(TTroopShipsTest, TroopsWithoutMovesAreLeftAndTheShipsAreDone) {
   Put("sSCA", nNaziGermany, utTransport, 2);

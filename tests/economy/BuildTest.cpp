@@ -54,10 +54,10 @@ TEST_F(BuildTest, InstallationCommandsNeedAnOwnLandZoneAndThePrice) {
     Hold("FRA", nFrance, 8);
     Game.State.SelectedZone = c.Zone ? Game.World.IndexOf(c.Zone) : NoZone;
     const std::string at = c.Zone ? c.Zone : "none";
-    EXPECT_EQ(BuildFactoryAvailable(Game), c.Factory) << at << " " << c.Resources;
-    EXPECT_EQ(BuildAAAvailable(Game), c.AA) << at << " " << c.Resources;
-    EXPECT_EQ(BuildAirfieldAvailable(Game), c.Airfield) << at << " " << c.Resources;
-    EXPECT_EQ(BuildUnitsAvailable(Game), c.Units) << at << " " << c.Resources;
+    EXPECT_EQ(Allowed(BuildFactoryRefusal(Game)), c.Factory) << at << " " << c.Resources;
+    EXPECT_EQ(Allowed(BuildAARefusal(Game)), c.AA) << at << " " << c.Resources;
+    EXPECT_EQ(Allowed(BuildAirfieldRefusal(Game)), c.Airfield) << at << " " << c.Resources;
+    EXPECT_EQ(Allowed(BuildUnitsRefusal(Game)), c.Units) << at << " " << c.Resources;
   }
 }
 
@@ -67,10 +67,10 @@ TEST_F(BuildTest, CountsAtTheByteLimitDisableTheirCommand) {
   eng.FactoriesUsed = 0;
   eng.AAGuns = 255;
   eng.AirStrips = 254;
-  EXPECT_FALSE(BuildFactoryAvailable(Game));
-  EXPECT_FALSE(BuildAAAvailable(Game));
-  EXPECT_TRUE(BuildAirfieldAvailable(Game));
-  EXPECT_TRUE(BuildUnitsAvailable(Game));
+  EXPECT_FALSE(Allowed(BuildFactoryRefusal(Game)));
+  EXPECT_FALSE(Allowed(BuildAARefusal(Game)));
+  EXPECT_TRUE(Allowed(BuildAirfieldRefusal(Game)));
+  EXPECT_TRUE(Allowed(BuildUnitsRefusal(Game)));
   Game.BuildFactory();
   Game.BuildAA();
   EXPECT_TRUE(View.Messages.empty());  // not even asked
@@ -78,7 +78,7 @@ TEST_F(BuildTest, CountsAtTheByteLimitDisableTheirCommand) {
   EXPECT_EQ(eng.AAGuns, 255);
   Game.BuildAirfield();
   EXPECT_EQ(eng.AirStrips, 255);
-  EXPECT_FALSE(BuildAirfieldAvailable(Game));
+  EXPECT_FALSE(Allowed(BuildAirfieldRefusal(Game)));
   EXPECT_EQ(Game.Current().Resources, 96.0);
 }
 
@@ -123,13 +123,13 @@ TEST_F(BuildTest, NewFactoryIsUsedThisTurn) {
   egypt.FactoriesUsed = 0;
   Game.Current().Resources = 20.0;
   Select("EGYP");
-  EXPECT_FALSE(BuildUnitsAvailable(Game));
+  EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
   Game.BuildFactory();
   EXPECT_EQ(egypt.Factories, 1);
   EXPECT_EQ(egypt.FactoriesUsed, 1);
-  EXPECT_FALSE(BuildUnitsAvailable(Game));
+  EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
   egypt.ResetForTurn(nUK);  // the next turn
-  EXPECT_TRUE(BuildUnitsAvailable(Game));
+  EXPECT_TRUE(Allowed(BuildUnitsRefusal(Game)));
 }
 
 TEST_F(BuildTest, ComputerBuildsInstallationsWithoutAsking) {
@@ -152,8 +152,8 @@ TEST_F(BuildTest, CapturedZoneCannotBuildThisTurn) {
   MoveStack(Game, Z("GER"), fra);
   ASSERT_EQ(fra.Nation, nNaziGermany);
   Select("FRA");
-  EXPECT_FALSE(BuildUnitsAvailable(Game));
-  EXPECT_TRUE(BuildFactoryAvailable(Game));
+  EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
+  EXPECT_TRUE(Allowed(BuildFactoryRefusal(Game)));
   EXPECT_FALSE(Game.BuildUnits({1}, false));
 }
 
@@ -340,7 +340,7 @@ TEST_F(BuildTest, TreasuryBeyond16BitsStillOffersEverything) {
 
 TEST_F(BuildTest, DetailsOfATypeForTheCurrentNation) {
   Turn(nNaziGermany);
-  Game.State.AddEvent(14);  // improved German fighters
+  Game.State.AddEvent(evGermanFighters);  // improved German fighters
   const TBuildUnitDetails d = BuildUnitDetails(Game.State, utFighter);
   EXPECT_EQ(d.Name, UnitName(utFighter));
   EXPECT_EQ(d.Attack, 55);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/Random.h"
 #include "support/BoardFixture.h"
 
@@ -19,8 +19,8 @@ class TEconomyView : public THeadlessView {
   int CommandNotices = 0;
   int ResourceNotices = 0;
   std::vector<std::string> Repainted;
-  void CommandsChanged(TGame&) override { ++CommandNotices; }
-  void ResourcesChanged(TGame&) override { ++ResourceNotices; }
+  void CommandsChanged(const TGame&) override { ++CommandNotices; }
+  void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void TileChanged(const TVexorTileBase& zone) override { Repainted.push_back(zone.Code); }
 };
 
@@ -56,7 +56,7 @@ class TEconomyFixture : public TBoardFixture<TEconomyView> {
       n.Resources = 0.0;
       n.Received = 0;
     }
-    Game.State.CurrentEvent = 0;
+    Game.State.CurrentEvent = evNone;
     Game.State.Events = 0;
     Game.State.Turn = 1;
     Game.State.ProductionHistory.assign(1, THistoryRecord{});

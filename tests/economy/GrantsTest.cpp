@@ -58,7 +58,7 @@ TEST_F(GrantsTest, OnlyAlliesOutsideFreeForAllReceive) {
     Turn(nUK);
     Game.State.FreeForAll = c.FreeForAll;
     N(nUK).Resources = 10.0;
-    EXPECT_EQ(GrantAvailable(Game), !c.FreeForAll);
+    EXPECT_EQ(Allowed(GrantRefusal(Game)), !c.FreeForAll);
     EXPECT_EQ(Game.Grant(c.Receiver, 4), c.Granted) << int(c.Receiver);
     EXPECT_EQ(N(nUK).Resources, c.Granted ? 6.0 : 10.0);
   }
@@ -67,10 +67,10 @@ TEST_F(GrantsTest, OnlyAlliesOutsideFreeForAllReceive) {
 TEST_F(GrantsTest, GrantNeedsOneWholeResource) {
   Turn(nItaly);
   N(nItaly).Resources = 0.99;
-  EXPECT_FALSE(GrantAvailable(Game));
+  EXPECT_FALSE(Allowed(GrantRefusal(Game)));
   EXPECT_FALSE(Game.Grant(nNaziGermany, 1));
   N(nItaly).Resources = 1.0;
-  EXPECT_TRUE(GrantAvailable(Game));
+  EXPECT_TRUE(Allowed(GrantRefusal(Game)));
   EXPECT_TRUE(Game.Grant(nNaziGermany, 1));
   EXPECT_EQ(N(nItaly).Resources, 0.0);
 }
@@ -112,7 +112,7 @@ TEST_F(GrantsTest, EachPurchaseOfTheGameTurnIsWorthLess) {
   EXPECT_NEAR(N(nUSA).Research, 0.25, 1e-12);
   EXPECT_EQ(N(nUSA).Resources, 0.0);  // never below 0
   EXPECT_EQ(Game.State.ResearchDivisor, 5.0);
-  EXPECT_FALSE(ResearchAvailable(Game));
+  EXPECT_FALSE(Allowed(ResearchRefusal(Game)));
 }
 
 TEST_F(GrantsTest, ResearchNeedsTwoResourcesAndNoBomb) {
@@ -126,7 +126,7 @@ TEST_F(GrantsTest, ResearchNeedsTwoResourcesAndNoBomb) {
     N(nJapanOld).Resources = c.Resources;
     N(nJapanOld).Research = 0.0;
     N(nJapanOld).HasBomb = c.HasBomb;
-    EXPECT_EQ(ResearchAvailable(Game), c.Available);
+    EXPECT_EQ(Allowed(ResearchRefusal(Game)), c.Available);
     Game.Research();
     EXPECT_EQ(N(nJapanOld).Research, c.Available ? 1.0 : 0.0);
     EXPECT_NEAR(N(nJapanOld).Resources, c.Resources - (c.Available ? 2.0 : 0.0), 1e-9);
@@ -152,13 +152,13 @@ TEST_F(GrantsTest, OnePurchaseEachGameTurnReachesTheBomb) {
       Game.Research();
       if (i == c.Purchases - 1) {
         EXPECT_EQ(N(c.Nation).Research, 10.0);
-        EXPECT_NE(ChooseEvent(Game), EventAtomicDiscovery);
+        EXPECT_NE(ChooseEvent(Game), evAtomicDiscovery);
       }
     }
     EXPECT_EQ(N(c.Nation).Research, 11.0);
-    EXPECT_EQ(ChooseEvent(Game), EventAtomicDiscovery);
+    EXPECT_EQ(ChooseEvent(Game), evAtomicDiscovery);
     EXPECT_TRUE(N(c.Nation).HasBomb);
-    EXPECT_FALSE(ResearchAvailable(Game));
+    EXPECT_FALSE(Allowed(ResearchRefusal(Game)));
   }
 }
 

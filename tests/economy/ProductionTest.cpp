@@ -179,8 +179,8 @@ TEST_F(ProductionTest, AntiConvoyOperationsDoubleOnlyAlliedBlockades) {
     TNation Enemies[3];
     int Event, Blockaded;
   } cases[] = {
-      {nUK, "ENG", "sENG", {nNaziGermany, nJapanOld, nItaly}, EventAntiConvoy, 6},
-      {nNaziGermany, "GER", "sSCA", {nUSA, nUK, nUSSR}, EventAntiConvoy, 3},
+      {nUK, "ENG", "sENG", {nNaziGermany, nJapanOld, nItaly}, evAntiConvoy, 6},
+      {nNaziGermany, "GER", "sSCA", {nUSA, nUK, nUSSR}, evAntiConvoy, 3},
       {nUK, "ENG", "sENG", {nNaziGermany, nJapanOld, nItaly}, 0, 3},
   };
   for (const auto& c : cases) {
@@ -333,7 +333,7 @@ TEST_F(ProductionTest, VichyGovernmentSharesFrancesNet) {
   } cases[] = {{7, 3, 4}, {8, 4, 4}, {1, 0, 1}};
   for (const auto& c : cases) {
     Clear();
-    Game.State.AddEvent(EventVichyGovernment);
+    Game.State.AddEvent(evVichyGovernment);
     Hold("FRA", nFrance, c.Value);
     N(nFrance).Received = 10;
     N(nNaziGermany).Received = 2;
@@ -353,7 +353,7 @@ TEST_F(ProductionTest, WithoutVichyFranceKeepsItsNet) {
 }
 
 TEST_F(ProductionTest, FrenchColoniesDoubleGrossButNotTheRepairAndBlockadeLimits) {
-  Game.State.CurrentEvent = EventFrenchColonies;
+  Game.State.CurrentEvent = evFrenchColonies;
   TVexorTile& naf = Hold("NAF", nFrance, 2, 5);
   Hold("IC", nUK, 1);
   EXPECT_EQ(Account(nFrance).Gross, 4);
@@ -362,7 +362,7 @@ TEST_F(ProductionTest, FrenchColoniesDoubleGrossButNotTheRepairAndBlockadeLimits
   EXPECT_EQ(Game.ProductionReport.Net, 2);
 
   Clear();
-  Game.State.CurrentEvent = EventFrenchColonies;
+  Game.State.CurrentEvent = evFrenchColonies;
   Hold("NAF", nFrance, 2, 5);
   Put("sNAF", nNaziGermany, utSubmarine, 1);
   Put("sNAF", nItaly, utSubmarine, 1);
@@ -374,7 +374,7 @@ TEST_F(ProductionTest, FrenchColoniesDoubleGrossButNotTheRepairAndBlockadeLimits
   EXPECT_EQ(r.Repair, 0);
 
   Clear();
-  Game.State.CurrentEvent = EventFrenchColonies;
+  Game.State.CurrentEvent = evFrenchColonies;
   Hold("ENG", nUK, 2);
   EXPECT_EQ(Account(nUK).Gross, 2);  // France's only
 }

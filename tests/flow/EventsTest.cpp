@@ -50,18 +50,18 @@ TEST_F(EventsTest, RandomEventsHappenOnlyUnderTheirConditions) {
        {6, 23},
        {7, 22, 1}},
       {"France French again after its fall",
-       [](TGame& g) { g.State.AddEvent(1); },
+       [](TGame& g) { g.State.AddEvent(evFallOfFrance); },
        {22},
        {6, 23}},
       {"France German, its fall already told",
        [](TGame& g) {
-         g.State.AddEvent(1);
+         g.State.AddEvent(evFallOfFrance);
          Land(g, "FRA").Nation = nNaziGermany;
        },
        {6, 7, 23},
        {1, 22}},
       {"Soviet revolution happened",
-       [](TGame& g) { g.State.AddEvent(12); },
+       [](TGame& g) { g.State.AddEvent(evSovietRevolution); },
        {},
        {12, 24}},
       {"Japan small in 1942",
@@ -101,8 +101,8 @@ TEST_F(EventsTest, GameTurnOneAlwaysBringsTheOpeningOfTheWar) {
   EXPECT_EQ(Game.Rng.Random(1000), before.Random(1000)) << "game turn 1 draws nothing";
 
   DrawEvent(Game);
-  EXPECT_EQ(Game.State.CurrentEvent, 9);
-  EXPECT_TRUE(Game.State.HasEvent(9));
+  EXPECT_EQ(Game.State.CurrentEvent, evOpeningOfWar);
+  EXPECT_TRUE(Game.State.HasEvent(evOpeningOfWar));
   EXPECT_EQ(NewTurnEvent(Game).Heading, "Turn 1, Spring 1940");
   EXPECT_EQ(NewTurnEvent(Game).EventKey, '8');
   ASSERT_FALSE(EventLines(Game).empty());
@@ -118,7 +118,7 @@ TEST_F(EventsTest, FallOfFranceComesWithoutADraw) {
 
 TEST_F(EventsTest, AnEventThatHappenedNeverComesAgain) {
   for (int e : {3, 4, 5, 15, 17, 18, 19, 20, 21, 24}) Game.State.AddEvent(e);
-  Game.State.AddEvent(12);
+  Game.State.AddEvent(evSovietRevolution);
   const std::set<int> seen = Results();
   EXPECT_EQ(seen, std::set<int>{0});
 }
@@ -126,7 +126,7 @@ TEST_F(EventsTest, AnEventThatHappenedNeverComesAgain) {
 TEST_F(EventsTest, TwentyFailedTriesLeaveTheGameTurnWithoutAnEvent) {
   Game.State.Events = 0xFFFFFFFFu & ~(uint32_t{1} << 2);
   DrawEvent(Game);
-  EXPECT_EQ(Game.State.CurrentEvent, 0);
+  EXPECT_EQ(Game.State.CurrentEvent, evNone);
   EXPECT_EQ(NewTurnEvent(Game).EventKey, '\0');
   EXPECT_TRUE(EventLines(Game).empty());
   EXPECT_EQ(NewTurnEvent(Game).Heading, "Turn 6, Summer 1941");
@@ -147,7 +147,7 @@ TEST_F(EventsTest, TwoDiscoverersBothGetTheBombAndTheLaterIsNamed) {
   Game.State.Nations[nUSA].Research = 12.0;
   Game.State.Nations[nNaziGermany].Research = 10.5;
   DrawEvent(Game);
-  EXPECT_EQ(Game.State.CurrentEvent, 13);
+  EXPECT_EQ(Game.State.CurrentEvent, evAtomicDiscovery);
   EXPECT_TRUE(Game.State.Nations[nUSA].HasBomb);
   EXPECT_TRUE(Game.State.Nations[nNaziGermany].HasBomb);
   ASSERT_FALSE(EventLines(Game).empty());
@@ -158,11 +158,11 @@ TEST_F(EventsTest, AtomicDiscoveryComesBeforeTheFallOfFranceWhichFollowsLater) {
   Land(Game, "FRA").Nation = nNaziGermany;
   Game.State.Nations[nUK].Research = 11.0;
   DrawEvent(Game);
-  EXPECT_EQ(Game.State.CurrentEvent, 13);
-  EXPECT_FALSE(Game.State.HasEvent(1));
+  EXPECT_EQ(Game.State.CurrentEvent, evAtomicDiscovery);
+  EXPECT_FALSE(Game.State.HasEvent(evFallOfFrance));
   Game.State.Turn++;
   DrawEvent(Game);
-  EXPECT_EQ(Game.State.CurrentEvent, 1);
+  EXPECT_EQ(Game.State.CurrentEvent, evFallOfFrance);
 }
 
 TEST_F(EventsTest, VichyQuestionAskedOfAHumanGermany) {
@@ -172,16 +172,16 @@ TEST_F(EventsTest, VichyQuestionAskedOfAHumanGermany) {
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Confirmation);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::YesNo);
-  EXPECT_EQ(View.Messages[0].Text, Message(50));
-  EXPECT_TRUE(Game.State.HasEvent(1));
-  EXPECT_FALSE(Game.State.HasEvent(EventVichyGovernment));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::VichyQuestion));
+  EXPECT_TRUE(Game.State.HasEvent(evFallOfFrance));
+  EXPECT_FALSE(Game.State.HasEvent(evVichyGovernment));
 
   TRecordingView yesView;
   TGame yesGame(yesView, 7);
   yesGame.State.Turn = 6;
   Land(yesGame, "FRA").Nation = nNaziGermany;
   DrawEvent(yesGame);
-  EXPECT_TRUE(yesGame.State.HasEvent(EventVichyGovernment));
+  EXPECT_TRUE(yesGame.State.HasEvent(evVichyGovernment));
 }
 
 TEST_F(EventsTest, ComputerGermanyImposesVichyWithoutBeingAsked) {
@@ -190,28 +190,28 @@ TEST_F(EventsTest, ComputerGermanyImposesVichyWithoutBeingAsked) {
   View.Answers = {"no"};
   DrawEvent(Game);
   EXPECT_TRUE(View.Messages.empty());
-  EXPECT_TRUE(Game.State.HasEvent(EventVichyGovernment));
+  EXPECT_TRUE(Game.State.HasEvent(evVichyGovernment));
 }
 
 TEST_F(EventsTest, VichyGovernmentEndsForGoodWhenFranceIsLost) {
-  Game.State.AddEvent(1);
-  Game.State.AddEvent(EventVichyGovernment);
+  Game.State.AddEvent(evFallOfFrance);
+  Game.State.AddEvent(evVichyGovernment);
   Land(Game, "FRA").Nation = nNaziGermany;
   EndVichyIfFranceLost(Game);
-  EXPECT_TRUE(Game.State.HasEvent(EventVichyGovernment)) << "still German";
+  EXPECT_TRUE(Game.State.HasEvent(evVichyGovernment)) << "still German";
 
   Land(Game, "FRA").Nation = nUK;
   EndVichyIfFranceLost(Game);
-  EXPECT_FALSE(Game.State.HasEvent(EventVichyGovernment));
+  EXPECT_FALSE(Game.State.HasEvent(evVichyGovernment));
 
   Land(Game, "FRA").Nation = nNaziGermany;  // retaken: the fall is not told again
   EndVichyIfFranceLost(Game);
-  EXPECT_FALSE(Game.State.HasEvent(EventVichyGovernment));
+  EXPECT_FALSE(Game.State.HasEvent(evVichyGovernment));
   for (int i = 0; i < 200; ++i) EXPECT_NE(TryRandomEvent(Game), 1);
 }
 
 TEST_F(EventsTest, RocketsDamageFranceAndEnglandWithSeparateDraws) {
-  Game.State.AddEvent(EventRocketAttacks);
+  Game.State.AddEvent(evRocketAttacks);
   TVexorTile& france = Land(Game, "FRA");
   TVexorTile& england = Land(Game, "ENG");
   france.BombDamage = 2;
@@ -227,7 +227,7 @@ TEST_F(EventsTest, RocketsDamageFranceAndEnglandWithSeparateDraws) {
 }
 
 TEST_F(EventsTest, RocketsSpareZonesHeldByOthers) {
-  Game.State.AddEvent(EventRocketAttacks);
+  Game.State.AddEvent(evRocketAttacks);
   Land(Game, "FRA").Nation = nNaziGermany;
   Land(Game, "FRA").BombDamage = 0;
   Land(Game, "ENG").BombDamage = 0;
@@ -264,12 +264,12 @@ TEST_F(EventsTest, BalkansGoToTheUssrWhileFranceIsFrench) {
     game.State.Turn = 6;
     if (franceFallen) {
       Land(game, "FRA").Nation = nItaly;
-      game.State.AddEvent(1);
+      game.State.AddEvent(evFallOfFrance);
     }
     // Everything else already happened, so the draw can only bring the Balkans.
-    game.State.Events |= ~((uint32_t{1} << EventBalkans) | (uint32_t{1} << 2));
-    for (int i = 0; i < 100 && game.State.CurrentEvent != EventBalkans; ++i) DrawEvent(game);
-    ASSERT_EQ(game.State.CurrentEvent, EventBalkans);
+    game.State.Events |= ~((uint32_t{1} << evBalkans) | (uint32_t{1} << 2));
+    for (int i = 0; i < 100 && game.State.CurrentEvent != evBalkans; ++i) DrawEvent(game);
+    ASSERT_EQ(game.State.CurrentEvent, evBalkans);
     const TNation receiver = franceFallen ? nNaziGermany : nUSSR;
     EXPECT_EQ(Land(game, "BALK").Nation, receiver);
     EXPECT_EQ(Land(game, "BALK").NationOriginal, receiver);
@@ -296,9 +296,9 @@ TEST_F(EventsTest, EventHomesComeBackFromTheEventsAfterALoad) {
   Land(Game, "BALK").Nation = nUK;  // taken by an ally of the USSR
   Land(Game, "BALK").NationOriginal = nCanada;
   Land(Game, "ICE").NationOriginal = nUK;  // a trace of an earlier game; event 4 never happened
-  Game.State.AddEvent(7);
-  Game.State.AddEvent(3);
-  Game.State.AddEvent(EventBalkans);
+  Game.State.AddEvent(evScandinavia);
+  Game.State.AddEvent(evGreenland);
+  Game.State.AddEvent(evBalkans);
   RestoreEventHomes(Game);
   EXPECT_EQ(Land(Game, "SCA").NationOriginal, nNaziGermany);
   EXPECT_EQ(Land(Game, "GREE").NationOriginal, nUSA);

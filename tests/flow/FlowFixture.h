@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/VexorTile.h"
 
 namespace vexor::test {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/Invariants.h"
 
 namespace vexor::test {

@@ -26,7 +26,7 @@ class TNetworkView : public TRecordingView {
   void ShowNetworkSetup(TGame& game) override {
     Dialogs.push_back("network setup");
     if (OnSetup) OnSetup();
-    NetworkSetupOk(game, Selection);
+    game.NetworkSetupOk(Selection);
   }
   void ShowNetworkWait(TGame&, TNation toMove) override {
     Dialogs.push_back("wait " + std::to_string(toMove));
@@ -37,7 +37,7 @@ class TNetworkView : public TRecordingView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == "Load data failed!" && OnFailureMessage) OnFailureMessage();
     const TMsgResult answer = TRecordingView::ShowMessage(text, kind, buttons);
-    if (EndAfterVictory && text == Message(67)) return Messages.back().Answer = TMsgResult::No;
+    if (EndAfterVictory && text == Message(TMsg::ContinueAfterVictory)) return Messages.back().Answer = TMsgResult::No;
     return answer;
   }
   int CountMessages(const std::string& text) const {
@@ -55,7 +55,7 @@ inline void ChoosePeople(TGame& game, const std::vector<TNation>& people) {
     for (TNation p : people) person = person || p == n;
     options.Computer[n] = !person;
   }
-  ASSERT_TRUE(ApplyNewGameOptions(game, options));
+  ASSERT_TRUE(game.ApplyNewGameOptions(options));
 }
 
 // Bit set of nations.

@@ -108,40 +108,40 @@ TEST_F(NetworkSetupTest, OkRefusesNoneAndAllWithTheirMessagesYetComputesTheNatio
   struct TCase {
     std::vector<TNation> People, Selected;
     bool Closes;
-    int Message;  // 0: none
+    std::optional<TMsg> Message;
     std::vector<TNation> Local;
   };
   const std::vector<TNation> all = {nUSA, nUK, nFrance, nUSSR, nNaziGermany, nJapanOld, nItaly};
   const TCase cases[] = {
-      {{nNaziGermany, nUSA}, {nNaziGermany}, true, 0, {nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK}},
-      {{nNaziGermany, nUSA}, {nUSA}, true, 0, {nUSA}},
-      {{nNaziGermany, nUSA}, {}, false, 80, {}},
-      {{nNaziGermany, nUSA}, {nUSA, nNaziGermany}, false, 81, all},
+      {{nNaziGermany, nUSA}, {nNaziGermany}, true, std::nullopt, {nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK}},
+      {{nNaziGermany, nUSA}, {nUSA}, true, std::nullopt, {nUSA}},
+      {{nNaziGermany, nUSA}, {}, false, TMsg::SelectANation, {}},
+      {{nNaziGermany, nUSA}, {nUSA, nNaziGermany}, false, TMsg::NotAllNations, all},
       // A computer nation is not an item: selecting it selects nothing.
-      {{nNaziGermany, nUSA}, {nUSSR}, false, 80, {}},
+      {{nNaziGermany, nUSA}, {nUSSR}, false, TMsg::SelectANation, {}},
       // A lone person's item selected counts as every item; the close box then keeps
       // what OK computed, so this program plays every nation.
-      {{nNaziGermany}, {nNaziGermany}, false, 81, all},
-      {{nNaziGermany}, {}, false, 80, {}},
+      {{nNaziGermany}, {nNaziGermany}, false, TMsg::NotAllNations, all},
+      {{nNaziGermany}, {}, false, TMsg::SelectANation, {}},
   };
   for (const TCase& c : cases) {
     ChoosePeople(Game, c.People);
     Game.State.LocalNations = 0x55;
     View.Messages.clear();
-    EXPECT_EQ(NetworkSetupOk(Game, c.Selected), c.Closes) << c.Selected.size();
+    EXPECT_EQ(Game.NetworkSetupOk(c.Selected), c.Closes) << c.Selected.size();
     EXPECT_EQ(Game.State.LocalNations, Nations(c.Local)) << c.Selected.size();
     EXPECT_EQ(NetworkSelectionRefusal(Game.State, c.Selected), c.Message);
-    if (c.Message == 0) {
+    if (!c.Message) {
       EXPECT_TRUE(View.Messages.empty());
     } else {
       ASSERT_EQ(View.Messages.size(), 1u);
-      EXPECT_EQ(View.Messages[0].Text, Message(c.Message));
+      EXPECT_EQ(View.Messages[0].Text, Message(*c.Message));
       EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
       EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
     }
   }
-  EXPECT_EQ(Message(80), "You must select at least one Nation.");
-  EXPECT_EQ(Message(81), "You cannot select all Nations in a network game.");
+  EXPECT_EQ(Message(TMsg::SelectANation), "You must select at least one Nation.");
+  EXPECT_EQ(Message(TMsg::NotAllNations), "You cannot select all Nations in a network game.");
 }
 
 TEST(NetworkWaitLabel, NamesTheNationToMove) {
@@ -280,16 +280,16 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
   View.Dialogs.clear();
   View.NewGameOptionsOk = true;
   View.OpenPath = Scratch.File("shared.VXG");
-  const std::string leave = Message(79);
+  const std::string leave = Message(TMsg::NetworkLeave);
   EXPECT_EQ(leave, "You are only allowed to leave the network game while another player is taking their turn.");
 
   EXPECT_FALSE(Game.MayLeaveGame());
-  EXPECT_FALSE(SystemNewGame(Game));
-  EXPECT_FALSE(SystemOpenGame(Game));
+  EXPECT_FALSE(Game.SystemNewGame());
+  EXPECT_FALSE(Game.SystemOpenGame());
   View.Answers = {"yes"};  // "Are you sure you want to exit?"
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   EXPECT_EQ(View.MessageTexts(),
-            (std::vector<std::string>{leave, leave, leave, Message(27), leave}));
+            (std::vector<std::string>{leave, leave, leave, Message(TMsg::SureToExit), leave}));
   for (const auto& m : View.Messages) {
     if (m.Text == leave) {
       EXPECT_EQ(m.Kind, TMsgKind::Information);
@@ -301,7 +301,7 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
 
   View.Messages.clear();
   View.SavePath = Scratch.File("copy.VXG");
-  SystemSaveGame(Game);
+  Game.SystemSaveGame();
   EXPECT_TRUE(View.Messages.empty());
   std::vector<uint8_t> copy;
   ASSERT_TRUE(ReadWholeFile(View.SavePath, copy));

@@ -18,7 +18,7 @@ TEST(NewGameOptions, AllComputerIsRefusedAndChangesNothing) {
   TNewGameOptions options;
   options.Computer.fill(true);
   options.FreeForAll = true;
-  EXPECT_FALSE(ApplyNewGameOptions(game, options));
+  EXPECT_FALSE(game.ApplyNewGameOptions(options));
   ASSERT_EQ(view.Messages.size(), 1u);
   EXPECT_EQ(view.Messages[0].Text, "Please make at least one Player Human.");
   EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
@@ -42,7 +42,7 @@ TEST(NewGameOptions, HandsOverPerNationAndPerAlliance) {
   options.Computer[nItaly] = false;
   options.RandomnessPosition = {33, 200};
   options.ProductionPosition = {250, 1};
-  ASSERT_TRUE(ApplyNewGameOptions(game, options));
+  ASSERT_TRUE(game.ApplyNewGameOptions(options));
   EXPECT_TRUE(view.Messages.empty());
   for (int n = 0; n < NationCount; ++n) {
     const TNationState& s = game.State.Nations[n];
@@ -70,7 +70,7 @@ TEST(NewGameOptions, FreeForAllTurnsVictoryOffAndASetupFileIsTaken) {
   options.SetupFile = "WAR.VXS";
   options.RandomnessPosition = {-5, 900};  // out of the bars' range
   options.ProductionPosition = {0, 9000};
-  ASSERT_TRUE(ApplyNewGameOptions(game, options));
+  ASSERT_TRUE(game.ApplyNewGameOptions(options));
   EXPECT_TRUE(game.State.FreeForAll);
   EXPECT_TRUE(game.State.VictoryCheckOff);
   EXPECT_EQ(game.State.SetupFile, "WAR.VXS");

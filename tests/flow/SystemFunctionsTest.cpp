@@ -31,7 +31,7 @@ TEST_F(SystemFunctionsTest, LeavingANetworkGameIsRefused) {
   Game.State.NetworkGame = true;
   EXPECT_FALSE(Game.MayLeaveGame());
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(79));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NetworkLeave));
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
 }
@@ -71,8 +71,8 @@ TEST_F(SystemFunctionsTest, ButtonCaptionsFollowTheSwitches) {
   Game.State.MusicOn = false;
   EXPECT_EQ(SoundButtonCaption(Game.State), "Turn Off So&und");
   EXPECT_EQ(MusicButtonCaption(Game.State), "Turn On &Music");
-  SystemToggleSound(Game);
-  SystemToggleMusic(Game);
+  Game.ToggleSound();
+  Game.ToggleMusic();
   EXPECT_FALSE(Game.State.SoundOn);
   EXPECT_TRUE(Game.State.MusicOn);
   EXPECT_TRUE(OffersSaveAndReturn(Game.State));
@@ -84,18 +84,18 @@ TEST_F(SystemFunctionsTest, NewGameOnlyAfterLeavingAndTheOptionsOk) {
   Game.State.Turn = 5;
   View.Answers = {"cancel"};
   View.NewGameOptionsOk = true;
-  EXPECT_FALSE(SystemNewGame(Game));
+  EXPECT_FALSE(Game.SystemNewGame());
   EXPECT_EQ(Game.State.Turn, 5);
   EXPECT_EQ(View.Count("new game options"), 0);
 
   View.Answers = {"no"};
   View.NewGameOptionsOk = false;
-  EXPECT_FALSE(SystemNewGame(Game)) << "options cancelled";
+  EXPECT_FALSE(Game.SystemNewGame()) << "options cancelled";
   EXPECT_EQ(Game.State.Turn, 5);
 
   View.Answers = {"no"};
   View.NewGameOptionsOk = true;
-  EXPECT_TRUE(SystemNewGame(Game));
+  EXPECT_TRUE(Game.SystemNewGame());
   EXPECT_EQ(Game.State.Turn, 1);
 }
 
@@ -107,31 +107,59 @@ TEST_F(SystemFunctionsTest, OpenAGameSavedEarlier) {
   ASSERT_EQ(Game.State.CurrentNation, nFrance);
   View.Answers = {"no"};
   View.OpenPath = path;
-  EXPECT_TRUE(SystemOpenGame(Game));
+  EXPECT_TRUE(Game.SystemOpenGame());
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
 
   View.Answers = {"no"};
   View.OpenPath = "";
-  EXPECT_FALSE(SystemOpenGame(Game)) << "open dialog cancelled";
+  EXPECT_FALSE(Game.SystemOpenGame()) << "open dialog cancelled";
 }
 
 TEST_F(SystemFunctionsTest, ExitAsksFirstThenWhetherTheGameMayBeLeft) {
   View.Answers = {"no"};
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   View.Answers = {"yes", "cancel"};
-  EXPECT_FALSE(SystemExit(Game));
+  EXPECT_FALSE(Game.SystemExit());
   View.Messages.clear();
   View.Answers = {"yes", "no"};
-  EXPECT_TRUE(SystemExit(Game));
+  EXPECT_TRUE(Game.SystemExit());
   EXPECT_EQ(View.Messages[0].Text, "Are you sure you want to exit?");
 }
 
 TEST_F(SystemFunctionsTest, GalleryOnDemandHasThePlainCloseButton) {
   Game.HighScores.CloseButton = TGalleryClose::Default;
-  SystemHighScores(Game);
+  Game.SystemHighScores();
   EXPECT_EQ(Game.HighScores.CloseButton, TGalleryClose::Plain);
   EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"high scores"}));
   EXPECT_EQ(Game.HighScores.Allies.size(), 10u);
+}
+
+// A computer player that only counts its turns.
+class TCountingPlayer : public TComputerPlayer {
+ public:
+  int Turns = 0;
+  void PlayTurn(TGame&) override { ++Turns; }
+};
+
+TEST_F(SystemFunctionsTest, TheInterfacesOwnWritesAreGameMethods) {
+  Game.SetPreferences(false, true, true);
+  EXPECT_FALSE(Game.State.SoundOn);
+  EXPECT_TRUE(Game.State.MusicOn);
+  EXPECT_TRUE(Game.State.AutoReserve);
+
+  EXPECT_TRUE(Game.FirstActivation());
+  EXPECT_FALSE(Game.FirstActivation()) << "only the first activation counts";
+
+  TCountingPlayer standard, hard;
+  Game.ComputerPlayer = &standard;
+  Game.HardComputerPlayer = &hard;
+  Game.State.CurrentNation = nItaly;
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
+  Game.SetComputerLevel(nItaly, TComputerLevel::Hard);
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &hard);
+  Game.SetComputerLevel(nCanada, TComputerLevel::Hard);  // not a playing nation: ignored
+  Game.State.CurrentNation = nUSA;
+  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(TurnSequenceTest, FirstTurnIsGermanysInSpring1940WithTheEventBeforeProduc
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
   EXPECT_EQ(Game.State.TurnStep, 1);
   EXPECT_EQ(Game.State.Turn, 1);
-  EXPECT_EQ(Game.State.CurrentEvent, 9);
+  EXPECT_EQ(Game.State.CurrentEvent, evOpeningOfWar);
   EXPECT_EQ(NewTurnEvent(Game).Heading, "Turn 1, Spring 1940");
   EXPECT_EQ(Game.State.ProductionHistory.size(), 1u);
   EXPECT_EQ(Game.State.ValueHistory.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(TurnSequenceTest, EndingTheUsasTurnStartsANewGameTurn) {
   EXPECT_EQ(Game.State.ProductionHistory.size(), 2u);
   EXPECT_EQ(Game.State.ValueHistory.size(), 2u);
   EXPECT_EQ(NewTurnEvent(Game).Heading, "Turn 2, Summer 1940");
-  EXPECT_NE(Game.State.CurrentEvent, 9) << "a new event was drawn";
+  EXPECT_NE(Game.State.CurrentEvent, evOpeningOfWar) << "a new event was drawn";
   EXPECT_TRUE(Game.State.HasEvent(Game.State.CurrentEvent));
   EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 2", "production 4"}));
 }
@@ -93,7 +93,7 @@ TEST_F(TurnSequenceTest, APersonWhoDoesNotEndTheTurnStaysInIt) {
   Game.StartGame(true, false);
   View.Answers = {"no"};
   Game.EndTurn();
-  EXPECT_EQ(View.Messages.back().Text, Message(22));
+  EXPECT_EQ(View.Messages.back().Text, Message(TMsg::EndTurnNow));
   EXPECT_EQ(View.Messages.back().Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
   EXPECT_FALSE(Game.TurnStartPending());
@@ -168,7 +168,7 @@ TEST_F(TurnSequenceTest, WithoutAComputerPlayerAComputerNationsTurnJustEnds) {
 
 TEST_F(TurnSequenceTest, ANewGameKeepsNoTraceOfThePreviousOne) {
   Game.StartGame(true, false);
-  Game.State.AddEvent(7);
+  Game.State.AddEvent(evScandinavia);
   Game.State.SovietsAttacked = true;
   Game.State.EnglandBombing = 4;
   Land(Game, "FRA").BombDamage = 9;
@@ -289,7 +289,7 @@ TEST_F(TurnSequenceTest, AnOpenedGameResumesTheSavedTurnWithoutProduction) {
   Game.State.SoundOn = false;
   Game.State.StartResources = 17;
   HandZoneTo(Game, Land(Game, "SCA"), nNaziGermany);
-  Game.State.AddEvent(7);
+  Game.State.AddEvent(evScandinavia);
   ASSERT_TRUE(Game.SaveGameTo(Scratch.File("mid.VXG")));
 
   TRecordingView view;
@@ -336,7 +336,7 @@ TEST_F(TurnSequenceTest, AGameThatNeverBeganStartsWithGameTurnOne) {
   ASSERT_TRUE(loaded.OpenGameFrom(Scratch.File("net.VXG")));
   EXPECT_FALSE(loaded.State.NetworkGame);
   EXPECT_EQ(loaded.State.Turn, 1);
-  EXPECT_EQ(loaded.State.CurrentEvent, 9);
+  EXPECT_EQ(loaded.State.CurrentEvent, evOpeningOfWar);
   EXPECT_EQ(view.Dialogs, (std::vector<std::string>{"events 1", "production 4"}));
 }
 

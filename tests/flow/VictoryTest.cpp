@@ -47,7 +47,7 @@ TEST(AllianceScore, AxisExampleWithAndWithoutVichy) {
   gs.Nations[nNaziGermany].ProductionFactor = 1.0;
   gs.ValueHistory.push_back(AxisHolding(70, 40, 20));
   EXPECT_EQ(AllianceScore(gs, sideAxis), 12500);
-  gs.AddEvent(EventVichyGovernment);
+  gs.AddEvent(evVichyGovernment);
   EXPECT_EQ(AllianceScore(gs, sideAxis), 12250);
   EXPECT_EQ(AllianceScore(gs, sideAllies), -500) << "the Vichy penalty is the Axis' only";
 }
@@ -81,7 +81,7 @@ class HandleVictoryTest : public ::testing::Test {
     // Every land zone German: the Axis has won at the next game-turn start.
     Game.StartGame(true, false);
     Game.World.ForEachLand([](TVexorTile& z) { z.Nation = nNaziGermany; });
-    Game.State.AddEvent(1);  // the fall of France is told: no Vichy question in the way
+    Game.State.AddEvent(evFallOfFrance);  // the fall of France is told: no Vichy question in the way
     Game.State.TurnStep = 7;
     Game.State.CurrentNation = nUSA;
     Game.State.Nations[nUSA].Computer = true;  // its turn ends without questions
@@ -105,8 +105,8 @@ TEST_F(HandleVictoryTest, EndingTheGameShowsTheGalleryAndTheSystemFunctions) {
   View.Answers = {"Blitz", "Fritz", "no"};  // team, Germany's best, no more play
   EndUsaTurn();
   EXPECT_TRUE(Asked("Axis has met their Victory Conditions!"));
-  EXPECT_TRUE(Asked(Message(67)));
-  EXPECT_FALSE(Asked(Message(77)));
+  EXPECT_TRUE(Asked(Message(TMsg::ContinueAfterVictory)));
+  EXPECT_FALSE(Asked(Message(TMsg::FreeForAll)));
   EXPECT_TRUE(Game.State.GameOver);
   EXPECT_EQ(Game.HighScores.CloseButton, TGalleryClose::Default);
   EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 2", "high scores", "system functions"}))

@@ -25,7 +25,7 @@ class AssignReserves : public TAttackFixture {
 TEST_F(AssignReserves, DialogOffersOneRowPerTypeOfEitherStack) {
   Zone();
   Game.State.MovePending = true;
-  auto dialog = OpenAssignReserves(Game);
+  auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   EXPECT_FALSE(Game.State.MovePending);
   ASSERT_EQ(dialog->Rows().size(), 2u);
@@ -46,14 +46,14 @@ TEST_F(AssignReserves, DialogOffersOneRowPerTypeOfEitherStack) {
 
 TEST_F(AssignReserves, TwoOfFiveFightersIntoReserveTakeTheActiveMovesUsed) {
   TVexorTileBase& z = Zone();
-  auto dialog = OpenAssignReserves(Game);
+  auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   dialog->SelectRow(1);
   EXPECT_TRUE(dialog->Scroll(2));
   EXPECT_EQ(dialog->ActiveItem(1), "2;3");
   EXPECT_EQ(dialog->ReserveItem(1), "2;2");
   const int notices = View.CommandNotices;
-  CloseAssignReserves(Game, *dialog, true);
+  Game.Assign(*dialog);
 
   EXPECT_EQ(z.ActiveUnits[utFighter], 3);
   EXPECT_EQ(z.ReserveUnits[utFighter], 2);
@@ -67,10 +67,10 @@ TEST_F(AssignReserves, TwoOfFiveFightersIntoReserveTakeTheActiveMovesUsed) {
 TEST_F(AssignReserves, ActivatingReservesMergesTheActiveMovesUsed) {
   TVexorTileBase& z = Zone();
   Put("EUSA", nUSA, utInfantry, 1);  // one active infantry that has not moved
-  auto dialog = OpenAssignReserves(Game);
+  auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   EXPECT_TRUE(dialog->Scroll(0));  // every infantry active
-  CloseAssignReserves(Game, *dialog, true);
+  Game.Assign(*dialog);
   EXPECT_EQ(z.ActiveUnits[utInfantry], 3);
   EXPECT_EQ(z.ReserveUnits[utInfantry], 0);
   EXPECT_EQ(z.ActiveMovesUsed[utInfantry], 1);
@@ -79,20 +79,19 @@ TEST_F(AssignReserves, ActivatingReservesMergesTheActiveMovesUsed) {
 TEST_F(AssignReserves, ScrollingOutsideTheBarAndCancelChangeNothing) {
   TVexorTileBase& z = Zone();
   const TVexorTileBase before = z;
-  auto dialog = OpenAssignReserves(Game);
+  auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   EXPECT_FALSE(dialog->Scroll(3));
   EXPECT_FALSE(dialog->Scroll(-1));
   EXPECT_EQ(dialog->ReserveItem(0), "0;2");
   dialog->Scroll(1);
-  CloseAssignReserves(Game, *dialog, false);
   EXPECT_EQ(z.ActiveUnits, before.ActiveUnits);
   EXPECT_EQ(z.ReserveUnits, before.ReserveUnits);
 }
 
 TEST_F(AssignReserves, OkIsRefusedWhenTheZoneChangedMeanwhile) {
   TVexorTileBase& z = Zone();
-  auto dialog = OpenAssignReserves(Game);
+  auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   dialog->SelectRow(1);
   dialog->Scroll(5);
@@ -137,7 +136,7 @@ TEST_F(AssignReserves, WithoutOwnUnitsMessage12IsShown) {
   for (const int zone : {NoZone, Game.World.IndexOf("GER")}) {
     View.Messages.clear();
     Game.State.SelectedZone = zone;
-    EXPECT_FALSE(OpenAssignReserves(Game).has_value());
+    EXPECT_FALSE(Game.OpenAssignReserves().has_value());
     EXPECT_FALSE(Game.Assign(utInfantry, 0, 0));
     ASSERT_EQ(View.Messages.size(), 2u);
     for (const auto& m : View.Messages) {

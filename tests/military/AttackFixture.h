@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {
@@ -36,9 +36,9 @@ class TAttackView : public THeadlessView {
   }
   void FlashZone(const TVexorTileBase&, TRgb color) override { Flashes.push_back(color); }
   void ShowAtomicBlast(const TVexorTileBase&) override { ++AtomicBlasts; }
-  void SelectionChanged(TGame&) override { ++Selections; }
-  void CommandsChanged(TGame&) override { ++CommandNotices; }
-  void ResourcesChanged(TGame&) override { ++ResourceNotices; }
+  void SelectionChanged(const TGame&) override { ++Selections; }
+  void CommandsChanged(const TGame&) override { ++CommandNotices; }
+  void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
 
   int CountSound(const std::string& name) const {
     int n = 0;

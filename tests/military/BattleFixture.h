@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "military/Battle.h"
 
 namespace vexor::test {

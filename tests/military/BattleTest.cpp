@@ -13,7 +13,6 @@ using test::TBattleFixture;
 
 class Battle : public TBattleFixture {};
 
-constexpr int EventRussianWinter = 25;
 
 // --- strengths -----------------------------------------------------------------------
 
@@ -40,12 +39,12 @@ TEST(BattleShotStrength, HalvingsInTheirOrder) {
       {"submarine at a submarine", nUSA, 0, nNaziGermany, true, utSubmarine, utSubmarine, true, 30},
       {"transport at a submarine", nUSA, 0, nNaziGermany, true, utTransport, utSubmarine, true, 1},
       {"bomber at a submarine", nUSA, 0, nNaziGermany, true, utBomber, utSubmarine, true, 30},
-      {"winter: defending armor", nUSA, EventRussianWinter, nUSSR, false, utArmor, utArmor, false, 17},
-      {"winter: attacking armor", nNaziGermany, EventRussianWinter, nUSSR, false, utArmor, utArmor, true, 15},
-      {"winter: infantry at a fighter", nUSA, EventRussianWinter, nUSSR, false, utInfantry, utFighter, false, 7},
-      {"winter: fighter at infantry", nNaziGermany, EventRussianWinter, nUSSR, false, utFighter, utInfantry, true, 22},
-      {"winter outside old Soviet land", nUSA, EventRussianWinter, nNaziGermany, false, utArmor, utArmor, false, 35},
-      {"winter does not reach the sea", nUSA, EventRussianWinter, nUSSR, true, utDestroyer, utDestroyer, true, 20},
+      {"winter: defending armor", nUSA, evRussianWinter, nUSSR, false, utArmor, utArmor, false, 17},
+      {"winter: attacking armor", nNaziGermany, evRussianWinter, nUSSR, false, utArmor, utArmor, true, 15},
+      {"winter: infantry at a fighter", nUSA, evRussianWinter, nUSSR, false, utInfantry, utFighter, false, 7},
+      {"winter: fighter at infantry", nNaziGermany, evRussianWinter, nUSSR, false, utFighter, utInfantry, true, 22},
+      {"winter outside old Soviet land", nUSA, evRussianWinter, nNaziGermany, false, utArmor, utArmor, false, 35},
+      {"winter does not reach the sea", nUSA, evRussianWinter, nUSSR, true, utDestroyer, utDestroyer, true, 20},
       {"other events leave it", nUSA, 24, nUSSR, false, utArmor, utArmor, false, 35},
       {"US code-breaking at a submarine", nUSA, 0, nNaziGermany, true, utDestroyer, utSubmarine, true, 15, true},
   };
@@ -53,7 +52,7 @@ TEST(BattleShotStrength, HalvingsInTheirOrder) {
     TGameState gs;
     gs.CurrentNation = c.Current;
     gs.CurrentEvent = c.Event;
-    if (c.CodeBreaking) gs.AddEvent(26);
+    if (c.CodeBreaking) gs.AddEvent(evUSCodeBreaking);
     TVexorTile land;
     land.TileName = "Target";
     land.NationOriginal = c.Original;
@@ -116,7 +115,7 @@ TEST_F(Battle, DuelLossRatesShowStrengthsAndSubmarineFirstStrikes) {
     TVexorTileBase& target = atSea ? static_cast<TVexorTileBase&>(SeaT) : LandT;
     source.UnitCounts = {};
     target.UnitCounts = {};
-    Game.State.CurrentEvent = c.Winter ? EventRussianWinter : 0;
+    Game.State.CurrentEvent = c.Winter ? evRussianWinter : 0;
     LandT.NationOriginal = c.SovietZone ? nUSSR : nNaziGermany;
     Turn(nUSA, true);
     Put(source, nUSA, c.Attacker, 1);

@@ -42,7 +42,7 @@ uint64_t SeedWithFirstDraw(int wanted) {
 class KamikazeAttack : public TAttackFixture {
  protected:
   void SetUp() override {
-    Game.State.AddEvent(8);
+    Game.State.AddEvent(evKamikaze);
     StartTurn(nJapanOld);
   }
   TVexorTileBase& Sea() { return Z("sJAP"); }
@@ -175,7 +175,7 @@ TEST_F(KamikazeAttack, CommandNeedsJapanTheEventAndActiveFighters) {
   Game.Kamikaze();
   EXPECT_EQ(Count(nJapanOld, utFighter), 2);
 
-  Game.State.AddEvent(8);
+  Game.State.AddEvent(evKamikaze);
   setUp(nJapanOld);
   Sea().ActiveUnits[utFighter] = 0;
   Sea().ReserveUnits[utFighter] = 2;

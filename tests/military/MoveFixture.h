@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {
@@ -22,9 +22,9 @@ class TMoveView : public THeadlessView {
   std::vector<std::string> Scrolls;
 
   void MoveCursorChanged(bool moveCursor) override { Cursor.push_back(moveCursor); }
-  void SelectionChanged(TGame&) override { ++Selections; }
-  void CommandsChanged(TGame&) override { ++CommandNotices; }
-  void ResourcesChanged(TGame&) override { ++ResourceNotices; }
+  void SelectionChanged(const TGame&) override { ++Selections; }
+  void CommandsChanged(const TGame&) override { ++CommandNotices; }
+  void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void ScrollToZone(const TVexorTileBase& zone) override { Scrolls.push_back(zone.Code); }
 
   int CountSound(const std::string& name) const {

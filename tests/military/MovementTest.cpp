@@ -119,7 +119,7 @@ TEST_F(Movement, NeutralLandRefusedToNationsThatMayNotAttackNeutrals) {
   Put("FRA", nUSA, utInfantry, 1);
   EXPECT_FALSE(MoveAllowed(Game, Z("FRA"), Z("SPA")));
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(82));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NoNeutralAttacks));
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Warning);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
 }
@@ -151,7 +151,7 @@ TEST_F(Movement, NeutralMessageShownEvenWhenShipsAlreadyRefuse) {
   Put("sSPA", nUSA, utInfantry, 2);
   EXPECT_FALSE(MoveAllowed(Game, Z("sSPA"), Z("SPA")));
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(82));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NoNeutralAttacks));
 }
 
 // ---- WouldFight -------------------------------------------------------------------

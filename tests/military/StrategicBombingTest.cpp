@@ -174,6 +174,13 @@ struct TDoublingCase {
   bool CountsForEngland;
 };
 
+// "USA_bombs_GER_in_event_20", "_FreeForAll" added when it is on.
+std::string CaseName(const TDoublingCase& c) {
+  return std::string(NationCode(c.Bomber)) + "_bombs_" + c.Target + "_in_event_" + std::to_string(c.Event) +
+         (c.FreeForAll ? "_FreeForAll" : "");
+}
+void PrintTo(const TDoublingCase& c, std::ostream* os) { *os << CaseName(c); }
+
 class StrategicBombingCommand : public StrategicBombing,
                                 public ::testing::WithParamInterface<TDoublingCase> {};
 
@@ -208,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TDoublingCase{nNaziGermany, "ENG", 0, false, false, true},
                       // In Free-For-All the real alliance decides.
                       TDoublingCase{nUK, "GER", 20, true, true, false},
-                      TDoublingCase{nItaly, "ENG", 20, true, false, true}));
+                      TDoublingCase{nItaly, "ENG", 20, true, false, true}),
+    [](const ::testing::TestParamInfo<TDoublingCase>& testInfo) { return CaseName(testInfo.param); });
 
 TEST_F(StrategicBombing, CommandDoesNothingWhereBombersCannotBomb) {
   const auto check = [&](const char* what) {

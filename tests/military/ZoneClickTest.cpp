@@ -178,7 +178,7 @@ TEST_F(ZoneClick, RefusedNeutralAttackWarnsAndBeeps) {
   Put("FRA", nUSA, utInfantry, 2);
   ClickMove("FRA", "SPA");
   ASSERT_EQ(View.Messages.size(), 1u);
-  EXPECT_EQ(View.Messages[0].Text, Message(82));
+  EXPECT_EQ(View.Messages[0].Text, Message(TMsg::NoNeutralAttacks));
   EXPECT_EQ(View.Beeps, 1);
   EXPECT_EQ(Z("FRA").ActiveUnits[utInfantry], 2);
   EXPECT_EQ(Game.State.SelectedZone, I("SPA"));
@@ -422,13 +422,14 @@ TEST_F(ZoneClick, GoToZoneCarriesOutAnArmedMove) {
   EXPECT_FALSE(Game.State.MovePending);
 }
 
-// ---- UpdateCommands ---------------------------------------------------------------
+// ---- Commands ---------------------------------------------------------------------
 
 class ZoneClickCommands : public TMoveFixture {};
 
 TEST_F(ZoneClickCommands, NoZoneCommandsWithoutASelectedZone) {
   Game.State.SelectedZone = NoZone;
-  const TCommandState c = Game.UpdateCommands();
+  Game.UpdateCommands();
+  const TCommandState c = Game.Commands();
   EXPECT_FALSE(c.Manage || c.AirStrike || c.Bomb || c.Kamikaze || c.ABomb || c.BuildUnit ||
                c.BuildFactory || c.BuildAA || c.BuildAirfield);
   EXPECT_TRUE(c.Grant);  // grants and research need no zone
@@ -439,48 +440,48 @@ TEST_F(ZoneClickCommands, NoZoneCommandsWithoutASelectedZone) {
 TEST_F(ZoneClickCommands, BuildingGrantsAndResearchFollowTheTreasury) {
   Game.State.SelectedZone = I("EUSA");
   L("EUSA").FactoriesUsed = 0;
-  TCommandState c = Game.UpdateCommands();
+  TCommandState c = Game.Commands();
   EXPECT_TRUE(c.BuildUnit && c.BuildFactory && c.BuildAA && c.BuildAirfield && c.Grant &&
               c.Research);
   Game.Current().Resources = 0;
-  c = Game.UpdateCommands();
+  c = Game.Commands();
   EXPECT_FALSE(c.BuildUnit || c.BuildFactory || c.BuildAA || c.BuildAirfield || c.Grant ||
                c.Research);
 }
 
 TEST_F(ZoneClickCommands, ManageNeedsOwnUnitsActiveOrReserve) {
   Game.State.SelectedZone = I("WUSA");
-  EXPECT_FALSE(Game.UpdateCommands().Manage);
+  EXPECT_FALSE(Game.Commands().Manage);
   Put("WUSA", nUSA, utInfantry, 1, true);
-  EXPECT_TRUE(Game.UpdateCommands().Manage);
+  EXPECT_TRUE(Game.Commands().Manage);
   Put("ENG", nUK, utInfantry, 1);
   Game.State.SelectedZone = I("ENG");
-  EXPECT_FALSE(Game.UpdateCommands().Manage);  // an ally's units are not ours
+  EXPECT_FALSE(Game.Commands().Manage);  // an ally's units are not ours
 }
 
 TEST_F(ZoneClickCommands, AirStrikeNeedsActiveAircraftAndAnyEnemy) {
   Game.State.SelectedZone = I("sENG");
   Put("sENG", nUSA, utFighter, 1);
-  EXPECT_FALSE(Game.UpdateCommands().AirStrike);
+  EXPECT_FALSE(Game.Commands().AirStrike);
   Put("sENG", nNaziGermany, utSubmarine, 1);
-  EXPECT_TRUE(Game.UpdateCommands().AirStrike);
+  EXPECT_TRUE(Game.Commands().AirStrike);
   Z("sENG").ActiveUnits[utFighter] = 0;
   Z("sENG").ReserveUnits[utFighter] = 1;
-  EXPECT_FALSE(Game.UpdateCommands().AirStrike);
+  EXPECT_FALSE(Game.Commands().AirStrike);
 }
 
 TEST_F(ZoneClickCommands, BombAndAtomicBomb) {
   Game.State.SelectedZone = I("GER");
   Put("GER", nUSA, utBomber, 1);
-  TCommandState c = Game.UpdateCommands();
+  TCommandState c = Game.Commands();
   EXPECT_TRUE(c.Bomb);
   EXPECT_FALSE(c.ABomb);
   Game.Current().HasBomb = true;
-  EXPECT_TRUE(Game.UpdateCommands().ABomb);
+  EXPECT_TRUE(Game.Commands().ABomb);
   Game.State.BombDropped = true;
-  EXPECT_FALSE(Game.UpdateCommands().ABomb);
+  EXPECT_FALSE(Game.Commands().ABomb);
   Z("GER").BombedThisTurn = true;
-  EXPECT_FALSE(Game.UpdateCommands().Bomb);
+  EXPECT_FALSE(Game.Commands().Bomb);
 }
 
 TEST_F(ZoneClickCommands, KamikazeIsJapaneseAfterItsEvent) {
@@ -488,13 +489,13 @@ TEST_F(ZoneClickCommands, KamikazeIsJapaneseAfterItsEvent) {
   Game.State.SelectedZone = I("sENG");
   Put("sENG", nJapanOld, utFighter, 1);
   Put("sENG", nUSA, utCarrier, 1);
-  EXPECT_FALSE(Game.UpdateCommands().Kamikaze);
-  Game.State.AddEvent(8);
-  EXPECT_TRUE(Game.UpdateCommands().Kamikaze);
+  EXPECT_FALSE(Game.Commands().Kamikaze);
+  Game.State.AddEvent(evKamikaze);
+  EXPECT_TRUE(Game.Commands().Kamikaze);
   StartTurn(nNaziGermany);
   Put("sENG", nNaziGermany, utFighter, 1);
   Put("sENG", nUSA, utCarrier, 1);
-  EXPECT_FALSE(Game.UpdateCommands().Kamikaze);
+  EXPECT_FALSE(Game.Commands().Kamikaze);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(NationSide, WhoMayAttackNeutrals) {
   EXPECT_FALSE(CanAttackNeutrals(gs, nFrance));
   EXPECT_TRUE(CanAttackNeutrals(gs, nJapanOld));
   EXPECT_TRUE(CanAttackNeutrals(gs, nUSSR));
-  gs.AddEvent(12);
+  gs.AddEvent(evSovietRevolution);
   EXPECT_FALSE(CanAttackNeutrals(gs, nUSSR));
   gs.FreeForAll = true;
   EXPECT_TRUE(CanAttackNeutrals(gs, nUSA));

@@ -134,15 +134,15 @@ TEST_F(WorldTest, ResetLandFromWorldDataGivesOriginalValues) {
 }
 
 TEST(Messages, TableLookups) {
-  EXPECT_EQ(Message(0), "Human");
-  EXPECT_EQ(Message(83), "Could not locate setup file.");
-  EXPECT_EQ(Message(84), "");
+  EXPECT_EQ(Message(TMsg::Human), "Human");
+  EXPECT_EQ(Message(TMsg::NoSetupFile), "Could not locate setup file.");
+  EXPECT_EQ(Message(static_cast<TMsg>(MessageCount)), "");
   EXPECT_EQ(NationName(nUSSR), "USSR");
   EXPECT_EQ(NationAdjective(nUSSR), "Soviet");
   EXPECT_EQ(UnitName(utBattleship), "Battleship");
-  EXPECT_EQ(Message(29) + NationName(nItaly) + "...", "Waiting for Italy...");
-  EXPECT_EQ(Message(43), "Some Air Units are not on Airfields or Carriers and will be lost.  Continue anyway?");
-  EXPECT_EQ(Message(53), " Computer Player is Acting ...");
+  EXPECT_EQ(Message(TMsg::WaitingFor) + NationName(nItaly) + "...", "Waiting for Italy...");
+  EXPECT_EQ(Message(TMsg::StrandedAir), "Some Air Units are not on Airfields or Carriers and will be lost.  Continue anyway?");
+  EXPECT_EQ(Message(TMsg::ComputerActing), " Computer Player is Acting ...");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 #include "support/TempDir.h"

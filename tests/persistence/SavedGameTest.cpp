@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/TileQueries.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
@@ -95,7 +95,12 @@ TEST_P(SetupFallback, ReportsAndRestoresTheStandardOpening) {
   EXPECT_EQ(HeldValue(world, nNaziGermany), 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(BadFiles, SetupFallback, ::testing::Values(0, 1, 2, 3));
+std::string FallbackCaseName(const ::testing::TestParamInfo<int>& testInfo) {
+  const char* names[] = {"Missing", "OneByteShort", "OneByteLong", "OwnerOutOfRange"};
+  return names[testInfo.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, SetupFallback, ::testing::Values(0, 1, 2, 3), FallbackCaseName);
 
 TEST(SetupFile, OriginalValuesAtProgramStart) {
   TWorld world;

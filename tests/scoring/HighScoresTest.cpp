@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "persistence/FileIO.h"
 
 namespace vexor {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

@@ -14,7 +14,7 @@
 #include "computer/BattleNets.h"
 #include "computer/Odds.h"
 #include "flow/Events.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
 #include "ui/Art.h"
@@ -75,7 +75,7 @@ class TBadFilesTest : public TPlayerSession {
   static QByteArray OpeningSave(const QString& path) {
     THeadlessView view;
     TGame game(view, 5);
-    EXPECT_TRUE(ApplyNewGameOptions(game, TNewGameOptions{}));
+    EXPECT_TRUE(game.ApplyNewGameOptions(TNewGameOptions{}));
     game.StartGame(true, false);
     EXPECT_TRUE(game.SaveGameTo(path.toStdString()));
     return FileBytes(path);
@@ -103,7 +103,7 @@ TEST_F(TBadFilesTest, ASavedGameCutShortOrOfGarbageIsRefusedAndTheGameInProgress
   const QByteArray opening = OpeningSave(good);
   ASSERT_GT(opening.size(), 1000);
   const QString garbage = Folder.filePath("GARBAGE.VXG"), cut = Folder.filePath("CUT.VXG");
-  WriteBytes(garbage, Garbage(opening.size(), 1));
+  WriteBytes(garbage, Garbage(static_cast<int>(opening.size()), 1));
   WriteBytes(cut, opening.left(opening.size() - 7));
 
   // From the start-up dialog: refused, and the dialog stays for the next choice.
@@ -154,7 +154,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   // The opening the shipped setup gives, read before the player's folder holds bad ones.
   THeadlessView view;
   TGame standard(view, 3);
-  ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
+  ASSERT_TRUE(standard.ApplyNewGameOptions(TNewGameOptions{}));
   standard.StartGame(true, false);
   ASSERT_TRUE(view.Messages.empty());
   const auto expectStandardOpening = [&] {
@@ -174,7 +174,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   // standard one cut in half, both in the player's data folder.
   const QByteArray setup = FileBytes(QString::fromStdString(DataDirectory() + "BASIC.VXS"));
   ASSERT_GT(setup.size(), 200);
-  WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(setup.size(), 9));
+  WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(static_cast<int>(setup.size()), 9));
   WriteBytes(WorkDir.filePath("BASIC.VXS"), setup.left(setup.size() / 2));
 
   WhenClick("Vexor 3.0", "Begin a &New Game");
@@ -274,7 +274,7 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   // What the shipped weights answer for Germany's opening attack on France.
   THeadlessView view;
   TGame standard(view, 3);
-  ASSERT_TRUE(ApplyNewGameOptions(standard, TNewGameOptions{}));
+  ASSERT_TRUE(standard.ApplyNewGameOptions(TNewGameOptions{}));
   standard.StartGame(true, false);
   TBattleNets& nets = ProgramNets(view);
   nets.netLand.SetActive(false);
@@ -314,7 +314,7 @@ TEST_F(TBadFilesTest, AnUnplayableSoundIsSilentAndABrokenEventPictureGivesWayToT
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.deviceIndependentSize().toSize(), QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_EQ(shown.toImage(), EventPicture(QString("NO-SUCH-DIR/") + picture).toImage());
@@ -361,7 +361,7 @@ TEST_F(TBadFilesTest, AnEventPictureFoundNowhereLeavesAPlainPlaceholder) {
     ClickCaptioned(w, "&Close");
   });
   StartWithNewGame();
-  EXPECT_EQ(Game().State.CurrentEvent, 9);
+  EXPECT_EQ(Game().State.CurrentEvent, evOpeningOfWar);
   EXPECT_TRUE(visible);
   EXPECT_EQ(placeholder, QSize(ArtEventWidth, ArtEventHeight));
   EXPECT_TRUE(plain);

@@ -49,9 +49,9 @@ TEST(TFlag, ShowsACopyOfItsNationsBitmap) {
   EXPECT_EQ(flag.size(), QSize(31, 19));
   flag.SetNation(nItaly);
   EXPECT_EQ(flag.Nation(), nItaly);
-  EXPECT_EQ(flag.pixmap().toImage(), FlagBitmap(nItaly)->toImage());
+  EXPECT_TRUE(test::SameImage(FlagBitmap(nItaly)->toImage(), flag.pixmap().toImage()));
   flag.SetNation(nItaly);
-  EXPECT_EQ(flag.pixmap().toImage(), FlagBitmap(nItaly)->toImage());
+  EXPECT_TRUE(test::SameImage(FlagBitmap(nItaly)->toImage(), flag.pixmap().toImage()));
 }
 
 TEST(TIconPalette, FourRowsOfNineIconsOf21Pixels) {

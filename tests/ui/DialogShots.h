@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor::test {
 

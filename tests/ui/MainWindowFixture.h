@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
   // A new game with every nation played by a person; Germany's turn has begun.
   void StartNewGame() {
     TNewGameOptions options;
-    ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+    ASSERT_TRUE(Game().ApplyNewGameOptions(options));
     Game().StartGame(true, false);
   }
 

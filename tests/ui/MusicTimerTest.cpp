@@ -2,7 +2,8 @@
 // ended piece is played again while music is on.
 #include <gtest/gtest.h>
 
-#include "model/GameState.h"
+#include "flow/Game.h"
+#include "flow/HeadlessView.h"
 #include "ui/MusicTimer.h"
 #include "ui/TMusicPlayer.h"
 
@@ -18,14 +19,16 @@ std::shared_ptr<TAudioDevice> Dummy() {
 TEST(MusicTimer, RestartsAStoppedPieceOnTheTickAfter200) {
   auto device = Dummy();
   TMusicPlayer music(device, "DODIVO.MID");
-  TGameState gs;
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
   gs.MusicOn = true;
   for (int i = 1; i <= 200; ++i) {
-    MusicTimerTick(gs, music);
+    MusicTimerTick(game, music);
     ASSERT_EQ(gs.MusicTicks, i);
   }
   EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
-  MusicTimerTick(gs, music);
+  MusicTimerTick(game, music);
   EXPECT_EQ(gs.MusicTicks, 0);
   EXPECT_EQ(music.Mode(), TMusicMode::Playing);
 }
@@ -33,9 +36,11 @@ TEST(MusicTimer, RestartsAStoppedPieceOnTheTickAfter200) {
 TEST(MusicTimer, LeavesTheMusicAloneWhenItIsOff) {
   auto device = Dummy();
   TMusicPlayer music(device, "DODIVO.MID");
-  TGameState gs;
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
   gs.MusicOn = false;
-  for (int i = 0; i < 201; ++i) MusicTimerTick(gs, music);
+  for (int i = 0; i < 201; ++i) MusicTimerTick(game, music);
   EXPECT_EQ(gs.MusicTicks, 0);
   EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
 }
@@ -43,24 +48,28 @@ TEST(MusicTimer, LeavesTheMusicAloneWhenItIsOff) {
 TEST(MusicTimer, APausedPieceStaysPausedAndAPlayingOneGoesOn) {
   auto device = Dummy();
   TMusicPlayer music(device, "DODIVO.MID");
-  TGameState gs;
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
   gs.MusicOn = true;
   music.Play();
   gs.MusicTicks = 200;
-  MusicTimerTick(gs, music);
+  MusicTimerTick(game, music);
   EXPECT_EQ(music.Mode(), TMusicMode::Playing);
   music.Pause();
   gs.MusicTicks = 200;
-  MusicTimerTick(gs, music);
+  MusicTimerTick(game, music);
   EXPECT_EQ(music.Mode(), TMusicMode::Paused);
 }
 
 TEST(MusicTimer, WithoutMusicNothingBreaks) {
   auto device = Dummy();
   TMusicPlayer music(device, "NOSUCH.MID");
-  TGameState gs;
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
   gs.MusicTicks = 200;
-  MusicTimerTick(gs, music);
+  MusicTimerTick(game, music);
   EXPECT_EQ(gs.MusicTicks, 0);
   EXPECT_EQ(music.Mode(), TMusicMode::NotReady);
 }

@@ -18,7 +18,7 @@
 
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NetworkFixture.h"
 #include "flow/NetworkWait.h"
 #include "ui/NetworkGameCommands.h"
@@ -72,7 +72,7 @@ class NetworkPlayTest : public MainWindowTest {
     Answers.Then([this](QWidget* w) {
       TNewGameOptions options;
       for (int n = 0; n < NationCount; ++n) options.Computer[n] = n != nNaziGermany && n != nUSA;
-      ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+      ASSERT_TRUE(Game().ApplyNewGameOptions(options));
       static_cast<QDialog*>(w)->done(QDialog::Accepted);
     });
     Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptSave));

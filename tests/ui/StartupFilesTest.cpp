@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "PlayerSession.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "ui/TfrmSplash.h"
 
@@ -19,7 +19,7 @@ class StartupFilesTest : public TPlayerSession {
   static void WriteOpeningSave(const QString& path) {
     THeadlessView view;
     TGame game(view, 5);
-    ASSERT_TRUE(ApplyNewGameOptions(game, TNewGameOptions{}));
+    ASSERT_TRUE(game.ApplyNewGameOptions(TNewGameOptions{}));
     game.StartGame(true, false);
     ASSERT_TRUE(game.SaveGameTo(path.toStdString()));
   }

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "ModalAnswers.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
@@ -251,11 +251,11 @@ TEST_F(TMapBoardTest, ManyIconsWrapToARow30PixelsLowerAtLeft10) {
   };
   // Allied and Axis infantry, Allied and Axis armor fill the first row; the Allied fighter
   // starts the second.
-  EXPECT_EQ(image.copy(10, 52, 21, 16), painted(utInfantry, IconKindAllies));
-  EXPECT_EQ(image.copy(35, 52, 21, 16), painted(utInfantry, IconKindAxis));
-  EXPECT_EQ(image.copy(85, 52, 21, 16), painted(utArmor, IconKindAxis));
-  EXPECT_EQ(image.copy(10, 82, 21, 16), painted(utFighter, IconKindAllies));
-  EXPECT_EQ(image.copy(35, 82, 21, 16), painted(utFighter, IconKindAxis));
+  EXPECT_TRUE(test::SameImage(painted(utInfantry, IconKindAllies), image.copy(10, 52, 21, 16)));
+  EXPECT_TRUE(test::SameImage(painted(utInfantry, IconKindAxis), image.copy(35, 52, 21, 16)));
+  EXPECT_TRUE(test::SameImage(painted(utArmor, IconKindAxis), image.copy(85, 52, 21, 16)));
+  EXPECT_TRUE(test::SameImage(painted(utFighter, IconKindAllies), image.copy(10, 82, 21, 16)));
+  EXPECT_TRUE(test::SameImage(painted(utFighter, IconKindAxis), image.copy(35, 82, 21, 16)));
 }
 
 TEST_F(TMapBoardTest, TheFooterShowsReserveAndMovesOfTheCurrentNation) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "persistence/FileIO.h"
 #include "ui/TProfile.h"
 
@@ -17,10 +19,12 @@ namespace {
 TEST(TProfile, AMissingFileGivesMusicAndSoundOnAndAutoOff) {
   QTemporaryDir folder;
   TProfile profile(folder.filePath("ORBANE.INI"));
-  TGameState gs;
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
   gs.MusicOn = gs.SoundOn = false;
   gs.AutoReserve = true;
-  profile.Read(gs);
+  profile.Read(game);
   EXPECT_TRUE(gs.MusicOn);
   EXPECT_TRUE(gs.SoundOn);
   EXPECT_FALSE(gs.AutoReserve);
@@ -87,8 +91,10 @@ TEST(TProfile, ReadsWhatItWrote) {
   written.SoundOn = false;
   written.AutoReserve = true;
   TProfile(path).Write(written);
-  TGameState read;
-  TProfile(path).Read(read);
+  THeadlessView view;
+  TGame game(view);
+  const TGameState& read = game.State;
+  TProfile(path).Read(game);
   EXPECT_FALSE(read.MusicOn);
   EXPECT_FALSE(read.SoundOn);
   EXPECT_TRUE(read.AutoReserve);
@@ -103,8 +109,10 @@ TEST(TProfile, AHandWrittenFileWithOtherKeysIsReadAndKept) {
     file.write("[VEXOR]\nMusic=0\nControl3=1\nSound=true\n");
   }
   TProfile profile(path);
-  TGameState gs;
-  profile.Read(gs);
+  THeadlessView view;
+  TGame game(view);
+  TGameState& gs = game.State;
+  profile.Read(game);
   EXPECT_FALSE(gs.MusicOn);
   EXPECT_TRUE(gs.SoundOn);
   EXPECT_FALSE(gs.AutoReserve);

@@ -136,7 +136,7 @@ TEST_F(TQtViewTest, TheMusicTogglePausesAndTheSystemSwitchStops) {
   Frm->imMusicClick();
   EXPECT_TRUE(Game().State.MusicOn);
   EXPECT_EQ(music.Mode(), TMusicMode::Playing);
-  SystemToggleMusic(Game());
+  Game().ToggleMusic();
   EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
 }
 

@@ -24,7 +24,7 @@
 
 #include "DialogShots.h"
 #include "NetworkTestSupport.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NetworkFixture.h"
 #include "persistence/SavedGame.h"
 #include "ui/TTurnNotifier.h"

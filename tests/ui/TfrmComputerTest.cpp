@@ -196,8 +196,8 @@ class TfrmComputerMainTest : public MainWindowTest {
     Frm->show();
     TNewGameOptions options;
     options.Computer[nFrance] = true;
-    ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
-    Game().ComputerLevels[nFrance] = level;
+    ASSERT_TRUE(Game().ApplyNewGameOptions(options));
+    Game().SetComputerLevel(nFrance, level);
     Game().StartGame(true, false);
     Frm->frmComputer->cbAutoClose->setChecked(true);
     Frm->pbEndTurnClick();

@@ -84,7 +84,7 @@ TEST_F(TfrmHiScoreTest, FromSystemFunctionsItLoadsTheFileAndShowsThePlainClose) 
   ASSERT_TRUE(Folder.isValid());
   Game.Paths.HighScoreFile = WriteGallery().toStdString();
   Game.HighScores.CloseButton = TGalleryClose::Default;
-  SystemHighScores(Game);
+  Game.SystemHighScores();
   Frm.show();
   EXPECT_EQ(Rows(Frm.lbAllies).first(), "1000;05/00/24;Allied team 0");
   EXPECT_EQ(Rows(Frm.lbNation).first(), "60;07/20/24;Player 0");
@@ -99,7 +99,7 @@ TEST_F(TfrmHiScoreTest, FromSystemFunctionsItLoadsTheFileAndShowsThePlainClose) 
 TEST_F(TfrmHiScoreTest, WithoutAFileEveryListShowsTheOpenEntries) {
   ASSERT_TRUE(Folder.isValid());
   Game.Paths.HighScoreFile = Folder.filePath("none/HISCORE.TXT").toStdString();
-  SystemHighScores(Game);
+  Game.SystemHighScores();
   Frm.show();
   const QStringList open(10, "0;1/1/1995;Open");
   EXPECT_EQ(Rows(Frm.lbAllies), open);

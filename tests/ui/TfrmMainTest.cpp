@@ -140,7 +140,7 @@ TEST_F(TfrmMainTest, ComputerTurnsChainThroughTheEventLoop) {
   TNewGameOptions options;
   options.Computer.fill(true);
   options.Computer[nNaziGermany] = false;
-  ASSERT_TRUE(ApplyNewGameOptions(Game(), options));
+  ASSERT_TRUE(Game().ApplyNewGameOptions(options));
   Game().StartGame(true, false);
   Frm->pbEndTurnClick();
   // Each computer turn leaves the next start to the event loop.
@@ -157,14 +157,16 @@ TEST_F(TfrmMainTest, CommandButtonsFollowUpdateCommands) {
   const int germany = Game().World.IndexOf("GER");
   const int england = Game().World.IndexOf("ENG");
   Frm->tileWesternUSAClick(england);
-  TCommandState commands = Game().UpdateCommands();
+  Game().UpdateCommands();
+  TCommandState commands = Game().Commands();
   EXPECT_FALSE(commands.Manage);
   EXPECT_FALSE(Frm->pbManage->isEnabled());
   EXPECT_FALSE(Frm->pbSwapReserves->isEnabled());
   EXPECT_FALSE(Frm->pbBuildUnit->isEnabled());
   Frm->tileWesternUSAClick(germany);  // selects Germany and arms a move
   Game().CancelPendingMove();
-  commands = Game().UpdateCommands();
+  Game().UpdateCommands();
+  commands = Game().Commands();
   EXPECT_TRUE(commands.Manage);
   EXPECT_TRUE(Frm->pbManage->isEnabled());
   EXPECT_TRUE(Frm->pbReserveSea->isEnabled());
@@ -209,6 +211,46 @@ TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {
   EXPECT_EQ(Game().State.SelectedZone, sea);
   EXPECT_EQ(Frm->lblZone->text(), "");
   EXPECT_FALSE(Frm->flagZone->isVisible());
+}
+
+TEST_F(TfrmMainTest, EachAttackButtonShowsAndRunsItsOwnCommand) {
+  Frm->show();
+  StartNewGame();
+  struct TCase {
+    const char* Zone;
+    TUnitType Aircraft;
+    bool Defended;  // the zone's enemy units stay
+    bool AirStrike, Bomb;
+  };
+  // German aircraft over France: bombers over an empty enemy zone may bomb but find
+  // nothing to strike; fighters over a defended one strike but cannot bomb.
+  const TCase cases[] = {{"FRA", utBomber, false, false, true}, {"FRA", utFighter, true, true, false},
+                         {"FRA", utBomber, true, true, true}};
+  for (const TCase& c : cases) {
+    const int index = Game().World.IndexOf(c.Zone);
+    TVexorTileBase& zone = Game().Tile(index);
+    zone.BombedThisTurn = false;
+    zone.UnitCounts[nFrance] = {};
+    zone.UnitCounts[nFrance][utInfantry] = c.Defended ? 3 : 0;
+    zone.UnitCounts[nNaziGermany][c.Aircraft] = 2;
+    zone.ActiveUnits = {};
+    zone.ActiveUnits[c.Aircraft] = 2;
+    Game().State.SelectedZone = index;
+    Game().UpdateCommands();
+    const TCommandState flags = Game().Commands();
+    EXPECT_EQ(flags.AirStrike, c.AirStrike) << c.Aircraft;
+    EXPECT_EQ(flags.Bomb, c.Bomb) << c.Aircraft;
+    EXPECT_EQ(Frm->pbAirStrike->isEnabled(), flags.AirStrike) << c.Aircraft;
+    EXPECT_EQ(Frm->pbBomb->isEnabled(), flags.Bomb) << c.Aircraft;
+    // The Bomb button bombs (and nothing else); the Air Strike button fights a round.
+    Frm->pbBombClick();
+    EXPECT_EQ(zone.BombedThisTurn, c.Bomb) << c.Aircraft;
+    Game().State.SelectedZone = index;
+    TRandom before = Game().Rng;
+    Frm->pbAirStrikeClick();
+    TRandom after = Game().Rng;
+    EXPECT_EQ(before.Random(1 << 30) != after.Random(1 << 30), c.AirStrike) << c.Aircraft;
+  }
 }
 
 TEST_F(TfrmMainTest, TheAtomicBombPlaysItsBlastAndLowersTheZonesValue) {
@@ -286,7 +328,7 @@ TEST_F(TfrmMainTest, TheToggleClicksSwitchTheirSettingsAndPictures) {
   EXPECT_EQ(Game().State.SoundOn, !sound);
   EXPECT_NE(Frm->imWav->pixmap().toImage(), before);
   Frm->imWavClick();
-  EXPECT_EQ(Frm->imWav->pixmap().toImage(), before);
+  EXPECT_TRUE(test::SameImage(before, Frm->imWav->pixmap().toImage()));
 
   const bool music = Game().State.MusicOn;
   Frm->imMusicClick();

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
 #include "ui/TFlag.h"
 #include "ui/TfrmNewGame.h"

@@ -34,7 +34,7 @@ class TfrmNewTurnTest : public ::testing::Test {
 
 TEST_F(TfrmNewTurnTest, TheFirstGameTurnShowsTheOpeningOfTheWar) {
   DrawTurn(1);
-  ASSERT_EQ(Game.State.CurrentEvent, 9);
+  ASSERT_EQ(Game.State.CurrentEvent, evOpeningOfWar);
   Frm.show();
   EXPECT_EQ(Frm.windowTitle(), "New Turn Events");
   EXPECT_EQ(Frm.panelTurn->text(), "Turn 1, Spring 1940");
@@ -53,7 +53,7 @@ TEST_F(TfrmNewTurnTest, TheFirstGameTurnShowsTheOpeningOfTheWar) {
 TEST_F(TfrmNewTurnTest, AnAtomicDiscoveryNamesTheDiscoverer) {
   Game.State.Nations[nUSA].Research = 10.5;
   DrawTurn(9);
-  ASSERT_EQ(Game.State.CurrentEvent, EventAtomicDiscovery);
+  ASSERT_EQ(Game.State.CurrentEvent, evAtomicDiscovery);
   Frm.show();
   EXPECT_EQ(Frm.panelTurn->text(), "Turn 9, Spring 1942");
   EXPECT_TRUE(Frm.memoEvent->toPlainText().startsWith(
@@ -67,7 +67,7 @@ TEST_F(TfrmNewTurnTest, AGameTurnWithoutAnEventShowsOnlyTheHeading) {
   Frm.hide();
   // Twenty failed tries: the heading of the new game turn and nothing else.
   Game.State.Turn = 3;
-  Game.State.CurrentEvent = 0;
+  Game.State.CurrentEvent = evNone;
   NewTurnEvent(Game) = TNewTurnEvent{"Turn 3, Fall 1940", '\0', nUSA, false};
   Frm.show();
   EXPECT_EQ(Frm.panelTurn->text(), "Turn 3, Fall 1940");

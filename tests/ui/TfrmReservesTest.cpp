@@ -82,7 +82,7 @@ TEST_F(TfrmReservesTest, TwoOfFiveFightersGoIntoReserveWithTheActiveStacksMoves)
   EXPECT_EQ(eng.ActiveUnits[utFighter], 5);
   QTest::mouseClick(frm.pbOK, Qt::LeftButton);
   EXPECT_EQ(frm.result(), QDialog::Accepted);
-  CloseAssignReserves(Game, frm.Assignment(), true);
+  Game.Assign(frm.Assignment());
   EXPECT_EQ(eng.ActiveUnits[utFighter], 3);
   EXPECT_EQ(eng.ReserveUnits[utFighter], 2);
   EXPECT_EQ(eng.ReserveMovesUsed[utFighter], 1);
@@ -101,7 +101,7 @@ TEST_F(TfrmReservesTest, ActivatedArmorBringsItsMovesUsed) {
   EXPECT_EQ(frm.lbActive->item(0)->text(), "1;2");
   EXPECT_EQ(frm.lbReserves->item(0)->text(), "1;0");
   QTest::mouseClick(frm.pbOK, Qt::LeftButton);
-  CloseAssignReserves(Game, frm.Assignment(), true);
+  Game.Assign(frm.Assignment());
   EXPECT_EQ(eng.ActiveUnits[utArmor], 2);
   EXPECT_EQ(eng.ReserveUnits[utArmor], 0);
   EXPECT_EQ(eng.ActiveMovesUsed[utArmor], 2);
@@ -114,7 +114,6 @@ TEST_F(TfrmReservesTest, CancelLeavesTheStacks) {
   frm.scroll->setValue(0);
   QTest::mouseClick(frm.pbCancel, Qt::LeftButton);
   EXPECT_EQ(frm.result(), QDialog::Rejected);
-  CloseAssignReserves(Game, frm.Assignment(), false);
   EXPECT_EQ(eng.ReserveUnits[utArmor], 1);
   EXPECT_EQ(eng.ActiveUnits[utArmor], 0);
 }

@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "ui/ZonePainter.h"
 #include "ui/ZoneTextCache.h"
 

@@ -28,12 +28,12 @@ void TSoundBuffer::Normalize(double peak) {
 
 void TSoundBuffer::FadeIn(double seconds) {
   const auto n = std::min(Size(), static_cast<size_t>(seconds * SampleRate));
-  for (size_t i = 0; i < n; ++i) Samples[i] *= static_cast<double>(i) / n;
+  for (size_t i = 0; i < n; ++i) Samples[i] *= static_cast<double>(i) / static_cast<double>(n);
 }
 
 void TSoundBuffer::FadeOut(double seconds) {
   const auto n = std::min(Size(), static_cast<size_t>(seconds * SampleRate));
-  for (size_t i = 0; i < n; ++i) Samples[Size() - 1 - i] *= static_cast<double>(i) / n;
+  for (size_t i = 0; i < n; ++i) Samples[Size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(n);
 }
 
 std::vector<int16_t> TSoundBuffer::ToPcm16() const {

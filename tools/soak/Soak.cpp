@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "computer/AutoPlay.h"
-#include "flow/HeadlessView.h"
+#include "drivers/AutoPlay.h"
+#include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/SavedGame.h"
 

@@ -5,6 +5,7 @@
 // --check measures the calibration of the files in --out without training; --emit-cpp
 // only writes the source file from them. The output is the same for the same seed,
 // whatever the number of threads.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,7 +21,7 @@
 #include "Trainer.h"
 #include "WeightsFile.h"
 #include "computer/BattleNets.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor::train {
 namespace {
@@ -62,6 +63,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 std::vector<TBattleSides> Draw(const TNetPlan& plan, int count, uint64_t seed) {
   TRandom rng(seed);
   std::vector<TBattleSides> situations;
+  situations.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) situations.push_back(plan.Draw(rng));
   return situations;
 }
@@ -103,7 +105,7 @@ TCalibration Calibrate(const TNetPlan& plan, const std::string& path,
       ++c.Contested;
     }
   }
-  if (!holdout.empty()) c.Mae /= holdout.size();
+  if (!holdout.empty()) c.Mae /= static_cast<double>(holdout.size());
   if (c.Contested) c.ContestedMae /= c.Contested;
   return c;
 }

@@ -27,8 +27,8 @@ TScaling Standardise(const std::vector<TSample>& samples, int inputs) {
       sum += x.Inputs[i];
       squares += x.Inputs[i] * x.Inputs[i];
     }
-    const double mean = sum / samples.size();
-    const double var = squares / samples.size() - mean * mean;
+    const double mean = sum / static_cast<double>(samples.size());
+    const double var = squares / static_cast<double>(samples.size()) - mean * mean;
     s.Mean[i] = mean;
     s.Scale[i] = var > 1e-12 ? std::sqrt(var) : 1.0;
   }
@@ -161,7 +161,7 @@ std::vector<float> TMlp::FileWeights() const {
 double MeanAbsoluteError(const TMlp& net, const std::vector<TSample>& samples) {
   double sum = 0;
   for (const auto& s : samples) sum += std::abs(net.Forward(s.Inputs) - s.Rate);
-  return samples.empty() ? 0.0 : sum / samples.size();
+  return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
 }
 
 TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validation,

@@ -4,7 +4,7 @@
 
 #include "Commands.h"
 #include "GameJson.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

@@ -22,7 +22,7 @@
 #include "PlayLines.h"
 #include "PlayOptions.h"
 #include "ScratchFolder.h"
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
 #include "flow/Invariants.h"
@@ -44,7 +44,6 @@ constexpr const char* NetworkUsage =
     "                      [--wait-s S] [--turns T] [--setup FILE.VXS] [--save FILE.VXG] [--ffa]\n"
     "                      [--randomness R] [--production P] [--timing]\n";
 
-constexpr int MsgNoSetupFile = 83;
 const std::string SaveFailed = "Save data failed!";
 const std::string LoadFailed = "Load data failed!";
 
@@ -131,9 +130,9 @@ class TNetworkSimView : public TGameView {
     // What the waiting tells the player (a refused file, a conflict copy) goes to stderr;
     // a failed load ends the program with its own line.
     if (Wait && Wait->Waiting() && text != LoadFailed) std::cerr << text << std::endl;
-    if (text == Message(MsgNoSetupFile)) SetupMissing = true;
+    if (text == Message(TMsg::NoSetupFile)) SetupMissing = true;
     if (text == SaveFailed) SaveHasFailed = true;
-    if (text == Message(MsgSelectANation) || text == Message(MsgNotAllNations)) Refusal = text;
+    if (text == Message(TMsg::SelectANation) || text == Message(TMsg::NotAllNations)) Refusal = text;
     return ComputerAnswer(text, buttons);
   }
   bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
@@ -149,7 +148,7 @@ class TNetworkSimView : public TGameView {
       throw EStop("game turn " + std::to_string(game.State.Turn) + ", after " + NationName(game.State.CurrentNation) +
                   "'s turn: " + error);
   }
-  void ShowNetworkSetup(TGame& game) override { NetworkSetupOk(game, Selection); }
+  void ShowNetworkSetup(TGame& game) override { game.NetworkSetupOk(Selection); }
   void ShowNetworkWait(TGame&, TNation) override { Wait->Begin(); }
 
   TNetworkWait* Wait = nullptr;
@@ -206,11 +205,11 @@ class TNetworkPlayer {
     if (Args.Production) options.ProductionPosition.fill(static_cast<int>(std::lround(*Args.Production * 100)));
     options.FreeForAll = Args.FreeForAll;
     options.SetupFile = Args.Setup;
-    if (!ApplyNewGameOptions(Game, options)) throw EStop(Message(78));
+    if (!Game.ApplyNewGameOptions(options)) throw EStop(Message(TMsg::NeedHuman));
     // The setup dialog would stay open; nothing is written for a refused choice.
-    if (const int refusal = NetworkSelectionRefusal(Game.State, *Args.Local); refusal != 0) throw EStop(Message(refusal));
+    if (const auto refusal = NetworkSelectionRefusal(Game.State, *Args.Local)) throw EStop(Message(*refusal));
     if (!BeginNetworkGame(Game, Args.File) || View.SaveHasFailed) throw EStop(SaveFailed);
-    if (View.SetupMissing) throw EStop(Message(MsgNoSetupFile));
+    if (View.SetupMissing) throw EStop(Message(TMsg::NoSetupFile));
   }
 
   void Join() {

@@ -10,7 +10,7 @@
 #include "Commands.h"
 #include "computer/BattleSimulator.h"
 #include "computer/Odds.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "model/TextRoutines.h"
 #include "model/UnitTable.h"
 

@@ -15,7 +15,7 @@
 #include "PlayLines.h"
 #include "PlayOptions.h"
 #include "ScratchFolder.h"
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

@@ -10,7 +10,7 @@
 #include "GameJson.h"
 #include "computer/ComputerPlayer.h"
 #include "flow/Game.h"
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
 

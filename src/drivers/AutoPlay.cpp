@@ -1,6 +1,6 @@
 // Whole computer games: a new or loaded game with every nation on the computer, played
 // turn by turn through the event pump until a victory or the turn limit.
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,13 +20,10 @@ namespace vexor {
 
 namespace {
 
-constexpr int MsgContinueAfterVictory = 67;
-constexpr int MsgNoSetupFile = 83;
-
 // Stops a game whose setup file is missing: it would start from the world data instead.
 class ESetupMissing : public std::runtime_error {
  public:
-  ESetupMissing() : std::runtime_error(Message(MsgNoSetupFile)) {}
+  ESetupMissing() : std::runtime_error(Message(TMsg::NoSetupFile)) {}
 };
 
 class TAutoPlayView : public TGameView {
@@ -34,7 +31,7 @@ class TAutoPlayView : public TGameView {
   TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) {}
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
-    if (text == Message(MsgNoSetupFile)) throw ESetupMissing();
+    if (text == Message(TMsg::NoSetupFile)) throw ESetupMissing();
     return ComputerAnswer(text, buttons);
   }
   bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
@@ -86,7 +83,7 @@ void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
   setup.FreeForAll = options.FreeForAll;
   setup.SetupFile = options.SetupFile;
   // The options dialog insists on a person; here every nation is the computer's.
-  ApplyNewGameOptions(game, setup);
+  game.ApplyNewGameOptions(setup);
   for (TNationState& n : game.State.Nations) n.Computer = true;
   game.StartGame(true, false);
 }
@@ -104,7 +101,7 @@ bool StartLoadedGame(TGame& game, const std::string& path) {
 TMsgResult ComputerAnswer(const std::string& text, TMsgButtons buttons) {
   if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
   // A won game ends: going on would never be decided again.
-  return text == Message(MsgContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
+  return text == Message(TMsg::ContinueAfterVictory) ? TMsgResult::No : TMsgResult::Yes;
 }
 
 const char* AutoPlayEndName(TAutoPlayEnd end) {

@@ -1,5 +1,5 @@
 // Script lines: what each command parses into, and the error every kind of bad line gives.
-#include "flow/ScriptParser.h"
+#include "drivers/ScriptParser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The script line parser: words, arguments and their checks, one error per bad line.
-#include "flow/ScriptParser.h"
+#include "drivers/ScriptParser.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 // The script loop: each parsed line becomes a call of the game's command, followed by the
 // turn starts it left pending; what the game shows is printed as it happens.
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,9 +12,9 @@
 
 #include "economy/Grants.h"
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
-#include "flow/ScriptParser.h"
+#include "drivers/ScriptParser.h"
 #include "model/Messages.h"
 #include "model/Random.h"
 #include "persistence/FileIO.h"
@@ -23,8 +23,6 @@
 namespace vexor {
 
 namespace {
-
-constexpr int MsgNoSetupFile = 83;
 
 std::string JsonLine(const nlohmann::ordered_json& j) {
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -84,7 +82,7 @@ class TScriptRun {
       default: break;
     }
     if (!Started) return "no game in progress (start one with new or load)";
-    const TCommandState commands = Game.UpdateCommands();
+    const TCommandState commands = Game.Commands();
     switch (cmd.Op) {
       case TScriptOp::Save: return Save(cmd);
       case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";
@@ -147,7 +145,7 @@ class TScriptRun {
     options.FreeForAll = cmd.FreeForAll;
     // The path as given: the game looks for it as it is, then in its data folder.
     options.SetupFile = cmd.SetupFile;
-    if (!ApplyNewGameOptions(Game, options)) return LastMessage("the new game was refused");
+    if (!Game.ApplyNewGameOptions(options)) return LastMessage("the new game was refused");
     if (cmd.Seed)
       Game.Rng.Seed(*cmd.Seed);
     else
@@ -155,7 +153,7 @@ class TScriptRun {
     Game.StartGame(true, false);
     Started = true;
     // The game starts anyway, from the world data, but the script asked for that file.
-    if (Shown(Message(MsgNoSetupFile))) return Message(MsgNoSetupFile);
+    if (Shown(Message(TMsg::NoSetupFile))) return Message(TMsg::NoSetupFile);
     return "";
   }
 

@@ -1,4 +1,4 @@
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 

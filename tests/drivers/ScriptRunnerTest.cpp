@@ -1,5 +1,5 @@
 // Scripts run in process: what they print, where they stop and why, and the game they leave.
-#include "flow/ScriptRunner.h"
+#include "drivers/ScriptRunner.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -319,7 +319,7 @@ TEST(ScriptRunner, JapaneseFightersOverAFleetDiveOnceTheEventHasCome) {
   ASSERT_TRUE(DecodeSavedGame(bytes, gs, world));
   gs.CurrentNation = nJapanOld;
   gs.TurnStep = static_cast<uint8_t>(StepOfNation(nJapanOld));
-  gs.AddEvent(8);
+  gs.AddEvent(evKamikaze);
   TVexorTileBase* channel = world.Find("sENG");
   ASSERT_NE(channel, nullptr);
   channel->UnitCounts[nJapanOld][utFighter] = 4;

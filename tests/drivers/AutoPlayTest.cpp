@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "computer/AutoPlay.h"
+#include "drivers/AutoPlay.h"
 #include "flow/Victory.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

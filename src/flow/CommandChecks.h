@@ -1,0 +1,56 @@
+// The checks behind the commands of the main window, as questions of a game they never
+// change: what a command would refuse and why, showing nothing. The commands show the
+// refusal they are given; the command bar's availability is computed from the same checks,
+// and the battle calculator asks the move check without a word reaching the player.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "model/Messages.h"
+
+namespace vexor {
+
+class TGame;
+class TVexorTileBase;
+
+enum class TRefusal : uint8_t {
+  None,          // the command would run
+  NoZone,        // no zone is selected, or not one the command works on
+  NoOwnUnits,    // the selected zone holds none of the current nation's units
+  NoUnits,       // nor the units the command needs (aircraft, bombers, fighters)
+  NoTarget,      // nothing there to strike at
+  NotOwnLand,    // building needs a land zone of the current nation
+  NoFactory,     // every factory of the zone has built this turn
+  CannotPay,     // the treasury does not hold the price
+  NoRoom,        // the count the command raises is full
+  NotPermitted,  // the nation may not use the command (yet, or any more)
+  UsedUp,        // once a turn, and already done
+  NeutralPower,  // the nation may not attack neutral powers
+  MoveRule,      // the move breaks a rule of its unit classes
+};
+
+constexpr bool Allowed(TRefusal refusal) { return refusal == TRefusal::None; }
+// The message a command shows a person for the refusal; none for refusals told only by
+// the command bar's disabled button or a beep.
+std::optional<TMsg> RefusalMessage(TRefusal refusal);
+
+// The source's active stack into the neighbouring target (adjacency asked by the caller).
+TRefusal MoveRefusal(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
+
+// Assign, the eight shift commands and Swap: the selected zone holds own units.
+TRefusal ManageRefusal(const TGame& game);
+// The attacks on the selected zone.
+TRefusal AirStrikeRefusal(const TGame& game);
+TRefusal BombRefusal(const TGame& game);
+TRefusal KamikazeRefusal(const TGame& game);
+TRefusal AtomicBombRefusal(const TGame& game);
+// The economy: building in the selected zone, grants and research.
+TRefusal BuildUnitsRefusal(const TGame& game);
+TRefusal BuildFactoryRefusal(const TGame& game);
+TRefusal BuildAARefusal(const TGame& game);
+TRefusal BuildAirfieldRefusal(const TGame& game);
+TRefusal GrantRefusal(const TGame& game);
+TRefusal ResearchRefusal(const TGame& game);
+
+}  // namespace vexor

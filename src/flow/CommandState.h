@@ -1,0 +1,26 @@
+// Which commands of the command bar are enabled, computed from the commands' own checks.
+#pragma once
+
+namespace vexor {
+
+class TGame;
+
+struct TCommandState {
+  bool Manage = false;  // Assign, the eight shift commands and Swap share this
+  bool AirStrike = false;
+  bool Bomb = false;
+  bool Kamikaze = false;
+  bool ABomb = false;
+  bool BuildUnit = false;
+  bool BuildFactory = false;
+  bool BuildAA = false;
+  bool BuildAirfield = false;
+  bool Grant = false;
+  bool Research = false;
+  bool operator==(const TCommandState&) const = default;
+};
+
+// A flag is set exactly when its command's check refuses nothing.
+TCommandState CommandStateOf(const TGame& game);
+
+}  // namespace vexor

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Remakes the golden files in tests/golden from the built vexor-sim:
+#   tools/regen-goldens.sh [BUILD_DIR]      (default: build)
+# Run it only for a change that is meant to change play or the saved-game layout, and
+# commit the new files with that change; `git diff tests/golden` shows what moved.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+sim="$build/bin/vexor-sim"
+[[ -x "$sim" ]] || { echo "no $sim: build first (cmake --build $build)" >&2; exit 1; }
+out="$root/tests/golden"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# Saved games from four stages of play; each with its dump beside it.
+# The start: a new game, every nation a person's.
+printf 'new seed=1\nsave start.VXG\n' > start.txt
+"$sim" run start.txt > /dev/null
+# Mid-game: Germany a person's, the rest the computer's; eight game turns in, with the
+# land units of Germany put into reserve (so reserves and the events so far are stored).
+{
+  echo 'new seed=7 computer=USA,UK,FRA,RUS,JAP,IT'
+  for _ in 1 2 3 4 5 6 7 8; do echo 'end-turn'; done
+  echo 'click GER'
+  echo 'reserve land'
+  echo 'save mid.VXG'
+} > mid.txt
+"$sim" run mid.txt > /dev/null
+# A network game's shared file as Germany's program leaves it for the UK's; the program
+# then waits for the UK, which never comes, and gives up.
+if "$sim" play --seed 5 --turns 3 --network network.VXG --players GER,UK --local GER --wait-s 0.2 \
+    > /dev/null 2> network.err; then
+  echo "network play did not wait for the UK" >&2; exit 1
+fi
+grep -q 'no turn for this program' network.err || { cat network.err >&2; exit 1; }
+# A finished game: seed 11 ends with the Allies' victory.
+"$sim" play --seed 11 --turns 200 --save finished.VXG > finished.txt
+grep -q '"end":"allies"' finished.txt || { echo "seed 11 no longer ends in victory" >&2; exit 1; }
+
+mkdir -p "$out/saves" "$out/play"
+for name in start mid network finished; do
+  cp "$name.VXG" "$out/saves/$name.VXG"
+  "$sim" dump "$name.VXG" > "$out/saves/$name.json"
+done
+
+# The game-turn lines of computer games (the Standard computer throughout).
+"$sim" play --seed 1 --turns 40 > "$out/play/seed-1.jsonl"
+"$sim" play --seed 7 --turns 40 > "$out/play/seed-7.jsonl"
+"$sim" play --seed 42 --turns 40 > "$out/play/seed-42.jsonl"
+"$sim" play --seed 3 --turns 40 --ffa > "$out/play/seed-3-ffa.jsonl"
+echo "golden files written to $out"
