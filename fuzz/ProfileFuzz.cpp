@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "ui/TProfile.h"
 
 using namespace vexor;

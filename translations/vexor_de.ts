@@ -1420,6 +1420,10 @@
         <source>Place Units in Destination Zone into Reserve when Moving</source>
         <translation>Einheiten beim Bewegen in der Zielzone in die Reserve stellen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmNetwork</name>
@@ -1464,11 +1468,11 @@
     </message>
     <message>
         <source>Free For All Mode</source>
-        <translation>Modus Jeder gegen jeden</translation>
+        <translation type="vanished">Modus Jeder gegen jeden</translation>
     </message>
     <message>
         <source>Load Setup File</source>
-        <translation>Aufstellungsdatei laden</translation>
+        <translation type="vanished">Aufstellungsdatei laden</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1477,6 +1481,14 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Free For &amp;All Mode</source>
+        <translation>Modus &amp;Jeder gegen jeden</translation>
+    </message>
+    <message>
+        <source>&amp;Load Setup File</source>
+        <translation>Aufstellungsdatei &amp;laden</translation>
     </message>
 </context>
 <context>
@@ -1584,6 +1596,10 @@
     <message>
         <source>Vexor 3.0 Credits</source>
         <translation>Vexor 3.0 – Mitwirkende</translation>
+    </message>
+    <message>
+        <source>&amp;Continue Last Game</source>
+        <translation>&amp;Letztes Spiel fortsetzen</translation>
     </message>
 </context>
 <context>

@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QVBoxLayout>
 #include <QEvent>
 #include <QFile>
 #include <QPalette>
 #include <QToolTip>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -91,9 +94,12 @@ void PrepareApplication() {
 // Ends the child once the start-up dialog has been painted: after its first paint event,
 // when the paints of that round (its children's too) are done.
 class TSplashProbe : public QObject {
+ public:
+  explicit TSplashProbe(const char* dialog = "frmSplash") : Dialog(dialog) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!Seen && event->type() == QEvent::Paint && watched->objectName() == "frmSplash") {
+    if (!Seen && event->type() == QEvent::Paint && watched->objectName() == Dialog) {
       Seen = true;
       QTimer::singleShot(0, [] {
         Say("shown");
@@ -104,6 +110,7 @@ class TSplashProbe : public QObject {
   }
 
  private:
+  const char* Dialog;
   bool Seen = false;
 };
 
@@ -125,6 +132,26 @@ int RunStartupChild(int argc, char** argv) {
   TBenchFolder folder;
   TfrmMain frmMain(folder.Options(true));
   frmMain.show();
+  QTimer::singleShot(20000, [] { ::_exit(3); });
+  return QApplication::exec();
+}
+
+int RunBareChild(int argc, char** argv) {
+  // What any Qt program does before its first dialog: a main window, and a dialog over it
+  // with a few buttons, modal from the event loop as the game's start-up dialog is.
+  QApplication app(argc, argv);
+  TSplashProbe probe("bareDialog");
+  app.installEventFilter(&probe);
+  QMainWindow window;
+  window.resize(1024, 768);
+  window.show();
+  QTimer::singleShot(0, &window, [&window] {
+    QDialog dialog(&window);
+    dialog.setObjectName("bareDialog");
+    auto* layout = new QVBoxLayout(&dialog);
+    for (const char* caption : {"One", "Two", "Three", "Four", "Five", "Six"}) layout->addWidget(new QPushButton(caption));
+    dialog.exec();
+  });
   QTimer::singleShot(20000, [] { ::_exit(3); });
   return QApplication::exec();
 }
@@ -169,6 +196,31 @@ void BM_StartToStartUpDialog(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartToStartUpDialog)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The game's start beside a bare Qt window's, alternating in one run so that both meet the
+// same machine: the game's median time, and its ratio to the bare window's median.
+void BM_StartBesideABareWindow(benchmark::State& state) {
+  std::vector<double> game, bare;
+  for (auto _ : state) {
+    const TChildRun ours = RunChild(StartupChildArg);
+    const TChildRun plain = RunChild(BareChildArg);
+    if (ours.FirstLine != "shown" || plain.FirstLine != "shown") {
+      state.SkipWithError("a child never showed its dialog");
+      return;
+    }
+    game.push_back(ours.SecondsToFirstLine);
+    bare.push_back(plain.SecondsToFirstLine);
+    state.SetIterationTime(ours.SecondsToFirstLine);
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  state.counters["BareWindow_ms"] = median(bare) * 1000.0;
+  state.counters["Game_ms"] = median(game) * 1000.0;
+  state.counters["RatioToBare"] = median(bare) > 0 ? median(game) / median(bare) : 0.0;
+}
+BENCHMARK(BM_StartBesideABareWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void BM_MemoryOfARunningGame(benchmark::State& state) {
   long rss = 0, peak = 0;

@@ -69,7 +69,9 @@ inline void PumpEvents(int ms) {
 // The child runs: this program started again with one of these as its first argument.
 constexpr const char* StartupChildArg = "--startup-child";
 constexpr const char* MemoryChildArg = "--memory-child";
+constexpr const char* BareChildArg = "--bare-child";  // a bare Qt window with a dialog
 int RunStartupChild(int argc, char** argv);
 int RunMemoryChild(int argc, char** argv);
+int RunBareChild(int argc, char** argv);
 
 }  // namespace vexor

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], vexor::StartupChildArg) == 0) return vexor::RunStartupChild(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], vexor::MemoryChildArg) == 0) return vexor::RunMemoryChild(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], vexor::BareChildArg) == 0) return vexor::RunBareChild(argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   QApplication app(argc, argv);

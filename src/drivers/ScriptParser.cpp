@@ -49,6 +49,7 @@ constexpr TCommandSyntax Syntaxes[] = {
     {"grant", TScriptOp::Grant, "grant NAT N", 2},
     {"research", TScriptOp::Research, "research", 0},
     {"end-turn", TScriptOp::EndTurn, "end-turn", 0},
+    {"undo", TScriptOp::Undo, "undo", 0},
     {"answer", TScriptOp::Answer, "answer yes|no|cancel|TEXT", RestOfLine},
     {"dump", TScriptOp::Dump, "dump", 0},
 };

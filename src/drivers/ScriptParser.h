@@ -28,6 +28,7 @@ enum class TScriptOp {
   Build,
   BuildFactory,
   BuildAA,
+  Undo,
   BuildAirfield,
   AirStrike,
   Bomb,

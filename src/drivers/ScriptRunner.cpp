@@ -107,6 +107,7 @@ class TScriptRun {
       case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
       case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
       case TScriptOp::EndTurn: Game.EndTurn(); return "";
+      case TScriptOp::Undo: return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
       case TScriptOp::Dump:
         if (!Options.Dump) return "dump is not available here";
         Out << Options.Dump(Game) << '\n';

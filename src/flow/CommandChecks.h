@@ -16,7 +16,7 @@ class TVexorTileBase;
 
 enum class TRefusal : uint8_t {
   None,          // the command would run
-  NoZone,        // no zone is selected, or not one the command works on
+  NoZoneSelected,  // no zone is selected, or not one the command works on
   NoOwnUnits,    // the selected zone holds none of the current nation's units
   NoUnits,       // nor the units the command needs (aircraft, bombers, fighters)
   NoTarget,      // nothing there to strike at

@@ -19,6 +19,7 @@ TCommandState CommandStateOf(const TGame& game) {
   commands.BuildAirfield = Allowed(BuildAirfieldRefusal(game));
   commands.Grant = Allowed(GrantRefusal(game));
   commands.Research = Allowed(ResearchRefusal(game));
+  commands.Undo = game.CanUndo();
   return commands;
 }
 

@@ -17,6 +17,7 @@ struct TCommandState {
   bool BuildAirfield = false;
   bool Grant = false;
   bool Research = false;
+  bool Undo = false;  // the current person's last command can be taken back
   bool operator==(const TCommandState&) const = default;
 };
 

@@ -46,6 +46,12 @@ TComputerPlayer* TGame::CurrentComputerPlayer() const {
   return ComputerPlayer;
 }
 
+void TGame::GameLoaded() {
+  ProductionReport = {};
+  Undos.Clear();
+  View.GameReplaced(*this);
+}
+
 void TGame::CancelPendingMove() {
   State.MovePending = false;
   View.MoveCursorChanged(false);

@@ -14,6 +14,7 @@
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
 #include "flow/GamePaths.h"
+#include "flow/Undo.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
 #include "model/Random.h"
@@ -55,6 +56,7 @@ class TGame {
   std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
+  TUndoHistory Undos;                  // the current person's commands that may be taken back
 
   // --- helpers shared by the rules -------------------------------------------------
   // Quiet mode: the current nation is played by the computer.
@@ -75,6 +77,9 @@ class TGame {
   void ChargeResources(double cost);
   void RefreshResources();
   void CancelPendingMove();
+  // A saved game was read over this one: what belonged to the previous position (its
+  // Production figures, its undo steps) goes, and the view redraws everything.
+  void GameLoaded();
 
   // --- turn sequence ---------------------------------------------------------------
   void StartGame(bool newGame, bool network);
@@ -129,6 +134,12 @@ class TGame {
   void BuildAirfield();  // pbBuildAirfieldClick
   bool Grant(TNation receiver, int amount);
   void Research();  // pbResearchClick
+
+  // --- undo ----------------------------------------------------------------------------
+  // Takes back the current person's last command that drew nothing from the generator and
+  // revealed nothing: zones, treasuries and selection return exactly to what they were.
+  bool Undo();
+  bool CanUndo() const;
 
   // --- system functions --------------------------------------------------------------
   // New Game Options' OK: the options go to the game state for the next StartGame(true,

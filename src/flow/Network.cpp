@@ -107,6 +107,7 @@ bool JoinNetworkGame(TGame& game, const std::string& path) {
   // A refused file leaves the game in memory as it was, its shared file included.
   if (!LoadGame(path, game.State, game.World, game.View)) return false;
   RestoreEventHomes(game);
+  game.GameLoaded();
   game.State.NetworkFile = path;
   game.State.LocalNations = 0;
   game.View.ShowNetworkSetup(game);

@@ -111,6 +111,7 @@ void TNetworkWait::TellConflictCopies() {
 void TNetworkWait::Apply(const std::vector<uint8_t>& bytes) {
   DecodeSavedGame(bytes, Game.State, Game.World);  // checked already: it cannot refuse
   RestoreEventHomes(Game);
+  Game.GameLoaded();
 }
 
 TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {

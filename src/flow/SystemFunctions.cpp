@@ -41,6 +41,7 @@ bool TGame::SaveGameTo(const std::string& path) { return SaveGame(path, State, W
 bool TGame::OpenGameFrom(const std::string& path) {
   if (!LoadGame(path, State, World, View)) return false;
   RestoreEventHomes(*this);
+  GameLoaded();
   StartGame(false, false);
   return true;
 }

@@ -80,6 +80,7 @@ void TGame::StartGame(bool newGame, bool network) {
   State.NetworkGame = network;
   PendingTurnStart = false;  // a turn start the replaced game left pending is void
   AutosaveFailureSaid = false;
+  Undos.Clear();
   if (newGame) {
     State.Turn = 0;
     State.TurnStep = 1;
@@ -103,6 +104,8 @@ void TGame::StartGame(bool newGame, bool network) {
     StrandedMarks.clear();
     RestoreEventHomes(*this);
     ReadSetupFile(SetupFilePath(*this), World, View);
+    ProductionReport = {};
+    View.GameReplaced(*this);
   }
   if (State.NetworkGame) {
     // The program that plays the nation to move starts the first turn from the shared file.
@@ -116,6 +119,7 @@ void TGame::StartGame(bool newGame, bool network) {
 }
 
 void TGame::BeginNationTurn(bool freshTurn) {
+  Undos.Clear();
   State.BombDropped = false;
   CancelPendingMove();
   if (freshTurn) {
@@ -173,6 +177,7 @@ void TGame::EndTurn() {
     return;
   if (!CheckAirUnits()) return;
   RemoveStrandedAirUnits();
+  Undos.Clear();  // an ended turn is never taken back, nor anything before it
   State.TurnStep = static_cast<uint8_t>(State.TurnStep >= 7 ? 1 : State.TurnStep + 1);
   State.CurrentNation = NationOfStep(State.TurnStep);
   if (State.NetworkGame) {

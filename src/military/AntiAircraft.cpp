@@ -48,12 +48,13 @@ void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& targe
 
 TRefusal AirStrikeRefusal(const TGame& game) {
   const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone) return TRefusal::NoZone;
+  if (!zone) return TRefusal::NoZoneSelected;
   if (!zone->HasActive(cmAir)) return TRefusal::NoUnits;
   return HasEnemy(game.State, *zone, cmAll) ? TRefusal::None : TRefusal::NoTarget;
 }
 
 void TGame::AirStrike() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   // A caller that skips the command bar must not get a free round of any other kind.
   if (const TRefusal refusal = AirStrikeRefusal(*this); !Allowed(refusal)) {

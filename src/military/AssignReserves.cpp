@@ -79,6 +79,7 @@ std::optional<TAssignReserves> TGame::OpenAssignReserves() {
 }
 
 bool TGame::Assign(const TAssignReserves& dialog) {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   bool stored = false;
   if (dialog.Zone() != NoZone && dialog.Zone() < World.Count()) {
@@ -92,6 +93,7 @@ bool TGame::Assign(const TAssignReserves& dialog) {
 }
 
 bool TGame::Assign(TUnitType type, int active, int reserve) {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

@@ -12,7 +12,7 @@ namespace vexor {
 TRefusal AtomicBombRefusal(const TGame& game) {
   const TGameState& gs = game.State;
   const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone) return TRefusal::NoZone;
+  if (!zone) return TRefusal::NoZoneSelected;
   if (gs.CurrentNation >= NationCount || !gs.Nations[gs.CurrentNation].HasBomb) return TRefusal::NotPermitted;
   if (gs.BombDropped) return TRefusal::UsedUp;
   // The bomb goes where the nation's bombers could bomb.
@@ -20,6 +20,7 @@ TRefusal AtomicBombRefusal(const TGame& game) {
 }
 
 void TGame::AtomicBomb() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = AtomicBombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

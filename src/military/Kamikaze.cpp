@@ -59,7 +59,7 @@ void Sink(TVexorTileBase& zone, const TCombatItem& ship) {
 TRefusal KamikazeRefusal(const TGame& game) {
   const TGameState& gs = game.State;
   const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone) return TRefusal::NoZone;
+  if (!zone) return TRefusal::NoZoneSelected;
   if (gs.CurrentNation != nJapanOld || !gs.HasEvent(evKamikaze)) return TRefusal::NotPermitted;
   if (zone->ActiveUnits[utFighter] <= 0) return TRefusal::NoUnits;
   return HasEnemy(gs, *zone, cmSea) ? TRefusal::None : TRefusal::NoTarget;
@@ -88,6 +88,7 @@ void Kamikaze(TGame& game, TVexorTileBase& zone) {
 }
 
 void TGame::Kamikaze() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = KamikazeRefusal(*this); !Allowed(refusal))
     ShowRefusal(refusal);

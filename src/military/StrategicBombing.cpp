@@ -80,11 +80,12 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
 
 TRefusal BombRefusal(const TGame& game) {
   const TVexorTileBase* zone = game.SelectedTile();
-  if (!zone) return TRefusal::NoZone;
+  if (!zone) return TRefusal::NoZoneSelected;
   return CanBomb(game.State, *zone) ? TRefusal::None : TRefusal::NoTarget;
 }
 
 void TGame::StrategicBombing() {
+  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = BombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

@@ -60,6 +60,9 @@ class TGameView : public TTileListener {
   virtual void RunComputerTurn(TGame& /*game*/, const std::function<void()>& playTurn) { playTurn(); }
 
   // Notices: the screen follows the game, which they only read.
+  // A new or loaded game replaced the zones and the state without per-zone notices: the
+  // whole board, the status bar, the command bar and the lists are drawn again.
+  virtual void GameReplaced(const TGame& /*game*/) {}
   virtual void SelectionChanged(const TGame& /*game*/) {}   // selected zone, status bar, unit list
   virtual void CommandsChanged(const TGame& /*game*/) {}    // enabled commands (UpdateCommands)
   virtual void ResourcesChanged(const TGame& /*game*/) {}   // RefreshResources

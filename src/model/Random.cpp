@@ -11,6 +11,7 @@ TRandom::TRandom() { SeedFromClock(); }
 
 void TRandom::Seed(uint64_t seed) {
   SeedValue = seed;
+  DrawCount = 0;
   // mt19937's seeding from one 32-bit word is fully specified by the standard, so the
   // 64-bit seed is folded into one word (its halves xor-ed). Seeds whose halves fold alike
   // play the same game: 0 and 4294967297 (2^32 + 1) do. Every recorded game depends on
@@ -24,6 +25,7 @@ void TRandom::SeedFromClock() {
 
 int TRandom::Random(int n) {
   if (n <= 0) return 0;
+  ++DrawCount;
   const uint32_t range = static_cast<uint32_t>(n);
   const uint64_t span = uint64_t{1} << 32;
   const uint64_t limit = span - span % range;  // largest multiple of range not above 2^32
@@ -34,7 +36,10 @@ int TRandom::Random(int n) {
   return static_cast<int>(draw % range);
 }
 
-double TRandom::RandomReal() { return static_cast<double>(Engine()) / 4294967296.0; }
+double TRandom::RandomReal() {
+  ++DrawCount;
+  return static_cast<double>(Engine()) / 4294967296.0;
+}
 
 namespace {
 // A real beyond the 64-bit range (resources of 1e38, say) gives the nearest end of it, and

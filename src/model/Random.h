@@ -19,10 +19,14 @@ class TRandom {
   int Random(int n);
   // A uniform real in [0, 1) with 32 bits of resolution.
   double RandomReal();
+  // How many draws were made since the generator was seeded: a command that drew cannot
+  // be taken back without replaying chance.
+  uint64_t Draws() const { return DrawCount; }
 
  private:
   std::mt19937 Engine;
   uint64_t SeedValue = 0;
+  uint64_t DrawCount = 0;
 };
 
 // Round halves to the even neighbour; Trunc cuts toward zero. Both clamp to the 64-bit

@@ -27,5 +27,8 @@ bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& 
 bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world, TGameView& view);
 // "Load data failed!" on failure; the game in memory then stays exactly as it was.
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view);
+// Reads the state of a saved game without touching any game (for offering to continue
+// it); false, silently, when the file is missing or refused.
+bool PeekSavedGame(const std::string& path, TGameState& gs);
 
 }  // namespace vexor

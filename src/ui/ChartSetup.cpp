@@ -30,6 +30,10 @@ void ClearChart(QChart* chart) {
   }
 }
 
+int UpperWithHeadRoom(int lower, int upper) {
+  return upper + std::max(1, static_cast<int>(std::ceil((upper - lower) * 0.08)));
+}
+
 QValueAxis* ValueAxis(double lower, double upper) {
   auto* axis = new QValueAxis;
   axis->setLabelFormat("%d");

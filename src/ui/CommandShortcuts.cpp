@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <array>
@@ -21,7 +22,8 @@ struct TCommandKey {
 
 // Letters for the commands used every turn; digits for the classes (Ctrl puts them in
 // reserve); Escape for the system functions, as games do.
-constexpr std::array<TCommandKey, 17> CommandKeys = {{
+constexpr std::array<TCommandKey, 18> CommandKeys = {{
+    {"pbUndo", "Ctrl+Z"},
     {"pbEndTurn", "E"},
     {"pbBuildUnit", "B"},
     {"pbViewUnits", "U"},
@@ -55,6 +57,35 @@ class THintWithKey : public QObject {
   }
 };
 
+// The main window's tool windows (the Unit List, the Troop Deployment) keep the command
+// bar's keys working while they have the focus, and hand the focus back to the main
+// window when they close, so the key that opened one closes it again.
+class TKeysToMain : public QObject {
+ public:
+  explicit TKeysToMain(TfrmMain& main) : QObject(&main), Main(main) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+      if (Main.isVisible()) Main.activateWindow();
+      return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) return false;  // Escape closes the tool window itself
+    const QKeySequence pressed(key->keyCombination());
+    for (auto* button : Main.panelToolbar->findChildren<QToolButton*>()) {
+      if (button->shortcut().isEmpty() || button->shortcut() != pressed) continue;
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  TfrmMain& Main;
+};
+
 }  // namespace
 
 QKeySequence CommandShortcut(const QString& buttonName) {
@@ -78,6 +109,12 @@ void InstallCommandShortcuts(TfrmMain& main) {
     button->installEventFilter(hints);
   }
   InstallHelpKey();
+}
+
+void ShareCommandKeys(TfrmMain& main, QWidget& toolWindow) {
+  auto* keys = new TKeysToMain(main);
+  toolWindow.installEventFilter(keys);
+  for (QWidget* child : toolWindow.findChildren<QWidget*>()) child->installEventFilter(keys);
 }
 
 }  // namespace vexor

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QToolButton;
+class QWidget;
 
 namespace vexor {
 
@@ -17,5 +18,8 @@ QString HintWithShortcut(const QToolButton& button);
 // Gives the main window's buttons their keys, and every window of the program F1 for its
 // help.
 void InstallCommandShortcuts(TfrmMain& main);
+// The command bar's keys also work while the tool window (and any of its controls) has
+// the focus; closing it gives the focus back to the main window.
+void ShareCommandKeys(TfrmMain& main, QWidget& toolWindow);
 
 }  // namespace vexor

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 namespace vexor {
@@ -14,6 +16,19 @@ namespace {
 constexpr int OutputRate = 44100;
 constexpr int OutputChannels = 2;
 constexpr int BufferFrames = 1024;  // about 23 ms: a sound starts as its moment comes
+
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The ALSA library prints its own errors to stderr while SDL probes the devices: eight
+// lines on a machine without a sound card, where the game simply plays silently. SDL
+// loads the library itself; opened here first (and kept), it is the same copy SDL gets.
+void SilenceAlsaErrors() {
+  using THandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  using TSetHandler = int (*)(THandler);
+  if (auto set = reinterpret_cast<TSetHandler>(dlsym(library, "snd_lib_error_set_handler"))) set(IgnoreAlsaError);
+}
 
 bool OpenOn(const std::string& driver) {
   // The environment's SDL_AUDIODRIVER outranks a plain hint, so a fallback must override.
@@ -42,6 +57,7 @@ TAudioDevice::TAudioDevice(const TAudioOptions& options) {
   // Audio brings SDL's events, which would catch SIGINT and SIGTERM and turn them into
   // quit events nobody reads: the program would no longer end when the system asks.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SilenceAlsaErrors();
   // The soundfont must be known before the device opens; set later it plays silence.
   const std::string soundFont = options.SoundFont.empty() ? DefaultSoundFont() : options.SoundFont;
   if (!soundFont.empty()) Mix_SetSoundFonts(soundFont.c_str());

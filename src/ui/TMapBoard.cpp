@@ -1,12 +1,14 @@
 // The map board.
 #include "ui/TMapBoard.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include "flow/Game.h"
+#include "model/ZoneCursor.h"
 #include "ui/ContinentPictures.h"
 #include "ui/TAtomicPanel.h"
 #include "ui/WaitMilliseconds.h"
@@ -31,6 +33,49 @@ TMapBoard::TMapBoard(QWidget* parent) : QWidget(parent) {
     PicturesAfter[MapPictures[i].CreatedAfterZone + 1].push_back(i);
   ActiveRowTops.fill(85);
   panelAtomic = new TAtomicPanel(this);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TMapBoard::SetCursorZone(int zone) {
+  if (zone == Cursor) return;
+  UpdateCursor();
+  Cursor = zone;
+  UpdateCursor();
+}
+
+void TMapBoard::UpdateCursor() {
+  if (Game && Cursor >= 0 && Cursor < Game->World.Count()) update(ZoneRect(Game->World.Tile(Cursor)));
+}
+
+void TMapBoard::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  UpdateCursor();
+}
+
+void TMapBoard::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  UpdateCursor();
+}
+
+void TMapBoard::keyPressEvent(QKeyEvent* event) {
+  if (!Game || Game->World.Count() == 0) return QWidget::keyPressEvent(event);
+  int dx = 0, dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (Cursor != NoZone) emit ZoneClicked(Cursor);
+      return;
+    default: return QWidget::keyPressEvent(event);
+  }
+  const int next = Cursor == NoZone ? 0 : ZoneInDirection(Game->World, Cursor, dx, dy);
+  if (next == NoZone) return;
+  SetCursorZone(next);
+  emit CursorMoved(next);
 }
 
 void TMapBoard::SetGame(const TGame* game) {
@@ -98,6 +143,15 @@ void TMapBoard::paintEvent(QPaintEvent* event) {
       p.restore();
     }
     pictures(i + 1);
+  }
+  if (hasFocus() && Cursor >= 0 && Cursor < Game->World.Count()) {
+    // Black under white dashes: seen on the navy sea and on every nation's colour.
+    const QRect r = ZoneRect(Game->World.Tile(Cursor)).adjusted(2, 2, -3, -3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    p.drawRect(r);
   }
 }
 

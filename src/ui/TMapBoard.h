@@ -35,6 +35,11 @@ class TMapBoard : public QWidget {
   // A zone's look changed: only its rectangle is painted again.
   void ZoneChanged(const TVexorTileBase& zone);
 
+  // The keyboard's zone cursor: the arrow keys move it to the zone lying that way, Enter or
+  // Space clicks it. It follows the selection and is drawn while the board has the focus.
+  int CursorZone() const { return Cursor; }
+  void SetCursorZone(int zone);
+
   // The effects; each returns when it has finished.
   void FlashZone(const TVexorTileBase& zone, TRgb color);
   void ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs);
@@ -42,11 +47,16 @@ class TMapBoard : public QWidget {
 
  signals:
   void ZoneClicked(int zone);
+  // The cursor went to the zone; the map scrolls to show it.
+  void CursorMoved(int zone);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   const TGame* Game = nullptr;
@@ -58,6 +68,8 @@ class TMapBoard : public QWidget {
   int ShakingZone = NoZone;
   QPoint ShakeOffset;
   int PressedZone = NoZone;
+  int Cursor = NoZone;
+  void UpdateCursor();
   TAtomicPanel* panelAtomic;
 };
 

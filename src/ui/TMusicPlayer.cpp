@@ -3,12 +3,38 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
 
 namespace vexor {
 
-TMusicPlayer::TMusicPlayer() : TMusicPlayer(TAudioDevice::Shared(), "DODIVO.MID") {}
+TMusicPlayer::TMusicPlayer() : Device(TAudioDevice::Shared()) {
+  if (!Device->IsOpen()) return;
+  const std::string path = FindDataFile("DODIVO.MID");
+  Loading = std::async(std::launch::async, [path] { return Mix_LoadMUS(path.c_str()); });
+}
+
+Mix_Music* TMusicPlayer::Ready() const {
+  if (Loading.valid()) Music = Loading.get();
+  return Music;
+}
+
+bool TMusicPlayer::Loaded() const {
+  return !Loading.valid() || Loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void TMusicPlayer::PlayWhenLoaded() {
+  PlayWanted = true;
+  Poll();
+}
+
+void TMusicPlayer::Poll() {
+  if (!PlayWanted || !Loaded()) return;
+  PlayWanted = false;
+  Play();
+}
 
 TMusicPlayer::TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName)
     : Device(std::move(device)) {
@@ -19,7 +45,7 @@ TMusicPlayer::TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::stri
 }
 
 TMusicPlayer::~TMusicPlayer() {
-  if (!Music) return;
+  if (!Ready()) return;
   Mix_HaltMusic();
   Mix_FreeMusic(Music);
 }
@@ -40,6 +66,7 @@ void TMusicPlayer::Play() {
 }
 
 void TMusicPlayer::Pause() {
+  PlayWanted = false;
   if (Mode() == TMusicMode::Paused) {
     Resume();
   } else if (Mode() == TMusicMode::Playing) {
@@ -55,7 +82,8 @@ void TMusicPlayer::Resume() {
 }
 
 void TMusicPlayer::Stop() {
-  if (!Music) return;
+  PlayWanted = false;
+  if (!Ready()) return;
   Mix_HaltMusic();
   // A stop ends a pause, and the next play must not start out paused.
   Mix_ResumeMusic();
@@ -63,7 +91,7 @@ void TMusicPlayer::Stop() {
 }
 
 TMusicMode TMusicPlayer::Mode() const {
-  if (!Music) return TMusicMode::NotReady;
+  if (!Ready()) return TMusicMode::NotReady;
   if (Paused) return TMusicMode::Paused;
   return Mix_PlayingMusic() ? TMusicMode::Playing : TMusicMode::Stopped;
 }

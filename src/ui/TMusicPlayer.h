@@ -3,6 +3,7 @@
 // Silent, never failing, when the file, the soundfont or the audio device is missing.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ enum class TMusicMode { NotReady, Stopped, Playing, Paused };
 
 class TMusicPlayer {
  public:
-  // The game's piece on the program's shared device, opened now.
+  // The game's piece on the program's shared device, read on a thread of its own: the
+  // soundfont takes a moment to load, which the program's start does not wait for.
   TMusicPlayer();
   // A name without a folder is one of the shipped files; a name with one is used unchanged.
   TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName);
@@ -33,10 +35,19 @@ class TMusicPlayer {
   void Stop();
   TMusicMode Mode() const;
   bool IsStopped() const { return Mode() == TMusicMode::Stopped; }
+  // Every call above waits for the piece to be read; these two never wait. Loaded: the
+  // piece has been read (or failed to be). PlayWhenLoaded: plays now if it has been,
+  // else once Poll (called from a timer) finds it read.
+  bool Loaded() const;
+  void PlayWhenLoaded();
+  void Poll();
 
  private:
+  Mix_Music* Ready() const;
   std::shared_ptr<TAudioDevice> Device;
-  Mix_Music* Music = nullptr;
+  mutable std::future<Mix_Music*> Loading;
+  mutable Mix_Music* Music = nullptr;
+  bool PlayWanted = false;
   bool Paused = false;  // ours: SDL_mixer's own flag outlives a stop
 };
 

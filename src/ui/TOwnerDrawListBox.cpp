@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "ui/FixedColours.h"
+
 namespace vexor {
 
 namespace {
@@ -59,7 +61,8 @@ void TOwnerDrawListBox::SetItemHeight(int height) {
 void TOwnerDrawListBox::PaintRow(QPainter& painter, const QRect& rect, int row, bool selected) {
   painter.fillRect(rect, selected ? SelectColorValue : palette().color(QPalette::Base));
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(selected ? QColor(Qt::white) : palette().color(QPalette::Text));
+  // The selected row's text reads on whatever colour a list selects with.
+  painter.setPen(selected ? InkOn(SelectColorValue) : palette().color(QPalette::Text));
   painter.setFont(font());
   DrawItem(painter, rect, row, selected);
 }

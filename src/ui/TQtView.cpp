@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -60,6 +60,10 @@ TMsgResult Result(int pressed, TMsgButtons buttons) {
 
 }  // namespace
 
+int TQtView::InputWidthFor(const QString& title, const QFontMetrics& metrics) {
+  return metrics.horizontalAdvance(title) + 160;
+}
+
 QString TQtView::MessageCaption(TMsgKind kind) {
   switch (kind) {
     case TMsgKind::Warning: return QCoreApplication::translate("TQtView", "Warning");
@@ -77,11 +81,17 @@ TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButt
 }
 
 bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(&Main, GameText(caption), GameText(prompt),
-                                             QLineEdit::Normal, QString::fromStdString(value), &ok);
-  if (ok) value = text.toStdString();
-  return ok;
+  QInputDialog dialog(&Main);
+  dialog.setWindowTitle(GameText(caption));
+  dialog.setLabelText(GameText(prompt));
+  dialog.setTextValue(QString::fromStdString(value));
+  // Wide enough for its title, with room for the frame's buttons beside it (the dialog's
+  // layout sets its least size from its parts, so the field is made that wide).
+  if (auto* field = dialog.findChild<QLineEdit*>())
+    field->setMinimumWidth(InputWidthFor(dialog.windowTitle(), dialog.fontMetrics()));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  value = dialog.textValue().toStdString();
+  return true;
 }
 
 void TQtView::PlaySound(const std::string& fileName) { Main.Sound().Play(fileName); }
@@ -167,6 +177,11 @@ void TQtView::SelectionChanged(const TGame&) { Main.ShowSelectedZone(); }
 void TQtView::CommandsChanged(const TGame& game) {
   Main.ShowCommands(game.Commands());
   Main.RefillUnitList();
+}
+
+void TQtView::GameReplaced(const TGame& game) {
+  Main.ShowWholeGame();
+  CommandsChanged(game);
 }
 
 void TQtView::ResourcesChanged(const TGame&) { Main.RefreshResources(); }

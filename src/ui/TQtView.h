@@ -8,6 +8,8 @@
 
 #include "model/GameView.h"
 
+class QFontMetrics;
+
 namespace vexor {
 
 class TfrmMain;
@@ -41,6 +43,7 @@ class TQtView : public TGameView {
 
   void SelectionChanged(const TGame& game) override;
   void CommandsChanged(const TGame& game) override;
+  void GameReplaced(const TGame& game) override;
   void ResourcesChanged(const TGame& game) override;
   void TurnStarted(const TGame& game) override;
   void ScrollToZone(const TVexorTileBase& zone) override;
@@ -52,6 +55,8 @@ class TQtView : public TGameView {
   void MoveCursorChanged(bool moveCursor) override;
 
   // The captions of the three kinds of message boxes.
+  // The text prompt's least width for its title.
+  static int InputWidthFor(const QString& title, const QFontMetrics& metrics);
   static QString MessageCaption(TMsgKind kind);
 
  private:

@@ -7,6 +7,7 @@
 
 #include "VexorVersion.h"
 #include "ui/Art.h"
+#include "ui/FixedColours.h"
 #include "ui/SerifFont.h"
 
 namespace vexor {
@@ -31,9 +32,9 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   product.setBold(true);
   product.setItalic(true);
   lblProduct->setFont(product);
-  QPalette navy = lblProduct->palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-  lblProduct->setPalette(navy);
+  // The navy name fixes the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
+  FixWindowColours(*lblProduct, QColor(0, 0, 128), WindowGrey);
   lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 

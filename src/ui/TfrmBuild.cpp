@@ -13,9 +13,12 @@
 
 #include "flow/Game.h"
 #include "model/TextHolders.h"
+#include "ui/FitFont.h"
+#include "ui/FixedColours.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
 #include "ui/Translations.h"
+#include "ui/ValueBar.h"
 
 namespace vexor {
 
@@ -40,10 +43,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   setObjectName("frmBuild");
   setWindowTitle(tr("Build Forces"));
   setFixedSize(622, 423);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Silver);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FixWindowColours(*this, Qt::black, Silver);
 
   lbUnits = new TUnitListBox(this);
   lbUnits->setObjectName("lbUnits");
@@ -54,6 +54,7 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   scrollBuild->setObjectName("scrollBuild");
   scrollBuild->setPageStep(5);
   scrollBuild->setRange(0, 0);
+  MakeValueBar(*scrollBuild);
   dfResources = DataField(this);
   dfResources->setObjectName("dfResources");
   dfFactories = DataField(this);
@@ -172,9 +173,17 @@ void TfrmBuild::SelectRow(int row) {
   dfDefense->setText(QString::number(details.Defense));
   dfMove->setText(QString::number(details.Movement));
   dfCost->setText(QString::number(details.Cost));
-  QStringList notes;
-  for (const std::string& line : UnitNotes(static_cast<int>(type)).Strings) notes << GameText(line, UnitNotesContext);
-  memoNotes->setPlainText(notes.join(' '));
+  // The note fits its box without scrolling: a large desktop font is set smaller.
+  QStringList lines;
+  for (const std::string& line : UnitNotes(static_cast<int>(type)).Strings) lines << GameText(line, UnitNotesContext);
+  const QString notes = lines.join(' ');
+  QFont noteFont = font();
+  const int margin = 2 * int(memoNotes->document()->documentMargin()) + 2;
+  const int room = memoNotes->contentsRect().width() - margin;
+  const int tall = memoNotes->contentsRect().height() - margin;
+  noteFont.setPixelSize(FitWrappedPixelSize(noteFont, notes, room, tall, 8));
+  memoNotes->setFont(noteFont);
+  memoNotes->setPlainText(notes);
   scrollBuild->setRange(0, Build.ScrollMax());
   scrollBuild->setValue(Build.ScrollPosition());
   Updating = false;

@@ -11,6 +11,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "ui/FitFont.h"
+#include "ui/FixedColours.h"
 #include "ui/TFlag.h"
 #include "ui/SerifFont.h"
 #include "ui/Translations.h"
@@ -30,17 +31,14 @@ TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
   setObjectName("frmComputer");
   setWindowTitle(tr("Computer Player"));
   setFixedSize(514, 347);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Grey);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FixWindowColours(*this, Qt::black, Grey);
 
   panelComputer = new QFrame(this);
   panelComputer->setObjectName("panelComputer");
   panelComputer->setGeometry(8, 8, 497, 33);
   panelComputer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panelComputer->setAutoFillBackground(true);
-  panelComputer->setPalette(QApplication::palette());
+  // The navy caption stands on a light panel under any desktop palette.
+  FixWindowColours(*panelComputer, Qt::black, WindowGrey);
   lblComputer = new QLabel(tr("United States is Acting..."), panelComputer);
   lblComputer->setObjectName("lblComputer");
   // The caption is centred in the room right of the flag.

@@ -13,6 +13,7 @@
 #include "model/Messages.h"
 #include "ui/Art.h"
 #include "ui/FitFont.h"
+#include "ui/FixedColours.h"
 #include "ui/FlagBitmaps.h"
 #include "ui/TOwnerDrawListBox.h"
 #include "ui/SerifFont.h"
@@ -22,7 +23,7 @@ namespace vexor {
 
 namespace {
 
-const QColor Green(0, 128, 0), Lime(0, 255, 0);
+const QColor Green(0, 96, 0), Lime(0, 255, 0);  // lime reads on this green (5.6:1)
 constexpr int RowHeight = 24;
 constexpr int NameLeft = 40;
 const QSize PictureSize(177, 273);
@@ -47,10 +48,7 @@ TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   setObjectName("frmGrant");
   setWindowTitle(tr("Grant Resources"));
   setFixedSize(406, 303);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Green);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FixWindowColours(*this, InkOn(Green), Green);
 
   imGrant = new QLabel(this);
   imGrant->setObjectName("imGrant");

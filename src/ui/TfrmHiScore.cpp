@@ -7,6 +7,7 @@
 
 #include "flow/Game.h"
 #include "scoring/HighScores.h"
+#include "ui/FixedColours.h"
 #include "ui/FlagBitmaps.h"
 #include "ui/TOwnerDrawListBox.h"
 
@@ -39,6 +40,8 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
   setObjectName("frmHiScore");
   setWindowTitle(tr("High Score Gallery"));
   setFixedSize(FormWidth, FormHeight);
+  // The headings' navy and maroon fix the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
 
   panelHeading = new QLabel(tr("Vexor High Score Gallery"), this);
   panelHeading->setObjectName("panelHeading");

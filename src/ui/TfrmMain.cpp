@@ -1,6 +1,7 @@
 // The main window.
 #include "ui/TfrmMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -13,9 +14,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
@@ -30,6 +33,8 @@
 #include "persistence/AutosaveClaim.h"
 #include "ui/Art.h"
 #include "ui/CommandShortcuts.h"
+#include "ui/EndProgram.h"
+#include "ui/FixedColours.h"
 #include "ui/THelpViewer.h"
 #include "ui/MusicTimer.h"
 #include "ui/TBattleCalculator.h"
@@ -80,6 +85,26 @@ QString AutosavePath(const QString& given) {
   return folder + "/AUTOSAVE.VXG";
 }
 
+// Runs an action once, from the event loop, after the widget's first paint.
+class TOnFirstPaint : public QObject {
+ public:
+  TOnFirstPaint(QWidget& widget, std::function<void()> action) : QObject(&widget), Action(std::move(action)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && Action) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(Action, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> Action;
+};
+
 }  // namespace
 
 TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
@@ -121,8 +146,10 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   if (auto* bar = qobject_cast<QHBoxLayout*>(panelStatus->layout())) bar->insertWidget(1, lblOdds);
   Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
 
-  CreateWindows();
+  // With the start-up dialog to come, the windows are made once it has been drawn.
+  if (!options.FirstActivation) CreateWindows();
   InstallCommandShortcuts(*this);
+  CreateDesktopKeys();
   ShowCommands(TCommandState{});
   ShowToggles();
 
@@ -130,6 +157,10 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   connect(&timerMedia, &QTimer::timeout, this, &TfrmMain::timerMediaTimer);
   timerMedia.start();
 
+  // Room for the whole command bar and the status bar's labels and toggles, and some map.
+  const int toggles = 3 * 13 + 2 * 6 + 8;
+  setMinimumSize(std::max(pbUndo->geometry().right(), lblZone->geometry().right() + toggles) + 8,
+                 ToolbarHeight + StatusHeight + 160);
   const QScreen* screen = QGuiApplication::primaryScreen();
   resize(screen ? screen->availableGeometry().size() : QSize(1024, 768));
 }
@@ -161,6 +192,13 @@ void TfrmMain::CreateToolbar() {
   panelToolbar->setObjectName("panelToolbar");
   panelToolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelToolbar->setFixedHeight(ToolbarHeight);
+  // The command bar's pictures are drawn for light buttons: the bar keeps light ones
+  // under any desktop palette.
+  FixWindowColours(*panelToolbar, Qt::black, WindowGrey);
+  QPalette buttons = panelToolbar->palette();
+  buttons.setColor(QPalette::Button, WindowGrey);
+  buttons.setColor(QPalette::ButtonText, Qt::black);
+  panelToolbar->setPalette(buttons);
   constexpr int top = 4, bottom = 36;
   pbManage = ToolButton("pbManage", QT_TR_NOOP("Assign Acitve/Reserves"), 16, top, &TfrmMain::pbReservesClick);
   pbSwapReserves = ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
@@ -199,6 +237,29 @@ void TfrmMain::CreateToolbar() {
   pbHelp->setIcon(ArtIcon("pbHelp"));
   pbHelp->setIconSize(QSize(37, 61));
   connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
+
+  pbUndo = new QToolButton(panelToolbar);
+  pbUndo->setObjectName("pbUndo");
+  pbUndo->setToolTip(tr("Undo"));
+  pbUndo->setText(tr("Undo"));
+  pbUndo->setGeometry(624, 4, 41, 65);
+  pbUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  pbUndo->setIconSize(QSize(24, 24));
+  pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
+}
+
+void TfrmMain::CreateDesktopKeys() {
+  const auto key = [this](const QKeySequence& sequence, void (TfrmMain::*handler)()) {
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::SaveKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey);
+  key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey);
 }
 
 void TfrmMain::CreateMap() {
@@ -214,6 +275,10 @@ void TfrmMain::CreateMap() {
   Panel2 = new TMapBoard;
   ScrollBox1->setWidget(Panel2);
   connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
+  connect(Panel2, &TMapBoard::CursorMoved, this, [this](int zone) {
+    const TRect& r = Game().World.Tile(zone).Bounds;
+    ScrollBox1->ensureVisible(r.Left + r.Width / 2, r.Top + r.Height / 2, r.Width / 2 + 8, r.Height / 2 + 8);
+  });
 
   // Over the map, hidden at first; the media timer shows them at the map's ends.
   pbTimeLeft = new QToolButton(this);
@@ -237,6 +302,8 @@ void TfrmMain::CreateStatusBar() {
   panelStatus->setObjectName("panelStatus");
   panelStatus->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelStatus->setFixedHeight(StatusHeight);
+  // The player's name is navy or maroon: the bar fixes what it stands on.
+  FixWindowColours(*panelStatus, Qt::black, WindowGrey);
 
   flagPlayer = new TFlag(panelStatus);
   flagPlayer->setObjectName("flagPlayer");
@@ -300,6 +367,7 @@ void TfrmMain::CreateStatusBar() {
 }
 
 void TfrmMain::CreateWindows() {
+  if (frmUnitList) return;
   TGame& game = Game();
   frmUnitList = new TfrmUnitList(game, this);
   frmNewTurn = new TfrmNewTurn(game, this);
@@ -313,6 +381,8 @@ void TfrmMain::CreateWindows() {
   frmComputer = new TfrmComputer(game, this);
   frmHiScore = new TfrmHiScore(game, this);
   frmDeployment = new TfrmDeployment(game, this);
+  ShareCommandKeys(*this, *frmUnitList);
+  ShareCommandKeys(*this, *frmDeployment);
 }
 
 // --- the game's notices -------------------------------------------------------------
@@ -337,6 +407,7 @@ void TfrmMain::ShowCurrentPlayer() {
 
 void TfrmMain::ShowSelectedZone() {
   const TVexorTileBase* zone = Game().SelectedTile();
+  if (zone) Panel2->SetCursorZone(zone->Index);
   lblZone->setText(zone ? QString::fromStdString(zone->TileName) : QString());
   const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
   if (land && land->Nation != nCanada) {
@@ -348,7 +419,16 @@ void TfrmMain::ShowSelectedZone() {
   RefillUnitList();
 }
 
-void TfrmMain::RefillUnitList() { frmUnitList->FillUnitList(); }
+void TfrmMain::ShowWholeGame() {
+  Panel2->update();
+  ShowCurrentPlayer();
+  RefreshResources();
+  ShowSelectedZone();
+}
+
+void TfrmMain::RefillUnitList() {
+  if (frmUnitList) frmUnitList->FillUnitList();
+}
 
 void TfrmMain::ShowCommands(const TCommandState& c) {
   for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand,
@@ -364,6 +444,7 @@ void TfrmMain::ShowCommands(const TCommandState& c) {
   pbBuildAirfield->setEnabled(c.BuildAirfield);
   pbGrant->setEnabled(c.Grant);
   pbResearch->setEnabled(c.Research);
+  pbUndo->setEnabled(c.Undo);
 }
 
 void TfrmMain::ShowToggles() {
@@ -398,29 +479,50 @@ void TfrmMain::MusicChanged() {
 
 // --- the dialogs ----------------------------------------------------------------------
 
-void TfrmMain::ShowNewTurnEvents() { frmNewTurn->exec(); }
+void TfrmMain::ShowNewTurnEvents() {
+  CreateWindows();
+  frmNewTurn->exec();
+}
 
 void TfrmMain::ShowProduction() {
+  CreateWindows();
   frmProduction->exec();
   // A person's turn shows the map again after the computer's turns hid it.
   Panel2->show();
 }
 
-void TfrmMain::ShowHighScores() { frmHiScore->exec(); }
+void TfrmMain::ShowHighScores() {
+  CreateWindows();
+  frmHiScore->exec();
+}
 
 void TfrmMain::ShowSystemFunctions() {
+  CreateWindows();
   frmUnitList->hide();
   frmSystem->exec();
   Panel2->show();
 }
 
-bool TfrmMain::ShowNewGameOptions() { return frmNewGame->exec() == QDialog::Accepted; }
+bool TfrmMain::ShowNewGameOptions() {
+  CreateWindows();
+  return frmNewGame->exec() == QDialog::Accepted;
+}
 
-void TfrmMain::ShowAbout() { frmAbout->exec(); }
+void TfrmMain::ShowAbout() {
+  CreateWindows();
+  frmAbout->exec();
+}
 
 void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
   Panel2->hide();
+  // Nothing of the bar is the person's while a computer nation plays.
+  panelToolbar->setEnabled(false);
   repaint();
+  struct TEnableAgain {
+    QWidget* Bar;
+    ~TEnableAgain() { Bar->setEnabled(true); }
+  } enableAgain{panelToolbar};
+  CreateWindows();
   frmComputer->RunTurn(playTurn);
 }
 
@@ -453,6 +555,7 @@ void TfrmMain::pbABombClick() { Game().AtomicBomb(); }
 
 void TfrmMain::pbBuildUnitClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmBuild->exec();
 }
 
@@ -463,11 +566,13 @@ void TfrmMain::pbResearchClick() { Game().Research(); }
 
 void TfrmMain::pbGrantClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmGrant->exec();
 }
 
 void TfrmMain::pbViewUnitsClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   if (frmUnitList->isVisible()) {
     frmUnitList->hide();
     return;
@@ -483,11 +588,13 @@ void TfrmMain::pbViewProdClick() {
 
 void TfrmMain::pbScoresClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmScores->exec();
 }
 
 void TfrmMain::pbDeploymentClick() {
   Game().CancelPendingMove();
+  CreateWindows();
   frmDeployment->show();
   frmDeployment->raise();
   frmDeployment->activateWindow();
@@ -499,6 +606,27 @@ void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
 void TfrmMain::pbHelpClick() {
   Game().CancelPendingMove();
   ShowHelp(1);
+}
+
+void TfrmMain::pbUndoClick() { Game().Undo(); }
+
+void TfrmMain::SaveKey() {
+  if (!Game().Quiet()) Game().SystemSaveGame();
+}
+
+void TfrmMain::OpenKey() {
+  if (!Game().Quiet()) Game().SystemOpenGame();
+}
+
+void TfrmMain::QuitKey() {
+  if (!Game().Quiet() && Game().SystemExit()) EndProgram();
+}
+
+void TfrmMain::FullScreenKey() {
+  if (isFullScreen())
+    showMaximized();
+  else
+    showFullScreen();
 }
 
 void TfrmMain::imWavClick() { Game().ToggleSound(); }
@@ -531,7 +659,8 @@ void TfrmMain::timerMediaTimer() {
   const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
-  MusicTimerTick(Game(), soundtrack);
+  soundtrack.Poll();
+  if (soundtrack.Loaded()) MusicTimerTick(Game(), soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------
@@ -539,14 +668,28 @@ void TfrmMain::timerMediaTimer() {
 void TfrmMain::FormActivate() {
   if (!Game().FirstActivation()) return;
   pbHelp->setText(QString());
-  if (Game().State.MusicOn) soundtrack.Play();
+  if (Game().State.MusicOn) soundtrack.PlayWhenLoaded();
   // A saved game given at start opens as "Open a Saved Game" would; one that does not load
   // has said why, and the start-up dialog follows.
-  const bool opened = !Options.OpenFile.isEmpty() && Game().OpenGameFrom(Options.OpenFile.toStdString());
+  bool opened = false;
+  if (!Options.OpenFile.isEmpty()) {
+    ShowMap();
+    CreateWindows();
+    opened = Game().OpenGameFrom(Options.OpenFile.toStdString());
+  }
   if (!opened) {
     auto* frmSplash = new TfrmSplash(Game(), this);
+    // The map and the locator are drawn once the start-up dialog has been: drawing the
+    // world takes longer than the dialog itself.
+    auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] {
+      ShowMap();
+      CreateWindows();
+    });
     frmSplash->exec();
+    delete firstPaint;
   }
+  ShowMap();
+  CreateWindows();
   ShowToggles();
   if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
   showMaximized();
@@ -556,10 +699,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (Shown) return;
   Shown = true;
-  // The locator's scales come from the scroll box as the window first shows it.
-  TouchScroller1->SetScrollBox(ScrollBox1);
   PlaceEdgeButtons();
-  if (Options.FirstActivation) QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  if (Options.FirstActivation) {
+    Panel2->hide();  // until the start-up dialog is up
+    QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  } else {
+    ShowMap();
+  }
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
@@ -567,12 +713,20 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  frmUnitList->hide();
-  frmDeployment->hide();
+  if (frmUnitList) frmUnitList->hide();
+  if (frmDeployment) frmDeployment->hide();
   TBattleNets& nets = ProgramNets(*View);
   nets.netLand.SetActive(false);
   nets.netSea.SetActive(false);
   event->accept();
+}
+
+void TfrmMain::ShowMap() {
+  if (MapShown) return;
+  MapShown = true;
+  Panel2->show();
+  // The locator's scales come from the scroll box as the window first shows the map.
+  TouchScroller1->SetScrollBox(ScrollBox1);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
@@ -581,10 +735,14 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmMain::PlaceEdgeButtons() {
-  // Just above the status bar: the left one at the window's edge, the right one 21 in.
-  const int top = height() - StatusHeight - EdgeButtonSize - 1;
-  pbTimeLeft->move(0, top);
-  pbTimeRight->move(width() - EdgeButtonSize - 21, top);
+  // In the map's bottom corners, above the horizontal scroll bar and left of the
+  // vertical one, so that neither covers their arrows.
+  const QWidget* view = ScrollBox1->viewport();
+  const QPoint bottomLeft = view->mapTo(this, view->rect().bottomLeft());
+  const QPoint bottomRight = view->mapTo(this, view->rect().bottomRight());
+  const int top = bottomLeft.y() - EdgeButtonSize;
+  pbTimeLeft->move(bottomLeft.x(), top);
+  pbTimeRight->move(bottomRight.x() - EdgeButtonSize, top);
   pbTimeLeft->raise();
   pbTimeRight->raise();
 }

@@ -82,6 +82,7 @@ class TfrmMain : public QMainWindow {
               *pbSystem = nullptr, *pbEndTurn = nullptr;
   TTouchScroller* TouchScroller1 = nullptr;
   QToolButton* pbHelp = nullptr;
+  QToolButton* pbUndo = nullptr;
 
   // --- the map ---------------------------------------------------------------------
   QScrollArea* ScrollBox1 = nullptr;
@@ -121,6 +122,8 @@ class TfrmMain : public QMainWindow {
   // The player label and flag; the toggles too, since a loaded game brings its own.
   void ShowCurrentPlayer();
   void ShowSelectedZone();
+  // After a load: the whole board, the status bar and the lists from the game in memory.
+  void ShowWholeGame();
   void RefillUnitList();
   void ShowCommands(const TCommandState& commands);
   void ShowToggles();
@@ -169,6 +172,12 @@ class TfrmMain : public QMainWindow {
   void pbSystemClick();
   void pbEndTurnClick();
   void pbHelpClick();
+  void pbUndoClick();
+  // The desktop's usual keys: save, open, leave, full screen.
+  void SaveKey();
+  void OpenKey();
+  void QuitKey();
+  void FullScreenKey();
   void imWavClick();
   void imMusicClick();
   void imAutoClick();
@@ -190,6 +199,8 @@ class TfrmMain : public QMainWindow {
   void CreateStatusBar();
   void CreateWindows();
   void PlaceEdgeButtons();
+  void CreateDesktopKeys();
+  void ShowMap();
   QToolButton* ToolButton(const char* name, const char* hint, int x, int y, void (TfrmMain::*handler)());
 
   TfrmMainOptions Options;
@@ -203,6 +214,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<THardComputer> HardComputer;  // plays the nations set to Hard
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
+  bool MapShown = false;
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops
 };
 

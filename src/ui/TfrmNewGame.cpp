@@ -17,10 +17,12 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/FixedColours.h"
+#include "ui/SerifFont.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
-#include "ui/SerifFont.h"
 #include "ui/Translations.h"
+#include "ui/ValueBar.h"
 
 namespace vexor {
 
@@ -48,6 +50,7 @@ QScrollBar* Bar(QWidget* parent, const QString& name, int min, int max, int valu
   bar->setPageStep(10);
   bar->setValue(value);
   bar->setMinimumWidth(150);
+  MakeValueBar(*bar);
   return bar;
 }
 
@@ -57,6 +60,15 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setMinimumWidth(label->fontMetrics().horizontalAdvance("00.00") + 6);
   return label;
+}
+
+// The nation's name with the letter that takes the focus to its toggle: its first letter,
+// or one of its own where two names begin alike.
+QString NationWithMnemonic(TNation nation) {
+  QString name = GameText(NationName(nation));
+  const qsizetype at = nation == nUK ? name.indexOf('K') : nation == nUSSR ? name.indexOf('R') : 0;
+  if (at >= 0) name.insert(at, '&');
+  return name;
 }
 
 }  // namespace
@@ -72,6 +84,8 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   big.setBold(true);
   big.setItalic(true);
   lblVexor->setFont(big);
+  // The navy headings fix the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblVexor->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblVexor->setPalette(navy);
@@ -96,11 +110,12 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     flags[row] = new TFlag(group);
     flags[row]->setObjectName(QString("Flag%1").arg(row + 1));
     flags[row]->SetNation(RowNations[row]);
-    lblNations[row] = new QLabel(GameText(NationName(RowNations[row])), group);
+    lblNations[row] = new QLabel(NationWithMnemonic(RowNations[row]), group);
     pbControls[row] = new QPushButton(Human(), group);
     pbControls[row]->setObjectName(QString("pbControl%1").arg(row + 1));
     pbControls[row]->setAutoDefault(false);
     pbControls[row]->setMinimumWidth(pbControls[row]->fontMetrics().horizontalAdvance(Computer()) + 28);
+    lblNations[row]->setBuddy(pbControls[row]);
     rows[alliance]->addWidget(flags[row], line, 0);
     rows[alliance]->addWidget(lblNations[row], line, 1);
     rows[alliance]->addWidget(pbControls[row], line, 2);
@@ -132,9 +147,9 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
       connect(bar, &QScrollBar::valueChanged, this, &TfrmNewGame::RefreshLabels);
   }
 
-  cbFreeForAll = new QCheckBox(tr("Free For All Mode"), this);
+  cbFreeForAll = new QCheckBox(tr("Free For &All Mode"), this);
   cbFreeForAll->setObjectName("cbFreeForAll");
-  cbSetupFile = new QCheckBox(tr("Load Setup File"), this);
+  cbSetupFile = new QCheckBox(tr("&Load Setup File"), this);
   cbSetupFile->setObjectName("cbSetupFile");
   lbSetupFiles = new QListWidget(this);
   lbSetupFiles->setObjectName("lbSetupFiles");

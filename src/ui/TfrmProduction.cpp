@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsDropShadowEffect>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "ui/ChartSetup.h"
+#include "ui/FitFont.h"
+#include "ui/FixedColours.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
 #include "ui/Translations.h"
@@ -83,9 +86,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   dfUSA->setReadOnly(true);
   dfUSA->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   dfUSA->setGeometry(FieldLeft - 8, 344, FieldWidth, RowHeight);
-  QPalette navy = dfUSA->palette();
-  navy.setColor(QPalette::Text, Navy);
-  dfUSA->setPalette(navy);
+  FixFieldColours(*dfUSA, Navy, Qt::white);
   QFont bold = dfUSA->font();
   bold.setBold(true);
   dfUSA->setFont(bold);
@@ -116,6 +117,8 @@ QLabel* TfrmProduction::Caption(const QString& text, int x, int y, int width, in
   font.setBold(true);
   if (pointSize > 0) font.setPointSize(pointSize);
   label->setFont(font);
+  // A large desktop font is set smaller rather than cut at the box's edge.
+  FitFontToWidth(label, QFontInfo(font).pixelSize(), width, 8);
   return label;
 }
 
@@ -125,9 +128,7 @@ QLineEdit* TfrmProduction::Field(const QString& name, int y, const QColor& color
   field->setReadOnly(true);
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   field->setGeometry(FieldLeft, y, FieldWidth, RowHeight);
-  QPalette pal = field->palette();
-  pal.setColor(QPalette::Text, color);
-  field->setPalette(pal);
+  FixFieldColours(*field, color, Qt::white);
   QFont font = field->font();
   font.setBold(true);
   field->setFont(font);
@@ -155,9 +156,11 @@ void TfrmProduction::FormActivate() {
   flagNation->SetNation(nation);
 
   // The figures stay those of the last accounting; opening the dialog recomputes nothing.
+  // Another nation's figures are never shown as this one's.
   const TProductionReport& report = Game.ProductionReport;
-  const auto show = [&report](QLineEdit* field, int64_t value) {
-    field->setText(report.Accounted ? QString::number(value) : QString());
+  const bool ours = report.Accounted && report.Nation == nation;
+  const auto show = [ours](QLineEdit* field, int64_t value) {
+    field->setText(ours ? QString::number(value) : QString());
   };
   show(dfGross, report.Gross);
   show(dfBombed, report.Repair);
@@ -209,7 +212,7 @@ void TfrmProduction::FillChart() {
   // The largest value is the upper bound; without any above the lowest the chart keeps
   // a range of its own.
   const int upper = history.UpperBound > history.LowerBound ? history.UpperBound : history.LowerBound + 10;
-  auto* axisY = ValueAxis(history.LowerBound, upper);
+  auto* axisY = ValueAxis(history.LowerBound, UpperWithHeadRoom(history.LowerBound, upper));
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   series->attachAxis(axisX);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/TUnitListBox.h"
+#include "ui/ValueBar.h"
 
 namespace vexor {
 
@@ -33,6 +34,7 @@ TfrmReserves::TfrmReserves(const TGame&, const TAssignReserves& assignment, QWid
   scroll->setObjectName("scroll");
   scroll->setPageStep(5);
   scroll->setRange(0, 0);
+  MakeValueBar(*scroll);
   pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);

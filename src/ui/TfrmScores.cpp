@@ -160,7 +160,7 @@ void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const
   axisX->setTickAnchor(1);
   axisX->setTickInterval(std::max(1.0, NiceStep(turns - 1)));
   // Without a value above 0 the chart takes a scale of its own.
-  auto* axisY = ValueAxis(0, history.UpperBound ? *history.UpperBound : 10);
+  auto* axisY = ValueAxis(0, history.UpperBound ? UpperWithHeadRoom(0, *history.UpperBound) : 10);
   chart->addAxis(axisX, Qt::AlignBottom);
   chart->addAxis(axisY, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {

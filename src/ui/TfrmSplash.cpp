@@ -1,21 +1,27 @@
 // The start-up dialog.
 #include "ui/TfrmSplash.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "flow/Calendar.h"
 #include "flow/Game.h"
+#include "model/Messages.h"
 #include "model/TextHolders.h"
+#include "persistence/SavedGame.h"
 #include "ui/Art.h"
 #include "ui/EndProgram.h"
+#include "ui/FixedColours.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/TClickImage.h"
 #include "ui/TCreditsBox.h"
 #include "ui/THelpViewer.h"
 #include "ui/TfrmZoom.h"
+#include "ui/Translations.h"
 #include "ui/SerifFont.h"
 
 namespace vexor {
@@ -51,7 +57,8 @@ QFont CreditsFont(const QStringList& lines, int width) {
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSplash");
   setWindowTitle(tr("Vexor 3.0"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // A dialog's frame: a title and a close button, nothing that could minimise the game away.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
   // The picture and the credits share one place; one of them shows at a time.
   auto* picture = new QWidget(this);
@@ -79,6 +86,8 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   title.setBold(true);
   title.setItalic(true);
   lblTitle->setFont(title);
+  // The navy title fixes the window's own colours too.
+  FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblTitle->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblTitle->setPalette(navy);
@@ -100,12 +109,22 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   pbCredits = button("pbCredits", tr("Vexor 3.0 Credits"));
   pbCredits->setCheckable(true);
   pbNewGame->setDefault(true);
+  pbContinue = button("pbContinue", tr("&Continue Last Game"));
+  pbContinue->hide();
+  if (TGameState last; !Game.Paths.AutosaveFile.empty() && PeekSavedGame(Game.Paths.AutosaveFile, last) &&
+                       !last.GameOver && last.CurrentNation < NationCount) {
+    pbContinue->setText((tr("&Continue Last Game") + "\n%1, %2")
+                            .arg(GameText(NationName(last.CurrentNation)),
+                                 GameText(TurnHeading(last.Turn))));
+    pbContinue->setMinimumHeight(pbContinue->sizeHint().height());
+    pbContinue->show();
+  }
 
   auto* commands = new QVBoxLayout;
   commands->setSpacing(6);
   commands->addWidget(lblTitle);
   commands->addSpacing(12);
-  for (QPushButton* pb : {pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation,
+  for (QPushButton* pb : {pbContinue, pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation,
                           pbNotThisTime})
     commands->addWidget(pb);
   commands->addStretch(1);
@@ -118,6 +137,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   layout->addLayout(commands);
   setFixedSize(sizeHint().expandedTo(QSize(PictureWidth + 250, 0)));
 
+  connect(pbContinue, &QPushButton::clicked, this, &TfrmSplash::pbContinueClick);
   connect(pbNewGame, &QPushButton::clicked, this, &TfrmSplash::pbNewGameClick);
   connect(pbOpenGame, &QPushButton::clicked, this, &TfrmSplash::pbOpenGameClick);
   connect(pbBeginNetwork, &QPushButton::clicked, this, &TfrmSplash::pbBeginNetworkClick);
@@ -126,6 +146,15 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   connect(pbNotThisTime, &QPushButton::clicked, this, &TfrmSplash::pbNotThisTimeClick);
   connect(pbCredits, &QPushButton::toggled, this, &TfrmSplash::pbCreditsClick);
   connect(imSplash, &TClickImage::clicked, this, &TfrmSplash::imSplashClick);
+}
+
+void TfrmSplash::pbContinueClick() {
+  if (Commands.OpenGameFrom(Game.Paths.AutosaveFile)) done(QDialog::Accepted);
+}
+
+void TfrmSplash::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  pbNotThisTimeClick();
 }
 
 void TfrmSplash::pbNewGameClick() {

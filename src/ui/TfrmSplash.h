@@ -21,6 +21,7 @@ class TfrmSplash : public QDialog {
 
   TClickImage* imSplash = nullptr;
   TCreditsBox* credits = nullptr;
+  QPushButton* pbContinue = nullptr;  // shown when there is an autosaved game to go back to
   QPushButton *pbNewGame = nullptr, *pbOpenGame = nullptr, *pbBeginNetwork = nullptr,
               *pbJoinNetwork = nullptr, *pbDocumentation = nullptr, *pbNotThisTime = nullptr,
               *pbCredits = nullptr;
@@ -28,10 +29,13 @@ class TfrmSplash : public QDialog {
  protected:
   // One of the commands must be used: Escape does not close the dialog.
   void reject() override {}
+  // The frame's close button means "Not This Time".
+  void closeEvent(QCloseEvent* event) override;
   // The credits stop rolling when the dialog closes.
   void done(int result) override;
 
  private:
+  void pbContinueClick();
   void pbNewGameClick();
   void pbOpenGameClick();
   void pbBeginNetworkClick();

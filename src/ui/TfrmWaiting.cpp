@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "flow/Game.h"
 #include "model/Messages.h"
@@ -160,6 +161,20 @@ void TfrmWaiting::Run() {
     case wrLeft: ShowStartUp(); break;
     default: break;  // the program is ending
   }
+}
+
+void TfrmWaiting::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const QSize room = panelWaiting->size();
+  const int mx = static_cast<int>(std::lround(FlagMargin * room.width() / double(DesignWidth)));
+  const int my = panelWaiting->ElasticVertical
+                     ? static_cast<int>(std::lround(FlagMargin * room.height() / double(DesignHeight)))
+                     : mx;
+  const int right = room.width() - mx - Flag2->width(), bottom = room.height() - my - Flag3->height();
+  Flag1->move(mx, my);
+  Flag2->move(right, my);
+  Flag3->move(mx, bottom);
+  Flag4->move(right, bottom);
 }
 
 void TfrmWaiting::showEvent(QShowEvent* event) {

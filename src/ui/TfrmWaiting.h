@@ -72,6 +72,9 @@ class TfrmWaiting : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The flags keep their size as the panel grows: placed anew, the same margin from each
+  // corner, rather than moved with the panel's scale.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // One look at the shared file; how the screen is to close, wrNone to keep waiting.

@@ -61,15 +61,20 @@ class TZonePaint {
     Installation(land.AirStrips, 60, top, pal.imAirStrips);
 
     const bool animated = land.Shaking || land.ExplosionRadius > 0;
-    int activeTop = Look.ActiveRowTop ? *Look.ActiveRowTop : 85;
+    // The units fill the room between the installations and the footer, set smaller when
+    // a crowded zone would push them past its bottom edge.
+    P.save();
+    BeginUnits(QRect(10, 50, W - 10, FooterTop() - 50), utBomber);
+    int activeTop = Look.ActiveRowTop ? *Look.ActiveRowTop : 35;
     if (!animated) {
-      Icon = QPoint(10, 50);
-      UnitsBySide(utBomber, [this](const QPixmap& icon) { PlaceLandIcon(icon); });
+      Icon = QPoint(0, 0);
+      UnitsBySide(utBomber, [this](const QPixmap& icon) { PlaceIcon(icon); });
       activeTop = Icon.y() + 35;
       if (Look.ActiveRowTop) *Look.ActiveRowTop = activeTop;
     }
-    Icon = QPoint(10, activeTop);
-    ActiveStack(utBomber, [this](const QPixmap& icon) { PlaceLandIcon(icon); });
+    Icon = QPoint(0, activeTop);
+    ActiveStack(utBomber, [this](const QPixmap& icon) { PlaceIcon(icon); });
+    P.restore();
 
     if (land.ExplosionRadius > 0) {
       P.setPen(QPen(Yellow, 1));
@@ -87,14 +92,16 @@ class TZonePaint {
     P.setFont(ZoneFont(8, false));
     const int left = static_cast<int>(std::nearbyint(sea.EdgeLeft * W / 100.0)) + 10;
     const int top = static_cast<int>(std::nearbyint(sea.EdgeTop * H / 100.0)) + 10;
-    RightLimit = static_cast<int>(sea.EdgeRight * W / 100.0);
-    BottomLimit = static_cast<int>(sea.EdgeBottom * H / 100.0);
-    WrapLeft = static_cast<int>(sea.EdgeLeft * W / 100.0) + 10;
+    const int right = static_cast<int>(sea.EdgeRight * W / 100.0);
+    const int bottom = std::min(static_cast<int>(sea.EdgeBottom * H / 100.0), FooterTop());
 
-    Icon = QPoint(left, top);
-    UnitsBySide(utBattleship, [this](const QPixmap& icon) { PlaceSeaIcon(icon); });
-    Icon = QPoint(left, Icon.y() + 35);
-    ActiveStack(utBattleship, [this](const QPixmap& icon) { PlaceSeaIcon(icon); });
+    P.save();
+    BeginUnits(QRect(left, top, right - left, bottom - top), utBattleship);
+    Icon = QPoint(0, 0);
+    UnitsBySide(utBattleship, [this](const QPixmap& icon) { PlaceIcon(icon); });
+    Icon = QPoint(0, Icon.y() + 35);
+    ActiveStack(utBattleship, [this](const QPixmap& icon) { PlaceIcon(icon); });
+    P.restore();
 
     if (sea.IsPort) {
       const QPixmap& anchor = Palette.imAnchor;
@@ -140,30 +147,56 @@ class TZonePaint {
 
   static QSize SizeOf(const QPixmap& icon) { return icon.deviceIndependentSize().toSize(); }
 
-  void PlaceLandIcon(const QPixmap& icon) {
-    if (Icon.x() + SizeOf(icon).width() > W) Icon = QPoint(10, Icon.y() + 30);
-    P.drawPixmap(QRect(Icon, SizeOf(icon)), icon);
+  // Where the footer's M: and R: labels begin.
+  int FooterTop() const { return H - 2 - QFontMetrics(ZoneFont(8, false)).height(); }
+
+  // Icons are placed 25 pixels apart in rows 30 apart, each with its count below it; the
+  // stacks by side come first, the active stack 35 below their last row.
+  static constexpr int Pitch = 25, RowStep = 30, ActiveGap = 35, CountTop = 18;
+
+  // The lowest pixel the two blocks reach, drawn at scale into width.
+  int UnitsBottom(int sideIcons, int activeIcons, double scale, int width) const {
+    const int perRow = std::max(1, static_cast<int>((width / scale - IconWidth) / Pitch) + 1);
+    const auto rows = [perRow](int icons) { return (icons + perRow - 1) / perRow; };
+    const int activeTop = RowStep * std::max(0, rows(sideIcons) - 1) + ActiveGap;
+    const int countBottom = CountTop + QFontMetrics(ZoneFont(8, false)).height();
+    if (activeIcons > 0) return activeTop + RowStep * (rows(activeIcons) - 1) + countBottom;
+    return sideIcons > 0 ? RowStep * (rows(sideIcons) - 1) + countBottom : 0;
   }
 
-  // Wraps first, so that the bottom limit also keeps wrapped icons off what lies below it.
-  void PlaceSeaIcon(const QPixmap& icon) {
-    const QSize size = SizeOf(icon);
-    if (Icon.x() + size.width() > RightLimit) Icon = QPoint(WrapLeft, Icon.y() + 30);
-    if (Icon.y() + size.height() >= BottomLimit) return;
-    P.drawPixmap(QRect(Icon, size), icon);
+  // Sets the painter to draw the units into area, at full size when they fit, smaller
+  // (down to 40 percent) when they do not.
+  void BeginUnits(const QRect& area, int lastType) {
+    int sideIcons = 0, activeIcons = 0;
+    UnitsBySide(lastType, [&sideIcons](const QPixmap&) { ++sideIcons; }, false);
+    for (int t = 0; t <= lastType; ++t) activeIcons += Zone.ActiveUnits[t] > 0;
+    double scale = 1.0;
+    while (scale > 0.4 && UnitsBottom(sideIcons, activeIcons, scale, area.width()) * scale > area.height())
+      scale -= 0.05;
+    P.translate(area.topLeft());
+    P.scale(scale, scale);
+    RightLimit = static_cast<int>(area.width() / scale);
+  }
+
+  void PlaceIcon(const QPixmap& icon) {
+    if (Icon.x() > 0 && Icon.x() + SizeOf(icon).width() > RightLimit) Icon = QPoint(0, Icon.y() + RowStep);
+    P.drawPixmap(QRect(Icon, SizeOf(icon)), icon);
   }
 
   // The units present by side, types up to lastType: Allied, Axis, then the neutral units.
   template <typename Place>
-  void UnitsBySide(int lastType, Place place) {
+  void UnitsBySide(int lastType, Place place, bool draw = true) {
     std::array<std::array<int, UnitTypeCount>, NationCount> counts{};
     for (int n = 0; n < NationCount; ++n)
       for (int t = 0; t < UnitTypeCount; ++t) counts[n][t] = Zone.UnitCounts[n][t];
     const TSideTotals totals = SumBySide(Gs, counts);
     for (int t = 0; t <= lastType; ++t) {
-      for (const TSide side : {sideAllies, sideAxis})
-        Unit(totals[side][t], t, side, ToQColor(SideColor(side)), White, place);
-      Unit(Zone.UnitCounts[nCanada][t], t, IconKindNeutral, Grey, White, place);
+      for (const TSide side : {sideAllies, sideAxis}) {
+        if (!draw && totals[side][t] > 0) place(QPixmap());
+        if (draw) Unit(totals[side][t], t, side, ToQColor(SideColor(side)), White, place);
+      }
+      if (!draw && Zone.UnitCounts[nCanada][t] > 0) place(QPixmap());
+      if (draw) Unit(Zone.UnitCounts[nCanada][t], t, IconKindNeutral, Grey, White, place);
     }
   }
 
@@ -201,7 +234,8 @@ class TZonePaint {
   const TIconPalette& Palette;
   const int W, H;
   QPoint Icon;  // IconRect: where the next icon goes
-  int RightLimit = 0, BottomLimit = 0, WrapLeft = 0;
+  int RightLimit = 0;  // where a row of icons wraps, in the units' own scale
+  static constexpr int IconWidth = UnitIconSize;
 };
 
 }  // namespace

@@ -88,6 +88,8 @@ int main(int argc, char* argv[]) {
   vexor::TfrmMainOptions options;
   if (!files.isEmpty()) options.OpenFile = files.first();
   vexor::TfrmMain frmMain(options);
-  frmMain.show();
+  // Maximized from the start: inside the screen's free area, frame and all, while the
+  // start-up dialog is up.
+  frmMain.showMaximized();
   return QApplication::exec();
 }

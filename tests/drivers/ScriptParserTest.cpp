@@ -35,7 +35,7 @@ TEST(ScriptParser, CommandsWithoutArguments) {
       {"kamikaze", TScriptOp::Kamikaze},        {"abomb", TScriptOp::ABomb},
       {"research", TScriptOp::Research},        {"end-turn", TScriptOp::EndTurn},
       {"dump", TScriptOp::Dump},                {"  end-turn  # and go on", TScriptOp::EndTurn},
-      {"dump\r", TScriptOp::Dump},
+      {"dump\r", TScriptOp::Dump},                {"undo", TScriptOp::Undo},
   };
   for (const auto& [line, op] : cases) EXPECT_EQ(Parsed(line).Op, op) << line;
 }

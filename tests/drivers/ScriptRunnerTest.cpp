@@ -270,6 +270,24 @@ TEST(ScriptRunner, TwoClicksMoveTheActiveStack) {
   EXPECT_LT(double(d[1]["nations"][nNaziGermany]["resources"]), double(d[0]["nations"][nNaziGermany]["resources"]));
 }
 
+TEST(ScriptRunner, UndoTakesBackTheMoveUntilTheTurnEnds) {
+  // The move into Italy comes back exactly; the reserve commands go back one by one, and
+  // with nothing more to take back, or after the turn has ended, undo is refused as a
+  // disabled button is.
+  const TResult r = RunLines(
+      "new seed=3\ngoto GER\nreserve-all\nactivate land\nclick GER\ndump\nclick ITLY\nundo\ndump\n"
+      "reserve-all\nundo\nundo\nundo\nundo\n");
+  ASSERT_FALSE(r.Ok);
+  EXPECT_EQ(r.Err, "line 14: \"undo\" is not available now: its button is disabled\n");
+  const std::vector<nlohmann::json> d = Dumps(r);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], d[0]);
+
+  const TResult ended = RunLines("new seed=3\ngoto GER\nreserve-all\nanswer yes\nend-turn\nundo\n");
+  EXPECT_FALSE(ended.Ok);
+  EXPECT_THAT(ended.Err, HasSubstr("line 6: \"undo\" is not available now"));
+}
+
 // Germany's bombers and fighters flown from home over France.
 const std::string FlyOverFrance = "goto GER\nreserve-all\nactivate air\nclick GER\nclick FRA\n";
 

@@ -11,7 +11,7 @@
 #include "economy/Grants.h"
 #include "flow/CommandChecks.h"
 #include "flow/CommandState.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {

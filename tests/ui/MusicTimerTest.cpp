@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/Game.h"
-#include "flow/HeadlessView.h"
+#include "drivers/HeadlessView.h"
 #include "ui/MusicTimer.h"
 #include "ui/TMusicPlayer.h"
 

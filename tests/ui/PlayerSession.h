@@ -71,7 +71,7 @@ inline void ClickCaptioned(QWidget* window, const QString& text) {
 inline void PlayByComputer(QWidget* dialog, const QString& nationName) {
   const QLabel* name = nullptr;
   for (const QLabel* l : dialog->findChildren<QLabel*>())
-    if (l->text() == nationName) name = l;
+    if (QString(l->text()).remove(QChar('&')) == nationName) name = l;
   ASSERT_NE(name, nullptr) << nationName.toStdString();
   const int y = name->mapTo(dialog, name->rect().center()).y();
   QAbstractButton* toggle = nullptr;

@@ -3,6 +3,9 @@
 // the whole program.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -85,6 +88,30 @@ TEST(TAudioDevice, ClosesAndOpensAgain) {
     const TAudioDevice device;
     EXPECT_TRUE(device.IsOpen()) << i;
   }
+}
+
+TEST(TAudioDevice, ProbingWithoutASoundCardPrintsNothing) {
+  // Whatever the sound library would print goes to stderr (the descriptor, as a C
+  // library writes it), caught here in a file.
+  std::FILE* caught = std::tmpfile();
+  ASSERT_NE(caught, nullptr);
+  std::fflush(stderr);
+  const int saved = dup(2);
+  dup2(fileno(caught), 2);
+  {
+    TAudioOptions options;
+    options.Drivers = {"alsa", "dummy"};
+    const TAudioDevice device(options);
+    EXPECT_TRUE(device.IsOpen());
+  }
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string text;
+  std::rewind(caught);
+  for (int c; (c = std::fgetc(caught)) != EOF;) text += static_cast<char>(c);
+  std::fclose(caught);
+  EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
 }
 
 }  // namespace

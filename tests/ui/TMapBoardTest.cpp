@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <QPainter>
+#include <QFontMetrics>
 #include <QTest>
 #include <map>
 
@@ -90,6 +91,44 @@ TEST_F(TMapBoardTest, AClickOnAZoneReportsIt) {
   QObject::connect(&Board, &TMapBoard::ZoneClicked, [&](int zone) { clicked = zone; });
   QTest::mouseClick(&Board, Qt::LeftButton, {}, Inside("GER", 50, 60));
   EXPECT_EQ(clicked, Zone("GER"));
+}
+
+TEST_F(TMapBoardTest, ACrowdedZoneKeepsEveryIconAndCountAboveItsFooter) {
+  // Six groups by side and five active types in Germany, five groups in the North Sea: the
+  // strip between the footer's M: and R: labels and the zone's bottom edge stays as the
+  // empty zone draws it.
+  for (const char* code : {"GER", "sN"}) {
+    SCOPED_TRACE(code);
+    Game.State.CurrentNation = nNaziGermany;
+    TVexorTileBase& zone = Game.Tile(Zone(code));
+    zone.UnitCounts = {};
+    zone.ActiveUnits = {};
+    zone.ReserveUnits = {};
+    Board.ZoneChanged(zone);
+    const QImage empty = Render(code);
+    const bool land = zone.IsLand();
+    for (const TUnitType t : land ? std::vector<TUnitType>{utInfantry, utArmor, utFighter, utBomber}
+                                  : std::vector<TUnitType>{utTransport, utCarrier, utDestroyer, utSubmarine, utBattleship}) {
+      zone.UnitCounts[nNaziGermany][t] = 12;
+      zone.ActiveUnits[t] = 7;
+      zone.ReserveUnits[t] = 5;
+      zone.UnitCounts[nItaly][t] = 3;
+    }
+    if (land) zone.UnitCounts[nCanada][utInfantry] = 2;
+    Board.ZoneChanged(zone);
+    const QImage crowded = Render(code);
+    const int footerTop = zone.Bounds.Height - 2 - QFontMetrics(ZoneFont(8, false)).height();
+    int changed = 0;
+    for (int y = footerTop - 1; y < zone.Bounds.Height - 2; ++y)
+      for (int x = zone.Bounds.Width * 2 / 5; x < zone.Bounds.Width * 3 / 5; ++x)
+        changed += crowded.pixel(x, y) != empty.pixel(x, y);
+    EXPECT_EQ(changed, 0);
+    // The units are drawn all the same: the room above the footer shows them.
+    int drawn = 0;
+    for (int y = 50; y < footerTop - 1; ++y)
+      for (int x = 10; x < zone.Bounds.Width - 10; ++x) drawn += crowded.pixel(x, y) != empty.pixel(x, y);
+    EXPECT_GT(drawn, 500);
+  }
 }
 
 TEST_F(TMapBoardTest, ZoneNamesShowOnTheirSidesColours) {

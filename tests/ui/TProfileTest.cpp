@@ -50,8 +50,10 @@ TEST(TProfile, APipeOrAFileOverTheBoundIsNotReadAndLeftAlone) {
     SCOPED_TRACE(c.Path);
     TProfile profile(QString::fromStdString(c.Path));
     EXPECT_EQ(profile.Usable(), c.Usable);
-    TGameState gs;
-    profile.Read(gs);
+    THeadlessView view;
+    TGame game(view);
+    const TGameState& gs = game.State;
+    profile.Read(game);
     EXPECT_EQ(gs.MusicOn, c.Usable ? false : true);
     if (c.Usable) continue;
     profile.Write(gs);

@@ -66,6 +66,20 @@ TEST_F(TQtViewTest, TextInputReturnsTheTextOrRefuses) {
   EXPECT_EQ(value, "Team");
 }
 
+TEST_F(TQtViewTest, TheTextPromptIsWideEnoughForItsTitle) {
+  Frm->show();
+  const QString title = "Congratulations! You have made the National Bests";
+  int width = 0, needed = 0;
+  Answers.Then([&](QWidget* w) {
+    width = w->width();
+    needed = w->fontMetrics().horizontalAdvance(title);
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  std::string value;
+  Game().View.InputText(title.toStdString(), "Name:", value);
+  EXPECT_GT(width, needed + 100);  // the title and the frame's buttons
+}
+
 TEST_F(TQtViewTest, TheProfileIsReadAtCreationAndWrittenAtTheEnd) {
   Game().State.MusicOn = false;
   Game().State.AutoReserve = true;

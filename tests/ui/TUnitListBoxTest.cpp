@@ -43,29 +43,36 @@ TEST(TUnitListBoxTest, RowsAre18HighAndTheSelectionIsNavyUnlessSetOtherwise) {
   EXPECT_EQ(box.visualItemRect(box.item(1)).height(), 24);
 }
 
-TEST(TUnitListBoxTest, ASelectedRowIsWhiteOnTheSelectColourWithIconNameAndCount) {
-  TUnitListBox box;
-  box.SetSelectColor(QColor(192, 192, 192));
-  box.addItems({"0;3/5", "2;4"});
-  box.resize(220, 80);
-  box.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  box.setCurrentRow(0);
-  const QRect selected = box.visualItemRect(box.item(0));
-  const QImage row = box.viewport()->grab(selected).toImage();
-  const QImage other = box.viewport()->grab(box.visualItemRect(box.item(1))).toImage();
-  const int ratio = row.width() / selected.width();
-  bool white = false, icon = false;
-  for (int x = 0; x < row.width(); ++x)
-    for (int y = 0; y < row.height(); ++y) {
-      const QColor c = row.pixelColor(x, y);
-      if (x >= 30 * ratio && c == Qt::white) white = true;
-      if (x < 18 * ratio && c != QColor(192, 192, 192)) icon = true;
-    }
-  EXPECT_TRUE(white);
-  EXPECT_TRUE(icon);
-  EXPECT_EQ(row.pixelColor(row.width() - 2, row.height() / 2), QColor(192, 192, 192));
-  EXPECT_EQ(other.pixelColor(other.width() - 2, other.height() / 2), QColor(Qt::white));
+TEST(TUnitListBoxTest, ASelectedRowReadsOnTheSelectColourWithIconNameAndCount) {
+  // Black text on a light selection, white on a dark one.
+  const struct {
+    QColor Select, Ink;
+  } cases[] = {{QColor(192, 192, 192), Qt::black}, {QColor(0, 0, 128), Qt::white}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Select.name().toStdString());
+    TUnitListBox box;
+    box.SetSelectColor(c.Select);
+    box.addItems({"0;3/5", "2;4"});
+    box.resize(220, 80);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.setCurrentRow(0);
+    const QRect selected = box.visualItemRect(box.item(0));
+    const QImage row = box.viewport()->grab(selected).toImage();
+    const QImage other = box.viewport()->grab(box.visualItemRect(box.item(1))).toImage();
+    const int ratio = row.width() / selected.width();
+    bool ink = false, icon = false;
+    for (int x = 0; x < row.width(); ++x)
+      for (int y = 0; y < row.height(); ++y) {
+        const QColor p = row.pixelColor(x, y);
+        if (x >= 30 * ratio && p == c.Ink) ink = true;
+        if (x < 18 * ratio && p != c.Select) icon = true;
+      }
+    EXPECT_TRUE(ink);
+    EXPECT_TRUE(icon);
+    EXPECT_EQ(row.pixelColor(row.width() - 2, row.height() / 2), c.Select);
+    EXPECT_EQ(other.pixelColor(other.width() - 2, other.height() / 2), QColor(Qt::white));
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(TfrmGrantTest, OpensWithTheAlliesAndTheTreasuryAsMaximum) {
   Open(nUK, 5.0);
   EXPECT_EQ(Frm.windowTitle(), "Grant Resources");
   EXPECT_EQ(Frm.size(), QSize(406, 303));
-  EXPECT_EQ(Frm.palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_EQ(Frm.palette().color(QPalette::Window), QColor(0, 96, 0));  // dark enough for the lime titles
   EXPECT_EQ(Items(Frm.lbNations), QStringList({"0", "2", "3"}));
   EXPECT_EQ(Frm.lbNations->currentRow(), 0);
   EXPECT_EQ(Frm.lbNations->visualItemRect(Frm.lbNations->item(1)).height(), 24);

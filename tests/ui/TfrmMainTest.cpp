@@ -312,12 +312,15 @@ TEST_F(TfrmMainTest, AWindowWiderThanTheMapShowsBothEdgeButtons) {
   EXPECT_TRUE(Frm->pbTimeRight->isVisible());
 }
 
-TEST_F(TfrmMainTest, EdgeButtonsStayJustAboveTheStatusBarAfterAResize) {
+TEST_F(TfrmMainTest, EdgeButtonsStayInTheMapsBottomCornersAfterAResize) {
   Frm->show();
   Frm->resize(900, 640);
-  const int statusTop = Frm->panelStatus->mapTo(Frm.get(), QPoint(0, 0)).y();
-  EXPECT_EQ(Frm->pbTimeLeft->geometry(), QRect(0, statusTop - 15, 14, 14));
-  EXPECT_EQ(Frm->pbTimeRight->geometry(), QRect(900 - 14 - 21, statusTop - 15, 14, 14));
+  QCoreApplication::processEvents();
+  const QWidget* view = Frm->ScrollBox1->viewport();
+  const QPoint bottomLeft = view->mapTo(Frm.get(), view->rect().bottomLeft());
+  const QPoint bottomRight = view->mapTo(Frm.get(), view->rect().bottomRight());
+  EXPECT_EQ(Frm->pbTimeLeft->geometry(), QRect(bottomLeft.x(), bottomLeft.y() - 14, 14, 14));
+  EXPECT_EQ(Frm->pbTimeRight->geometry(), QRect(bottomRight.x() - 14, bottomRight.y() - 14, 14, 14));
 }
 
 TEST_F(TfrmMainTest, TheToggleClicksSwitchTheirSettingsAndPictures) {

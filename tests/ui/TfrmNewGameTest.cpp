@@ -31,7 +31,8 @@ class TfrmNewGameTest : public MainWindowTest {
 TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
   TfrmNewGame& d = Open();
   EXPECT_EQ(d.windowTitle(), "New Game Options");
-  const char* names[] = {"United States", "United Kingdom", "USSR", "France", "Germany", "Italy", "Japan"};
+  // Each name carries the letter that takes the focus to its toggle.
+  const char* names[] = {"&United States", "United &Kingdom", "USS&R", "&France", "&Germany", "&Italy", "&Japan"};
   for (int row = 0; row < NationCount; ++row) {
     EXPECT_EQ(d.flags[row]->objectName(), QString("Flag%1").arg(row + 1));
     EXPECT_EQ(d.flags[row]->Nation(), TfrmNewGame::RowNations[row]);
@@ -50,8 +51,8 @@ TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
     EXPECT_EQ(d.lblRandom[a]->text(), "  5.0");
     EXPECT_EQ(d.lblProd[a]->text(), " 1.00");
   }
-  EXPECT_EQ(d.cbFreeForAll->text(), "Free For All Mode");
-  EXPECT_EQ(d.cbSetupFile->text(), "Load Setup File");
+  EXPECT_EQ(d.cbFreeForAll->text(), "Free For &All Mode");
+  EXPECT_EQ(d.cbSetupFile->text(), "&Load Setup File");
   EXPECT_FALSE(d.lbSetupFiles->isVisible());
   EXPECT_EQ(d.pbOK->text(), "&OK");
   EXPECT_TRUE(d.pbOK->isDefault());

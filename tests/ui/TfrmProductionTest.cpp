@@ -81,7 +81,7 @@ TEST_F(TfrmProductionTest, ItShowsTheLastAccountingTheHistoryAndTheCommitment) {
   EXPECT_EQ(series->at(0), 10);
   EXPECT_EQ(series->at(2), 15);
   ASSERT_NE(ValueAxis(), nullptr);
-  EXPECT_EQ(ValueAxis()->max(), 15);
+  EXPECT_EQ(ValueAxis()->max(), 17);  // head-room above the highest bar, 15
   EXPECT_EQ(ValueAxis()->min(), 0);
   SaveShot(Frm, "frmProduction");
 }
@@ -130,7 +130,7 @@ TEST_F(TfrmProductionTest, ReopeningForAnotherNationRebuildsEverything) {
   // A loss shows as a loss, below the zero line.
   EXPECT_EQ(series->at(1), -4);
   EXPECT_EQ(ValueAxis()->min(), -4);
-  EXPECT_EQ(ValueAxis()->max(), 30);
+  EXPECT_EQ(ValueAxis()->max(), 33);  // 30 and head-room
 }
 
 TEST_F(TfrmProductionTest, BeforeAnyAccountingTheFieldsAreEmpty) {
@@ -177,7 +177,7 @@ TEST_F(TfrmProductionTest, ALongGameKeepsOneBarPerGameTurnAndFewLabels) {
   ASSERT_NE(series, nullptr);
   ASSERT_EQ(series->count(), 40);
   EXPECT_EQ(series->at(39), 40);
-  EXPECT_EQ(ValueAxis()->max(), 40);
+  EXPECT_EQ(ValueAxis()->max(), 44);  // 40 and head-room
   const auto axes = Frm.chartProdHistory->chart()->axes(Qt::Horizontal);
   ASSERT_EQ(axes.size(), 1);
   auto* turns = qobject_cast<QCategoryAxis*>(axes.first());

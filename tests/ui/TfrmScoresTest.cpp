@@ -59,7 +59,7 @@ TEST_F(TfrmScoresTest, ItShowsTheRankingTheHistoriesAndTheWayToVictory) {
     EXPECT_EQ(qobject_cast<QLineSeries*>(series)->count(), 2);
   auto* germany = qobject_cast<QLineSeries*>(Frm.chartHistory->chart()->series().at(nNaziGermany));
   EXPECT_EQ(germany->at(1), QPointF(2, 34));
-  EXPECT_EQ(UpperBound(Frm.chartHistory), 34);
+  EXPECT_EQ(UpperBound(Frm.chartHistory), 37);  // 34 and head-room
 
   EXPECT_EQ(Legends(Frm.chartAlliance), QStringList({"Allies", "Axis"}));
   auto* allies = qobject_cast<QLineSeries*>(Frm.chartAlliance->chart()->series().at(0));
@@ -67,7 +67,7 @@ TEST_F(TfrmScoresTest, ItShowsTheRankingTheHistoriesAndTheWayToVictory) {
   ASSERT_EQ(allies->count(), 2);
   EXPECT_EQ(allies->at(0).y(), 80);
   EXPECT_EQ(axis->at(1).y(), 60);
-  EXPECT_EQ(UpperBound(Frm.chartAlliance), 80);
+  EXPECT_EQ(UpperBound(Frm.chartAlliance), 87);  // 80 and head-room
 
   const auto current = Frm.chartCurrent->chart()->series();
   ASSERT_EQ(current.size(), 1);
@@ -144,7 +144,7 @@ TEST_F(TfrmScoresTest, ReopeningAfterAnotherGameTurnRebuildsTheCharts) {
   EXPECT_EQ(qobject_cast<QLineSeries*>(Frm.chartHistory->chart()->series().at(0))->count(), 3);
   // Past its mark the Axis percentage goes beyond 100.
   EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory:      125.0%");
-  EXPECT_EQ(UpperBound(Frm.chartAlliance), 150);
+  EXPECT_EQ(UpperBound(Frm.chartAlliance), 162);  // 150 and head-room
 }
 
 TEST_F(TfrmScoresTest, AtItsDesignSizeEveryControlLiesInsideTheDialog) {

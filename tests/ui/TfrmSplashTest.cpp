@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "flow/Calendar.h"
 #include "NetworkTestSupport.h"
 #include "model/TextHolders.h"
 #include "ui/TClickImage.h"
@@ -59,7 +61,11 @@ class TfrmSplashTest : public MainWindowTest {
 
 TEST_F(TfrmSplashTest, OpensWithItsCaptionPictureAndButtons) {
   EXPECT_EQ(Splash->windowTitle(), "Vexor 3.0");
-  EXPECT_FALSE(Splash->windowFlags() & Qt::WindowCloseButtonHint);
+  // A dialog's frame: a close button, nothing to minimise or maximise the game away.
+  EXPECT_TRUE(Splash->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(Splash->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // Nothing was autosaved: nothing to continue.
+  EXPECT_FALSE(Splash->pbContinue->isVisible());
   EXPECT_EQ(Splash->pbNewGame->text(), "Begin a &New Game");
   EXPECT_EQ(Splash->pbOpenGame->text(), "&Open a Saved Game");
   EXPECT_EQ(Splash->pbBeginNetwork->text(), "&Begin a Network Game");
@@ -150,6 +156,29 @@ TEST_F(TfrmSplashTest, OpeningASavedGameResumesIt) {
   EXPECT_EQ(Game().State.Turn, 1);
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   EXPECT_NE(std::find(Answers.Texts.begin(), Answers.Texts.end(), "Open a Saved Game"), Answers.Texts.end());
+}
+
+TEST_F(TfrmSplashTest, TheAutosavedGameIsOfferedWithItsNationAndTurnAndContinued) {
+  StartNewGame();  // Germany's turn of game turn 1 is autosaved as it begins
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(Game().Paths.AutosaveFile)));
+  Game().State.Turn = 0;
+  TfrmSplash again(Game(), Frm.get());
+  again.show();
+  ASSERT_TRUE(again.pbContinue->isVisible());
+  EXPECT_EQ(again.pbContinue->text(), "&Continue Last Game\nGermany, " + QString::fromStdString(TurnHeading(1)));
+  QTest::mouseClick(again.pbContinue, Qt::LeftButton);
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  EXPECT_EQ(Game().State.Turn, 1);
+  EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
+
+  // A file that is no saved game is not offered.
+  QFile broken(QString::fromStdString(Game().Paths.AutosaveFile));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("not a game");
+  broken.close();
+  TfrmSplash none(Game(), Frm.get());
+  none.show();
+  EXPECT_FALSE(none.pbContinue->isVisible());
 }
 
 TEST_F(TfrmSplashTest, CancellingTheOpenDialogKeepsTheDialogOpen) {

@@ -83,6 +83,12 @@ TEST_F(TfrmWaitingTest, ShownItFillsTheScreenWithTheFlagsNearTheCornersAndTheTim
     EXPECT_LT(std::abs(centre.y() - corners[i].y()), panel.height() / 8) << i;
     EXPECT_EQ(flags[i]->size(), QSize(31, 19)) << "flags keep their size";
   }
+  // Each flag stands as far from its corner's two edges as its mirror image does.
+  const QRect f1 = flags[0]->geometry(), f2 = flags[1]->geometry(), f3 = flags[2]->geometry();
+  EXPECT_EQ(f1.left() - panel.left(), panel.right() - f2.right());
+  EXPECT_EQ(f1.top() - panel.top(), panel.bottom() - f3.bottom());
+  EXPECT_EQ(f2.top(), f1.top());
+  EXPECT_EQ(flags[3]->geometry().topLeft(), QPoint(f2.left(), f3.top()));
   // The label and the button grew with the screen and stay inside it, the label above.
   EXPECT_GT(Frm.pbExitNetwork->width(), 240);
   EXPECT_TRUE(panel.contains(Frm.lblWaiting->geometry()));

@@ -1,0 +1,140 @@
+// Every text of every window reads, under the desktop's default colours and under a dark
+// scheme (Fusion with a dark palette): measured on the grabbed windows, the ink of each
+// label and field stands at least 4.5:1 against what it stands on.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <map>
+
+#include "MainWindowFixture.h"
+#include "military/AssignReserves.h"
+#include "ui/FixedColours.h"
+#include "ui/TfrmAbout.h"
+#include "ui/TfrmBuild.h"
+#include "ui/TfrmComputer.h"
+#include "ui/TfrmDeployment.h"
+#include "ui/TfrmGrant.h"
+#include "ui/TfrmHiScore.h"
+#include "ui/TfrmNewGame.h"
+#include "ui/TfrmNewTurn.h"
+#include "ui/TfrmProduction.h"
+#include "ui/TfrmReserves.h"
+#include "ui/TfrmScores.h"
+#include "ui/TfrmSplash.h"
+#include "ui/TfrmSystem.h"
+#include "ui/TfrmUnitList.h"
+
+namespace vexor::test {
+namespace {
+
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(53, 53, 53), base(25, 25, 25), blue(42, 130, 218);
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, Qt::white);
+  p.setColor(QPalette::Base, base);
+  p.setColor(QPalette::AlternateBase, window);
+  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::Button, window);
+  p.setColor(QPalette::ButtonText, Qt::white);
+  p.setColor(QPalette::BrightText, Qt::red);
+  p.setColor(QPalette::Link, blue);
+  p.setColor(QPalette::Highlight, blue);
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  p.setColor(QPalette::PlaceholderText, QColor(160, 160, 160));
+  return p;
+}
+
+// The colour most of the rectangle is painted in, and the contrast of the pixel that
+// stands out from it most.
+double InkContrast(const QImage& image, const QRect& rect) {
+  std::map<QRgb, int> counts;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb paper = 0;
+  int most = -1;
+  for (const auto& [rgb, n] : counts)
+    if (n > most) most = n, paper = rgb;
+  double best = 1.0;
+  for (const auto& [rgb, n] : counts) best = std::max(best, ContrastRatio(QColor(rgb), QColor(paper)));
+  return best;
+}
+
+class ContrastTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    StyleName = QApplication::style()->name();
+    Palette = QApplication::palette();
+    if (GetParam()) {
+      QApplication::setStyle(QStyleFactory::create("Fusion"));
+      QApplication::setPalette(DarkPalette());
+    }
+    Window = std::make_unique<TMainWindowHost>();
+  }
+  void TearDown() override {
+    Window.reset();
+    QApplication::setStyle(QStyleFactory::create(StyleName));
+    QApplication::setPalette(Palette);
+  }
+
+  // Every visible, enabled label and field with text in the window reads.
+  static void CheckWindow(QWidget* window) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.width() / qreal(window->width());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (!w->isVisible() || !w->isEnabled() || w->window() != window) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) text = label->text();
+      // A selection shows in the desktop's own colours, which no window fixes.
+      if (auto* field = qobject_cast<QLineEdit*>(w); field && !field->hasSelectedText()) text = field->text();
+      if (text.trimmed().isEmpty() || w->height() < 6) continue;
+      const QRect r(w->mapTo(window, QPoint(0, 0)) * ratio, w->size() * ratio);
+      const QRect inside = r.intersected(shot.rect());
+      if (inside.isEmpty()) continue;
+      EXPECT_GE(InkContrast(shot, inside), 4.5) << w->objectName().toStdString() << " \"" << text.toStdString() << "\"";
+    }
+    window->hide();
+  }
+
+  struct TMainWindowHost : MainWindowTest {
+    TMainWindowHost() { SetUp(); }
+    void TestBody() override {}
+    using MainWindowTest::Frm;
+    using MainWindowTest::Game;
+    using MainWindowTest::StartNewGame;
+  };
+
+  QString StyleName;
+  QPalette Palette;
+  std::unique_ptr<TMainWindowHost> Window;
+};
+
+TEST_P(ContrastTest, EveryTextReads) {
+  TfrmMain& frm = *Window->Frm;
+  Window->StartNewGame();
+  Window->Game().ClickZone(Window->Game().World.IndexOf("GER"));
+  CheckWindow(&frm);
+  for (QWidget* window : std::initializer_list<QWidget*>{frm.frmBuild, frm.frmNewGame, frm.frmSystem, frm.frmProduction,
+                                                         frm.frmScores, frm.frmGrant, frm.frmAbout, frm.frmHiScore,
+                                                         frm.frmDeployment, frm.frmUnitList, frm.frmNewTurn, frm.frmComputer})
+    CheckWindow(window);
+  const std::optional<TAssignReserves> split = Window->Game().OpenAssignReserves();
+  ASSERT_TRUE(split);
+  TfrmReserves reserves(Window->Game(), *split, &frm);
+  CheckWindow(&reserves);
+  TfrmSplash splash(Window->Game(), &frm);
+  CheckWindow(&splash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ContrastTest, ::testing::Values(false, true),
+                         [](const auto& c) { return c.param ? "DarkFusion" : "Default"; });
+
+}  // namespace
+}  // namespace vexor::test

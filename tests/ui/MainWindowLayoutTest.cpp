@@ -1,0 +1,64 @@
+// The main window's own layout: what must always fit and what must never cover what.
+#include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "ui/TClickImage.h"
+#include "ui/TfrmComputer.h"
+
+namespace vexor::test {
+namespace {
+
+using MainWindowLayoutTest = MainWindowTest;
+
+QRect InWindow(const QWidget* w, const QWidget* window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+TEST_F(MainWindowLayoutTest, TheWindowNeverGetsTooSmallForItsBars) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  Frm->resize(400, 300);
+  QCoreApplication::processEvents();
+  const QRect window = Frm->rect();
+  // Every button of the command bar and every part of the status bar can be clicked.
+  for (QToolButton* button : Frm->panelToolbar->findChildren<QToolButton*>())
+    EXPECT_TRUE(window.contains(InWindow(button, Frm.get()))) << button->objectName().toStdString();
+  for (QWidget* part : std::initializer_list<QWidget*>{Frm->lblZone, Frm->imWav, Frm->imMusic, Frm->imAuto})
+    EXPECT_TRUE(window.contains(InWindow(part, Frm.get()))) << part->objectName().toStdString();
+  // The toggles keep clear of the zone's name.
+  EXPECT_FALSE(InWindow(Frm->imWav, Frm.get()).intersects(InWindow(Frm->lblZone, Frm.get())));
+  EXPECT_GT(Frm->ScrollBox1->viewport()->height(), 100);
+}
+
+TEST_F(MainWindowLayoutTest, TheEdgeButtonsLeaveTheScrollArrowsFree) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  for (const QSize size : {QSize(1000, 700), QSize(1280, 1000), Frm->minimumSize()}) {
+    Frm->resize(size);
+    QCoreApplication::processEvents();
+    const QRect view = InWindow(Frm->ScrollBox1->viewport(), Frm.get());
+    for (QToolButton* edge : {Frm->pbTimeLeft, Frm->pbTimeRight}) {
+      const QRect r(edge->pos(), edge->size());
+      EXPECT_TRUE(view.contains(r)) << edge->objectName().toStdString() << " at " << size.width();
+      for (QScrollBar* bar : {Frm->ScrollBox1->horizontalScrollBar(), Frm->ScrollBox1->verticalScrollBar()})
+        if (bar->isVisible()) {
+          EXPECT_FALSE(r.intersects(InWindow(bar, Frm.get()))) << edge->objectName().toStdString();
+        }
+    }
+  }
+}
+
+TEST_F(MainWindowLayoutTest, TheCommandBarIsDisabledWhileAComputerNationPlays) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  Frm->frmComputer->cbAutoClose->setChecked(true);
+  bool enabledDuring = true;
+  Frm->RunComputerTurn([&] { enabledDuring = Frm->panelToolbar->isEnabled(); });
+  EXPECT_FALSE(enabledDuring);
+  EXPECT_TRUE(Frm->panelToolbar->isEnabled());
+}
+
+}  // namespace
+}  // namespace vexor::test
