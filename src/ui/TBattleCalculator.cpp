@@ -28,7 +28,7 @@ TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& labe
       // Its battles are fought on a scratch game of its own, never with the game's generator.
       Simulator(std::make_unique<TBattleSimulator>(QRandomGenerator::global()->generate64())) {
   Label.setObjectName("lblOdds");
-  Label.setToolTip("Attack odds: the computer player's estimate and the share of " +
+  Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of ") +
                    QString::number(CalculatorTrials) + " simulated attacks won");
   Label.hide();
   Rest.setSingleShot(true);
