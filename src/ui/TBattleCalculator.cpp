@@ -32,8 +32,8 @@ TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& labe
             QMetaObject::invokeMethod(this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
           })) {
   Label.setObjectName("lblOdds");
-  Label.setToolTip("Attack odds: the computer player's estimate and the share of simulated attacks won (up to " +
-                   QString::number(CalculatorTrials) + ")");
+  Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of ") +
+                   QString::number(CalculatorTrials) + " simulated attacks won");
   Label.hide();
   Rest.setSingleShot(true);
   Rest.setInterval(RestMs);

@@ -2,9 +2,11 @@
 #include "ui/THelpViewer.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -79,7 +81,7 @@ class THelpKeyFilter : public QObject {
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   setObjectName("frmHelp");
-  setWindowTitle("Vexor Help");
+  setWindowTitle(tr("Vexor Help"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(false);
   setSizeGripEnabled(true);
@@ -90,9 +92,9 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   Browser->setOpenExternalLinks(true);
   Browser->setSearchPaths({QString::fromStdString(DataDirectory()) + "help"});
 
-  pbContents = new QPushButton("C&ontents", this);
-  pbBack = new QPushButton("&Back", this);
-  pbClose = new QPushButton("&Close", this);
+  pbContents = new QPushButton(tr("C&ontents"), this);
+  pbBack = new QPushButton(tr("&Back"), this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbBack->setEnabled(false);
   for (QPushButton* pb : {pbContents, pbBack}) pb->setAutoDefault(false);
   pbClose->setDefault(true);
@@ -111,7 +113,17 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-QString THelpViewer::ManualPath() { return QString::fromStdString(FindDataFile("help/vexor.html")); }
+// The manual in the interface's language (help/vexor_de.html) when the data folder has it,
+// else the English one.
+QString THelpViewer::ManualPath() {
+  const QString language = QLocale().name().section('_', 0, 0);
+  if (!language.isEmpty() && language != "en" && language != "C") {
+    const QString translated =
+        QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return QString::fromStdString(FindDataFile("help/vexor.html"));
+}
 
 QString THelpViewer::ContextAnchor(int context) {
   switch (context) {

@@ -18,6 +18,7 @@
 #include "ui/TfrmMain.h"
 #include "ui/TfrmNetwork.h"
 #include "ui/TfrmWaiting.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -65,14 +66,14 @@ int TQtView::InputWidthFor(const QString& title, const QFontMetrics& metrics) {
 
 QString TQtView::MessageCaption(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return "Warning";
-    case TMsgKind::Confirmation: return "Confirm";
-    default: return "Information";
+    case TMsgKind::Warning: return QCoreApplication::translate("TQtView", "Warning");
+    case TMsgKind::Confirmation: return QCoreApplication::translate("TQtView", "Confirm");
+    default: return QCoreApplication::translate("TQtView", "Information");
   }
 }
 
 TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
-  QMessageBox box(Icon(kind), MessageCaption(kind), QString::fromStdString(text), Buttons(buttons), &Main);
+  QMessageBox box(Icon(kind), MessageCaption(kind), GameText(text), Buttons(buttons), &Main);
   if (buttons == TMsgButtons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
   if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   box.exec();
@@ -81,8 +82,8 @@ TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButt
 
 bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {
   QInputDialog dialog(&Main);
-  dialog.setWindowTitle(QString::fromStdString(caption));
-  dialog.setLabelText(QString::fromStdString(prompt));
+  dialog.setWindowTitle(GameText(caption));
+  dialog.setLabelText(GameText(prompt));
   dialog.setTextValue(QString::fromStdString(value));
   // Wide enough for its title, with room for the frame's buttons beside it (the dialog's
   // layout sets its least size from its parts, so the field is made that wide).
@@ -133,7 +134,7 @@ void TQtView::RememberSavesFolder(const QString& file) {
 
 bool TQtView::ChooseSaveGameFile(std::string& path) {
   const QString start = LastSaveName.isEmpty() ? SavesFolder() : LastSaveName;
-  QFileDialog dialog(&Main, "Save Game", start, GameFilter);
+  QFileDialog dialog(&Main, QCoreApplication::translate("TQtView", "Save Game"), start, GameFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(GameExtension);
@@ -147,7 +148,7 @@ bool TQtView::ChooseSaveGameFile(std::string& path) {
 bool TQtView::ChooseOpenGameFile(std::string& path) {
   const QString saves = SavesFolder();
   const QString start = LastOpenName.isEmpty() ? saves : LastOpenName;
-  QFileDialog dialog(&Main, "Open a Saved Game", start, GameFilter);
+  QFileDialog dialog(&Main, QCoreApplication::translate("TQtView", "Open a Saved Game"), start, GameFilter);
   // The saves folder and the autosave's folder are a click away wherever the dialog starts.
   QList<QUrl> places = dialog.sidebarUrls();
   places << QUrl::fromLocalFile(QDir(saves).absolutePath());

@@ -14,7 +14,7 @@ namespace vexor {
 TTouchScroller::TTouchScroller(QWidget* parent) : QWidget(parent) {
   setObjectName("TouchScroller1");
   setCursor(Qt::CrossCursor);
-  setToolTip("Click and Drag Locator");
+  setToolTip(tr("Click and Drag Locator"));
 }
 
 void TTouchScroller::SetScrollBox(QScrollArea* box) {

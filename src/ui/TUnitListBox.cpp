@@ -5,6 +5,7 @@
 
 #include "model/Messages.h"
 #include "ui/TIconPalette.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -59,7 +60,7 @@ void TUnitListBox::DrawItem(QPainter& painter, const QRect& rect, int row, bool 
   }
   const QRect text = rect.adjusted(NameLeft, 0, -CountRight, 0);
   painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
+                   GameText(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
   painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, unit.Count);
 }
 

@@ -18,14 +18,14 @@ constexpr int LogoSize = 128;
 
 TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   setObjectName("frmAbout");
-  setWindowTitle("About Vexor");
+  setWindowTitle(tr("About Vexor"));
 
   imLogo = new QLabel(this);
   imLogo->setObjectName("imLogo");
   imLogo->setFixedSize(LogoSize, LogoSize);
   imLogo->setPixmap(ArtPixmap("imLogo", QSize(LogoSize, LogoSize)));
 
-  lblProduct = new QLabel("Vexor", this);
+  lblProduct = new QLabel(tr("Vexor"), this);
   lblProduct->setObjectName("lblProduct");
   QFont product = SerifFont();
   product.setPointSize(28);
@@ -38,7 +38,7 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
   connect(pbOK, &QPushButton::clicked, this, &QDialog::accept);

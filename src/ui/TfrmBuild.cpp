@@ -12,10 +12,12 @@
 #include <QVBoxLayout>
 
 #include "flow/Game.h"
+#include "model/TextHolders.h"
 #include "ui/FitFont.h"
 #include "ui/FixedColours.h"
 #include "ui/TIconPalette.h"
 #include "ui/TUnitListBox.h"
+#include "ui/Translations.h"
 #include "ui/ValueBar.h"
 
 namespace vexor {
@@ -39,7 +41,7 @@ QString Item(TUnitType type, int count) { return QString("%1;%2").arg(int(type))
 
 TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmBuild");
-  setWindowTitle("Build Forces");
+  setWindowTitle(tr("Build Forces"));
   setFixedSize(622, 423);
   FixWindowColours(*this, Qt::black, Silver);
 
@@ -59,8 +61,8 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   dfFactories->setObjectName("dfFactories");
 
   auto* left = new QGridLayout;
-  left->addWidget(new QLabel("Unit Types", this), 0, 0);
-  left->addWidget(new QLabel("Quantity to Build", this), 0, 1);
+  left->addWidget(new QLabel(tr("Unit Types"), this), 0, 0);
+  left->addWidget(new QLabel(tr("Quantity to Build"), this), 0, 1);
   left->addWidget(lbUnits, 1, 0);
   left->addWidget(lbBuild, 1, 1);
   left->addWidget(scrollBuild, 2, 0, 1, 2);
@@ -103,11 +105,11 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   unit->addLayout(strengths);
   unit->addWidget(memoNotes, 1);
 
-  pbActive = new QPushButton("Build into &Active", this);
+  pbActive = new QPushButton(tr("Build into &Active"), this);
   pbActive->setObjectName("pbActive");
-  pbReserves = new QPushButton("Build into &Reserves", this);
+  pbReserves = new QPushButton(tr("Build into &Reserves"), this);
   pbReserves->setObjectName("pbReserves");
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
   pbCancel->setDefault(true);
   auto* buttons = new QHBoxLayout;
@@ -165,14 +167,16 @@ void TfrmBuild::SelectRow(int row) {
   lbBuild->setCurrentRow(row);
   const TUnitType type = Build.SelectedType();
   const TBuildUnitDetails details = BuildUnitDetails(Game.State, type);
-  lblName->setText(QString::fromStdString(details.Name));
+  lblName->setText(GameText(details.Name));
   if (const QPixmap* icon = TIconPalette::Instance().UnitIcon(type, IconKindSelf)) imUnit->setPixmap(*icon);
   dfAttack->setText(QString::number(details.Attack));
   dfDefense->setText(QString::number(details.Defense));
   dfMove->setText(QString::number(details.Movement));
   dfCost->setText(QString::number(details.Cost));
   // The note fits its box without scrolling: a large desktop font is set smaller.
-  const QString notes = QString::fromStdString(details.Notes);
+  QStringList lines;
+  for (const std::string& line : UnitNotes(static_cast<int>(type)).Strings) lines << GameText(line, UnitNotesContext);
+  const QString notes = lines.join(' ');
   QFont noteFont = font();
   const int margin = 2 * int(memoNotes->document()->documentMargin()) + 2;
   const int room = memoNotes->contentsRect().width() - margin;

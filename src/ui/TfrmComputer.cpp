@@ -14,6 +14,7 @@
 #include "ui/FixedColours.h"
 #include "ui/TFlag.h"
 #include "ui/SerifFont.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -28,7 +29,7 @@ constexpr int CaptionPixels = 19;
 TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game) {
   setObjectName("frmComputer");
-  setWindowTitle("Computer Player");
+  setWindowTitle(tr("Computer Player"));
   setFixedSize(514, 347);
   FixWindowColours(*this, Qt::black, Grey);
 
@@ -38,7 +39,7 @@ TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
   panelComputer->setFrameStyle(QFrame::Panel | QFrame::Raised);
   // The navy caption stands on a light panel under any desktop palette.
   FixWindowColours(*panelComputer, Qt::black, WindowGrey);
-  lblComputer = new QLabel("United States is Acting...", panelComputer);
+  lblComputer = new QLabel(tr("United States is Acting..."), panelComputer);
   lblComputer->setObjectName("lblComputer");
   // The caption is centred in the room right of the flag.
   lblComputer->setGeometry(CaptionLeft, 2, panelComputer->width() - CaptionLeft - 8, panelComputer->height() - 4);
@@ -69,12 +70,12 @@ TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
   logPal.setColor(QPalette::Text, Qt::black);
   memoComputer->setPalette(logPal);
 
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   pbClose->setGeometry(392, 316, 113, 29);
   pbClose->setDefault(true);
   pbClose->hide();
-  cbAutoClose = new QCheckBox("Auto-Close", this);
+  cbAutoClose = new QCheckBox(tr("Auto-Close"), this);
   cbAutoClose->setObjectName("cbAutoClose");
   // The box keeps the place it was given; it grows to the left when the font needs more.
   const int width = std::max(81, cbAutoClose->sizeHint().width());
@@ -168,7 +169,7 @@ void TfrmComputer::done(int result) {
 }
 
 void TfrmComputer::SetCaption(TMsg message) {
-  lblComputer->setText(QString::fromStdString(NationAdjective(Game.State.CurrentNation) + Message(message)));
+  lblComputer->setText(GameText(NationAdjective(Game.State.CurrentNation) + Message(message)));
   FitFontToWidth(lblComputer, CaptionPixels, lblComputer->width(), 12);
 }
 

@@ -41,7 +41,7 @@ void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
 
 TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmDeployment");
-  setWindowTitle("Troop Deployment");
+  setWindowTitle(tr("Troop Deployment"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(false);
   resize(260, 420);
@@ -53,12 +53,12 @@ TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), 
   lbAircraft->OnDrawItem = [this](QPainter& p, const QRect& r, int row, bool) {
     DrawRow(lbAircraft, p, r, row, false);
   };
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Forces Movement Allowance:", this));
+  layout->addWidget(new QLabel(tr("Forces Movement Allowance:"), this));
   layout->addWidget(lbForces, 3);
-  layout->addWidget(new QLabel("Unbased Aircraft:", this));
+  layout->addWidget(new QLabel(tr("Unbased Aircraft:"), this));
   layout->addWidget(lbAircraft, 1);
   layout->addWidget(pbClose, 0, Qt::AlignRight);
   connect(pbClose, &QPushButton::clicked, this, &QDialog::hide);

@@ -17,6 +17,7 @@
 #include "ui/FlagBitmaps.h"
 #include "ui/TOwnerDrawListBox.h"
 #include "ui/SerifFont.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -45,7 +46,7 @@ QLabel* TitleLabel(const QString& text, QWidget* parent) {
 
 TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmGrant");
-  setWindowTitle("Grant Resources");
+  setWindowTitle(tr("Grant Resources"));
   setFixedSize(406, 303);
   FixWindowColours(*this, InkOn(Green), Green);
 
@@ -65,10 +66,10 @@ TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   spinResources->setObjectName("spinResources");
   spinResources->setRange(1, 100);
   spinResources->setValue(1);
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
 
   auto* right = new QVBoxLayout;
@@ -116,7 +117,7 @@ void TfrmGrant::lbNationsDrawItem(QPainter& painter, const QRect& rect, int row,
   if (const QPixmap* flag = FlagBitmap(nation))
     painter.drawPixmap(rect.left() + 2, rect.top() + (rect.height() - FlagHeight) / 2, *flag);
   painter.drawText(rect.adjusted(NameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(NationName(static_cast<TNation>(nation))));
+                   GameText(NationName(static_cast<TNation>(nation))));
 }
 
 void TfrmGrant::pbOKClick() {

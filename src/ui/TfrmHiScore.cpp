@@ -38,12 +38,12 @@ void Text(QPainter& painter, int x, int y, const QString& text, bool bold, const
 
 TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmHiScore");
-  setWindowTitle("High Score Gallery");
+  setWindowTitle(tr("High Score Gallery"));
   setFixedSize(FormWidth, FormHeight);
   // The headings' navy and maroon fix the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
 
-  panelHeading = new QLabel("Vexor High Score Gallery", this);
+  panelHeading = new QLabel(tr("Vexor High Score Gallery"), this);
   panelHeading->setObjectName("panelHeading");
   panelHeading->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panelHeading->setLineWidth(2);
@@ -71,11 +71,11 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
 
   // Below the national bests, level with the bottom of the alliance lists.
   const QRect closePlace(FormWidth - Margin - 88, ListTop + ListHeight - 32, 88, 32);
-  pbSystemClose = new QPushButton("&Close", this);
+  pbSystemClose = new QPushButton(tr("&Close"), this);
   pbSystemClose->setObjectName("pbSystemClose");
   pbSystemClose->setDefault(true);
   pbSystemClose->setGeometry(closePlace);
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   pbClose->setAutoDefault(false);
   pbClose->setGeometry(closePlace);

@@ -59,6 +59,7 @@
 #include "ui/TfrmSplash.h"
 #include "ui/TfrmSystem.h"
 #include "ui/TfrmUnitList.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -109,7 +110,7 @@ class TOnFirstPaint : public QObject {
 TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
     : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
   setObjectName("frmMain");
-  setWindowTitle("Vexor 3.0");
+  setWindowTitle(tr("Vexor 3.0"));
 
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -179,7 +180,7 @@ QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int
                                   void (TfrmMain::*handler)()) {
   auto* button = new QToolButton(panelToolbar);
   button->setObjectName(name);
-  button->setToolTip(hint);
+  button->setToolTip(tr(hint));
   button->setGeometry(x, y, ToolSize, ToolSize);
   button->setIcon(ArtIcon(name));
   button->setIconSize(QSize(ToolSize - 4, ToolSize - 4));
@@ -200,32 +201,32 @@ void TfrmMain::CreateToolbar() {
   buttons.setColor(QPalette::ButtonText, Qt::black);
   panelToolbar->setPalette(buttons);
   constexpr int top = 4, bottom = 36;
-  pbManage = ToolButton("pbManage", "Assign Acitve/Reserves", 16, top, &TfrmMain::pbReservesClick);
-  pbSwapReserves = ToolButton("pbSwapReserves", "Swap Actives/Reserves", 16, bottom, &TfrmMain::pbSwapReservesClick);
-  pbActivateAll = ToolButton("pbActivateAll", "Activate All Units", 48, top, &TfrmMain::pbActivateAllClick);
-  pbReserveAll = ToolButton("pbReserveAll", "Place All Units in Reserve", 48, bottom, &TfrmMain::pbReserveAllClick);
-  pbActiveLand = ToolButton("pbActiveLand", "Activate Land Units", 80, top, &TfrmMain::pbActiveLandClick);
-  pbReserveLand = ToolButton("pbReserveLand", "Place Land Units in Reserve", 80, bottom, &TfrmMain::pbReserveLandClick);
-  pbActiveAir = ToolButton("pbActiveAir", "Activate Air Units", 112, top, &TfrmMain::pbActiveAirClick);
-  pbReserveAir = ToolButton("pbReserveAir", "Place Air Units in Reserve", 112, bottom, &TfrmMain::pbReserveAirClick);
-  pbActiveSea = ToolButton("pbActiveSea", "Activate Sea Units", 144, top, &TfrmMain::pbActiveSeaClick);
-  pbReserveSea = ToolButton("pbReserveSea", "Place Sea Units in Reserve", 144, bottom, &TfrmMain::pbReserveSeaClick);
-  pbAirStrike = ToolButton("pbAirStrike", "Air Strike", 184, top, &TfrmMain::pbAirStrikeClick);
-  pbBomb = ToolButton("pbBomb", "Strategic Bombing", 184, bottom, &TfrmMain::pbBombClick);
-  pbKamakazi = ToolButton("pbKamakazi", "Kamakazi", 216, top, &TfrmMain::pbKamakaziClick);
-  pbABomb = ToolButton("pbABomb", "Atomic Bomb", 216, bottom, &TfrmMain::pbABombClick);
-  pbBuildUnit = ToolButton("pbBuildUnit", "Build Units", 256, top, &TfrmMain::pbBuildUnitClick);
-  pbBuildFactory = ToolButton("pbBuildFactory", "Build Factory", 256, bottom, &TfrmMain::pbBuildFactoryClick);
-  pbBuildAA = ToolButton("pbBuildAA", "Build AA Gun", 288, top, &TfrmMain::pbBuildAAClick);
-  pbBuildAirfield = ToolButton("pbBuildAirfield", "Build Air Field", 288, bottom, &TfrmMain::pbBuildAirfieldClick);
-  pbResearch = ToolButton("pbResearch", "Atmoic Research", 320, top, &TfrmMain::pbResearchClick);
-  pbGrant = ToolButton("pbGrant", "Grant Resources", 320, bottom, &TfrmMain::pbGrantClick);
-  pbViewUnits = ToolButton("pbViewUnits", "Unit List", 360, top, &TfrmMain::pbViewUnitsClick);
-  pbViewProd = ToolButton("pbViewProd", "Production This Turn", 360, bottom, &TfrmMain::pbViewProdClick);
-  pbScores = ToolButton("pbScores", "Scores", 392, top, &TfrmMain::pbScoresClick);
-  pbDeployment = ToolButton("pbDeployment", "Troop Deployment", 392, bottom, &TfrmMain::pbDeploymentClick);
-  pbSystem = ToolButton("pbSystem", "System Functions", 432, top, &TfrmMain::pbSystemClick);
-  pbEndTurn = ToolButton("pbEndTurn", "End Turn", 432, bottom, &TfrmMain::pbEndTurnClick);
+  pbManage = ToolButton("pbManage", QT_TR_NOOP("Assign Acitve/Reserves"), 16, top, &TfrmMain::pbReservesClick);
+  pbSwapReserves = ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
+  pbActivateAll = ToolButton("pbActivateAll", QT_TR_NOOP("Activate All Units"), 48, top, &TfrmMain::pbActivateAllClick);
+  pbReserveAll = ToolButton("pbReserveAll", QT_TR_NOOP("Place All Units in Reserve"), 48, bottom, &TfrmMain::pbReserveAllClick);
+  pbActiveLand = ToolButton("pbActiveLand", QT_TR_NOOP("Activate Land Units"), 80, top, &TfrmMain::pbActiveLandClick);
+  pbReserveLand = ToolButton("pbReserveLand", QT_TR_NOOP("Place Land Units in Reserve"), 80, bottom, &TfrmMain::pbReserveLandClick);
+  pbActiveAir = ToolButton("pbActiveAir", QT_TR_NOOP("Activate Air Units"), 112, top, &TfrmMain::pbActiveAirClick);
+  pbReserveAir = ToolButton("pbReserveAir", QT_TR_NOOP("Place Air Units in Reserve"), 112, bottom, &TfrmMain::pbReserveAirClick);
+  pbActiveSea = ToolButton("pbActiveSea", QT_TR_NOOP("Activate Sea Units"), 144, top, &TfrmMain::pbActiveSeaClick);
+  pbReserveSea = ToolButton("pbReserveSea", QT_TR_NOOP("Place Sea Units in Reserve"), 144, bottom, &TfrmMain::pbReserveSeaClick);
+  pbAirStrike = ToolButton("pbAirStrike", QT_TR_NOOP("Air Strike"), 184, top, &TfrmMain::pbAirStrikeClick);
+  pbBomb = ToolButton("pbBomb", QT_TR_NOOP("Strategic Bombing"), 184, bottom, &TfrmMain::pbBombClick);
+  pbKamakazi = ToolButton("pbKamakazi", QT_TR_NOOP("Kamakazi"), 216, top, &TfrmMain::pbKamakaziClick);
+  pbABomb = ToolButton("pbABomb", QT_TR_NOOP("Atomic Bomb"), 216, bottom, &TfrmMain::pbABombClick);
+  pbBuildUnit = ToolButton("pbBuildUnit", QT_TR_NOOP("Build Units"), 256, top, &TfrmMain::pbBuildUnitClick);
+  pbBuildFactory = ToolButton("pbBuildFactory", QT_TR_NOOP("Build Factory"), 256, bottom, &TfrmMain::pbBuildFactoryClick);
+  pbBuildAA = ToolButton("pbBuildAA", QT_TR_NOOP("Build AA Gun"), 288, top, &TfrmMain::pbBuildAAClick);
+  pbBuildAirfield = ToolButton("pbBuildAirfield", QT_TR_NOOP("Build Air Field"), 288, bottom, &TfrmMain::pbBuildAirfieldClick);
+  pbResearch = ToolButton("pbResearch", QT_TR_NOOP("Atmoic Research"), 320, top, &TfrmMain::pbResearchClick);
+  pbGrant = ToolButton("pbGrant", QT_TR_NOOP("Grant Resources"), 320, bottom, &TfrmMain::pbGrantClick);
+  pbViewUnits = ToolButton("pbViewUnits", QT_TR_NOOP("Unit List"), 360, top, &TfrmMain::pbViewUnitsClick);
+  pbViewProd = ToolButton("pbViewProd", QT_TR_NOOP("Production This Turn"), 360, bottom, &TfrmMain::pbViewProdClick);
+  pbScores = ToolButton("pbScores", QT_TR_NOOP("Scores"), 392, top, &TfrmMain::pbScoresClick);
+  pbDeployment = ToolButton("pbDeployment", QT_TR_NOOP("Troop Deployment"), 392, bottom, &TfrmMain::pbDeploymentClick);
+  pbSystem = ToolButton("pbSystem", QT_TR_NOOP("System Functions"), 432, top, &TfrmMain::pbSystemClick);
+  pbEndTurn = ToolButton("pbEndTurn", QT_TR_NOOP("End Turn"), 432, bottom, &TfrmMain::pbEndTurnClick);
 
   TouchScroller1 = new TTouchScroller(panelToolbar);
   TouchScroller1->setGeometry(472, 4, 97, 65);
@@ -233,15 +234,15 @@ void TfrmMain::CreateToolbar() {
   pbHelp = new QToolButton(panelToolbar);
   pbHelp->setObjectName("pbHelp");
   pbHelp->setGeometry(576, 4, 41, 65);
-  pbHelp->setText("Help");
+  pbHelp->setText(tr("Help"));
   pbHelp->setIcon(ArtIcon("pbHelp"));
   pbHelp->setIconSize(QSize(37, 61));
   connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
 
   pbUndo = new QToolButton(panelToolbar);
   pbUndo->setObjectName("pbUndo");
-  pbUndo->setToolTip("Undo");
-  pbUndo->setText("Undo");
+  pbUndo->setToolTip(tr("Undo"));
+  pbUndo->setText(tr("Undo"));
   pbUndo->setGeometry(624, 4, 41, 65);
   pbUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   pbUndo->setIconSize(QSize(24, 24));
@@ -307,13 +308,13 @@ void TfrmMain::CreateStatusBar() {
 
   flagPlayer = new TFlag(panelStatus);
   flagPlayer->setObjectName("flagPlayer");
-  flagPlayer->setToolTip("Current Player");
+  flagPlayer->setToolTip(tr("Current Player"));
   flagPlayer->move(6, 5);
   flagPlayer->SetNation(nUSA);
 
   lblPlayer = new QLabel(panelStatus);
   lblPlayer->setObjectName("lblPlayer");
-  lblPlayer->setToolTip("Current Player");
+  lblPlayer->setToolTip(tr("Current Player"));
   lblPlayer->setGeometry(44, 2, 124, StatusHeight - 4);
   QFont bold = lblPlayer->font();
   bold.setBold(true);
@@ -326,20 +327,20 @@ void TfrmMain::CreateStatusBar() {
 
   gResources = new TGauge(panelStatus);
   gResources->setObjectName("gResources");
-  gResources->setToolTip("Resources");
+  gResources->setToolTip(tr("Resources"));
   gResources->setGeometry(226, 6, 160, 17);
   gResources->hide();
 
   flagZone = new TFlag(panelStatus);
   flagZone->setObjectName("flagZone");
-  flagZone->setToolTip("Zone Owner");
+  flagZone->setToolTip(tr("Zone Owner"));
   flagZone->move(400, 5);
   flagZone->SetNation(nUSA);
   flagZone->hide();
 
   lblZone = new QLabel(panelStatus);
   lblZone->setObjectName("lblZone");
-  lblZone->setToolTip("Current Zone");
+  lblZone->setToolTip(tr("Current Zone"));
   lblZone->setGeometry(438, 2, 260, StatusHeight - 4);
   lblZone->setFont(bold);
 
@@ -350,13 +351,13 @@ void TfrmMain::CreateStatusBar() {
   toggles->addStretch(1);
   imWav = new TClickImage(panelStatus);
   imWav->setObjectName("imWav");
-  imWav->setToolTip("Sound Effects");
+  imWav->setToolTip(tr("Sound Effects"));
   imMusic = new TClickImage(panelStatus);
   imMusic->setObjectName("imMusic");
-  imMusic->setToolTip("Music");
+  imMusic->setToolTip(tr("Music"));
   imAuto = new TClickImage(panelStatus);
   imAuto->setObjectName("imAuto");
-  imAuto->setToolTip("Place Units in Destination Zone into Reserve when Moving");
+  imAuto->setToolTip(tr("Place Units in Destination Zone into Reserve when Moving"));
   for (TClickImage* image : {imWav, imMusic, imAuto}) {
     image->setFixedSize(13, 14);
     toggles->addWidget(image);
@@ -397,7 +398,7 @@ void TfrmMain::RefreshResources() {
 
 void TfrmMain::ShowCurrentPlayer() {
   const TGameState& gs = Game().State;
-  lblPlayer->setText(QString::fromStdString(NationName(gs.CurrentNation)));
+  lblPlayer->setText(GameText(NationName(gs.CurrentNation)));
   QPalette pal = lblPlayer->palette();
   pal.setColor(QPalette::WindowText, NationSide(gs, gs.CurrentNation, true) == sideAllies ? Navy : Maroon);
   lblPlayer->setPalette(pal);

@@ -21,9 +21,9 @@ constexpr int ListHeight = NationCount * ItemHeight + 6;
 
 TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmNetwork");
-  setWindowTitle("Network Game Setup");
+  setWindowTitle(tr("Network Game Setup"));
 
-  lblNations = new QLabel("What Nation(s) do you wish to control?", this);
+  lblNations = new QLabel(tr("What Nation(s) do you wish to control?"), this);
   lblNations->setObjectName("lblNations");
   lblNations->setGeometry(Margin, Margin, ClientWidth - 2 * Margin, 20);
 
@@ -37,7 +37,7 @@ TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(g
     lbNationsDrawItem(p, r, row, selected);
   };
 
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
   pbOK->setGeometry((ClientWidth - 75) / 2, 32 + ListHeight + 10, 75, 27);

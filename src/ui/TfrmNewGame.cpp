@@ -21,6 +21,7 @@
 #include "ui/SerifFont.h"
 #include "ui/TFlag.h"
 #include "ui/TProfile.h"
+#include "ui/Translations.h"
 #include "ui/ValueBar.h"
 
 namespace vexor {
@@ -31,8 +32,8 @@ constexpr int AlliesRows = 4;  // rows 0..3 are the Allies, 4..6 the Axis
 constexpr int DefaultRandom = 50;
 constexpr int DefaultProd = 100;
 
-QString Human() { return QString::fromStdString(Message(TMsg::Human)); }
-QString Computer() { return QString::fromStdString(Message(TMsg::Computer)); }
+QString Human() { return GameText(Message(TMsg::Human)); }
+QString Computer() { return GameText(Message(TMsg::Computer)); }
 QString HardComputer() { return "Hard computer"; }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
@@ -73,7 +74,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name) {
 // The nation's name with the letter that takes the focus to its toggle: its first letter,
 // or one of its own where two names begin alike.
 QString NationWithMnemonic(TNation nation) {
-  QString name = QString::fromStdString(NationName(nation));
+  QString name = GameText(NationName(nation));
   const qsizetype at = nation == nUK ? name.indexOf('K') : nation == nUSSR ? name.indexOf('R') : 0;
   if (at >= 0) name.insert(at, '&');
   return name;
@@ -84,9 +85,9 @@ QString NationWithMnemonic(TNation nation) {
 TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     : QDialog(parent), Game(game), Commands(game), Profile(profile) {
   setObjectName("frmNewGame");
-  setWindowTitle("New Game Options");
+  setWindowTitle(tr("New Game Options"));
 
-  auto* lblVexor = new QLabel("Vexor", this);
+  auto* lblVexor = new QLabel(tr("Vexor"), this);
   QFont big = SerifFont();
   big.setPointSize(30);
   big.setBold(true);
@@ -97,7 +98,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   QPalette navy = lblVexor->palette();
   navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
   lblVexor->setPalette(navy);
-  auto* lblHeading = new QLabel("New Game Options", this);
+  auto* lblHeading = new QLabel(tr("New Game Options"), this);
   QFont heading = big;
   heading.setPointSize(16);
   heading.setItalic(false);
@@ -109,7 +110,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   headings->addWidget(lblHeading, 0, Qt::AlignBottom);
   headings->addStretch(1);
 
-  std::array<QGroupBox*, 2> groups = {new QGroupBox("The Allies", this), new QGroupBox("The Axis", this)};
+  std::array<QGroupBox*, 2> groups = {new QGroupBox(tr("The Allies"), this), new QGroupBox(tr("The Axis"), this)};
   std::array<QGridLayout*, 2> rows = {new QGridLayout(groups[0]), new QGridLayout(groups[1])};
   for (int row = 0; row < NationCount; ++row) {
     const int alliance = row < AlliesRows ? 0 : 1;
@@ -142,10 +143,10 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     lblRandom[a] = ValueLabel(this, "lblRandom" + name);
     lblProd[a] = ValueLabel(this, "lblProd" + name);
     auto* bars = new QGridLayout;
-    bars->addWidget(new QLabel("Randomness:", this), 0, 0);
+    bars->addWidget(new QLabel(tr("Randomness:"), this), 0, 0);
     bars->addWidget(scrollRandom[a], 0, 1);
     bars->addWidget(lblRandom[a], 0, 2);
-    bars->addWidget(new QLabel("Production:", this), 1, 0);
+    bars->addWidget(new QLabel(tr("Production:"), this), 1, 0);
     bars->addWidget(scrollProd[a], 1, 1);
     bars->addWidget(lblProd[a], 1, 2);
     bars->setColumnStretch(1, 1);
@@ -155,9 +156,9 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
       connect(bar, &QScrollBar::valueChanged, this, &TfrmNewGame::RefreshLabels);
   }
 
-  cbFreeForAll = new QCheckBox("Free For &All Mode", this);
+  cbFreeForAll = new QCheckBox(tr("Free For &All Mode"), this);
   cbFreeForAll->setObjectName("cbFreeForAll");
-  cbSetupFile = new QCheckBox("&Load Setup File", this);
+  cbSetupFile = new QCheckBox(tr("&Load Setup File"), this);
   cbSetupFile->setObjectName("cbSetupFile");
   lbSetupFiles = new QListWidget(this);
   lbSetupFiles->setObjectName("lbSetupFiles");
@@ -177,10 +178,10 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   setup->addSpacing(12);
   setup->addWidget(lbSetupFiles, 1);
 
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
   pbCancel->setAutoDefault(false);
   connect(pbOK, &QPushButton::clicked, this, &TfrmNewGame::accept);

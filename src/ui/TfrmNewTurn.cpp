@@ -13,6 +13,7 @@
 #include "ui/TClickImage.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TfrmZoom.h"
+#include "ui/Translations.h"
 #include "ui/SerifFont.h"
 
 namespace vexor {
@@ -25,7 +26,7 @@ const QColor Navy(0, 0, 128);
 
 TfrmNewTurn::TfrmNewTurn(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmNewTurn");
-  setWindowTitle("New Turn Events");
+  setWindowTitle(tr("New Turn Events"));
   resize(630, 450);
 
   panelClient = AddClientPanel(this, PanelGreen);
@@ -65,7 +66,7 @@ TfrmNewTurn::TfrmNewTurn(const TGame& game, QWidget* parent) : QDialog(parent), 
   memoEvent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memoEvent->setGeometry(8, 353, 526, 89);
 
-  pbClose = new QPushButton("&Close", panelClient);
+  pbClose = new QPushButton(tr("&Close"), panelClient);
   pbClose->setObjectName("pbClose");
   pbClose->setDefault(true);
   pbClose->setGeometry(542, 412, 80, 30);
@@ -87,7 +88,7 @@ void TfrmNewTurn::FormActivate() {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   const TNewTurnEvent& shown = NewTurnEvent(Game);
-  panelTurn->setText(QString::fromStdString(shown.Heading));
+  panelTurn->setText(GameText(shown.Heading));
   const int event = Game.State.CurrentEvent;
   EventKey = '\0';
   if (event != 0 && event != evVichyGovernment) ShowEventText(EventPicture(event), shown.EventKey);
@@ -109,12 +110,12 @@ void TfrmNewTurn::ShowEventText(const std::string& picture, char key) {
   }
   memoEvent->clear();
   // The atomic discovery's first line already names its discoverer.
-  for (const std::string& line : EventLines(Game)) memoEvent->appendPlainText(QString::fromStdString(line));
+  for (const std::string& line : EventLines(Game)) memoEvent->appendPlainText(GameText(line, EventTextsContext));
 }
 
 void TfrmNewTurn::imImageClick() {
   if (EventKey == '\0') return;
-  frmZoom->ShowLines(EventDetailLines(Game));
+  frmZoom->ShowLines(EventDetailLines(Game), EventDetailsContext);
 }
 
 }  // namespace vexor

@@ -22,6 +22,7 @@
 #include "ui/FixedColours.h"
 #include "ui/TElasticPanel.h"
 #include "ui/TFlag.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -37,7 +38,7 @@ constexpr int LabelledTurns = 16;
 
 TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmProduction");
-  setWindowTitle("Production");
+  setWindowTitle(tr("Production"));
   resize(622, 423);
 
   panelClient = AddClientPanel(this, PanelBrown);
@@ -99,7 +100,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   chartProdHistory->chart()->setMargins(QMargins(4, 4, 4, 4));
   chartProdHistory->chart()->setBackgroundRoundness(0);
 
-  pbClose = new QPushButton("&Close", panelClient);
+  pbClose = new QPushButton(tr("&Close"), panelClient);
   pbClose->setObjectName("pbClose");
   pbClose->setDefault(true);
   pbClose->setGeometry(534, 385, 80, 30);
@@ -151,7 +152,7 @@ void TfrmProduction::FormActivate() {
     setWindowState(windowState() | Qt::WindowMaximized);
   }
   const TNation nation = Game.State.CurrentNation;
-  lblNation->setText(QString::fromStdString(NationName(nation)));
+  lblNation->setText(GameText(NationName(nation)));
   flagNation->SetNation(nation);
 
   // The figures stay those of the last accounting; opening the dialog recomputes nothing.
@@ -185,7 +186,7 @@ void TfrmProduction::FillChart() {
   QChart* chart = chartProdHistory->chart();
   ClearChart(chart);
 
-  auto* set = new QBarSet(QString::fromStdString(NationName(Game.State.CurrentNation)));
+  auto* set = new QBarSet(GameText(NationName(Game.State.CurrentNation)));
   set->setColor(Navy);
   set->setBorderColor(Navy);
   for (const int value : history.Points) *set << value;

@@ -22,7 +22,7 @@ const QColor Silver(192, 192, 192);
 TfrmReserves::TfrmReserves(const TGame&, const TAssignReserves& assignment, QWidget* parent)
     : QDialog(parent), Split(assignment) {
   setObjectName("frmReserves");
-  setWindowTitle("Assign Active/Reserves");
+  setWindowTitle(tr("Assign Active/Reserves"));
   setFixedSize(432, 300);
 
   lbActive = new TUnitListBox(this);
@@ -35,15 +35,15 @@ TfrmReserves::TfrmReserves(const TGame&, const TAssignReserves& assignment, QWid
   scroll->setPageStep(5);
   scroll->setRange(0, 0);
   MakeValueBar(*scroll);
-  pbOK = new QPushButton("&OK", this);
+  pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
-  pbCancel = new QPushButton("&Cancel", this);
+  pbCancel = new QPushButton(tr("&Cancel"), this);
   pbCancel->setObjectName("pbCancel");
 
   auto* lists = new QGridLayout;
-  lists->addWidget(new QLabel("Active Units:", this), 0, 0);
-  lists->addWidget(new QLabel("Reserves:", this), 0, 1);
+  lists->addWidget(new QLabel(tr("Active Units:"), this), 0, 0);
+  lists->addWidget(new QLabel(tr("Reserves:"), this), 0, 1);
   lists->addWidget(lbActive, 1, 0);
   lists->addWidget(lbReserves, 1, 1);
   lists->addWidget(scroll, 2, 0, 1, 2);

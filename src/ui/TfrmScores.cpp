@@ -18,6 +18,7 @@
 #include "scoring/Scores.h"
 #include "ui/ChartSetup.h"
 #include "ui/TElasticPanel.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -36,13 +37,13 @@ const std::vector<QColor> AllianceColors = {Navy, Maroon};
 
 TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmScores");
-  setWindowTitle("Current Score");
+  setWindowTitle(tr("Current Score"));
   resize(622, 423);
 
   panelClient = AddClientPanel(this, Purple);
 
   panelTitle = Panel("panelTitle", 6, 6, 300, 30, Qt::black);
-  panelTitle->setText("Historical Scores");
+  panelTitle->setText(tr("Historical Scores"));
   QFont big = panelTitle->font();
   big.setPointSize(12);
   panelTitle->setFont(big);
@@ -50,10 +51,10 @@ TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Ga
   // The radio buttons lie on the elastic panel itself, in front of their frame, so that
   // they move with the dialog's size as everything else does.
   auto* panelRadio = Panel("panelRadio", 312, 6, 303, 30, Qt::black);
-  rbNation = new QRadioButton("Nation Scores", panelClient);
+  rbNation = new QRadioButton(tr("Nation Scores"), panelClient);
   rbNation->setObjectName("rbNation");
   rbNation->setGeometry(324, 9, 140, 24);
-  rbAlliance = new QRadioButton("Alliance Scores", panelClient);
+  rbAlliance = new QRadioButton(tr("Alliance Scores"), panelClient);
   rbAlliance->setObjectName("rbAlliance");
   rbAlliance->setGeometry(472, 9, 140, 24);
   for (QRadioButton* rb : {rbNation, rbAlliance}) rb->setPalette(panelRadio->palette());
@@ -73,7 +74,7 @@ TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Ga
   panelAxis = Panel("panelAxis", 376, 331, 239, 30, Maroon);
   for (QLabel* panel : {panelAllies, panelAxis}) panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  pbClose = new QPushButton("&Close", panelClient);
+  pbClose = new QPushButton(tr("&Close"), panelClient);
   pbClose->setObjectName("pbClose");
   pbClose->setDefault(true);
   pbClose->setGeometry(535, 387, 80, 30);
@@ -130,12 +131,12 @@ void TfrmScores::rbNationClick() {
 
 void TfrmScores::FormActivate() {
   const TCurrentScores scores = CurrentScores(Game.State);
-  Panel1->setText(QString::fromStdString(scores.RankingCaption));
+  Panel1->setText(GameText(scores.RankingCaption));
   FillHistory(chartHistory, scores.NationHistory, NationColors);
   FillHistory(chartAlliance, scores.AllianceHistory, AllianceColors);
   FillCurrent(scores.Current, scores.CurrentLabels);
-  panelAllies->setText(QString::fromStdString(scores.AlliedCaption));
-  panelAxis->setText(QString::fromStdString(scores.AxisCaption));
+  panelAllies->setText(GameText(scores.AlliedCaption));
+  panelAxis->setText(GameText(scores.AxisCaption));
 }
 
 void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const std::vector<QColor>& colors) {

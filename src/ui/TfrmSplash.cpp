@@ -21,6 +21,7 @@
 #include "ui/TCreditsBox.h"
 #include "ui/THelpViewer.h"
 #include "ui/TfrmZoom.h"
+#include "ui/Translations.h"
 #include "ui/SerifFont.h"
 
 namespace vexor {
@@ -55,7 +56,7 @@ QFont CreditsFont(const QStringList& lines, int width) {
 
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSplash");
-  setWindowTitle("Vexor 3.0");
+  setWindowTitle(tr("Vexor 3.0"));
   // A dialog's frame: a title and a close button, nothing that could minimise the game away.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -78,7 +79,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   credits->SetIncrement(1);
   credits->hide();
 
-  auto* lblTitle = new QLabel("Vexor", this);
+  auto* lblTitle = new QLabel(tr("Vexor"), this);
   lblTitle->setObjectName("lblTitle");
   QFont title = SerifFont();
   title.setPointSize(40);
@@ -92,29 +93,29 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   lblTitle->setPalette(navy);
   lblTitle->setAlignment(Qt::AlignCenter);
 
-  const auto button = [this](const char* name, const char* caption) {
+  const auto button = [this](const char* name, const QString& caption) {
     auto* pb = new QPushButton(caption, this);
     pb->setObjectName(name);
     pb->setAutoDefault(false);
     pb->setMinimumHeight(32);
     return pb;
   };
-  pbNewGame = button("pbNewGame", "Begin a &New Game");
-  pbOpenGame = button("pbOpenGame", "&Open a Saved Game");
-  pbBeginNetwork = button("pbBeginNetwork", "&Begin a Network Game");
-  pbJoinNetwork = button("pbJoinNetwork", "&Join a Network Game");
-  pbDocumentation = button("pbDocumentation", "View &Documentation");
-  pbNotThisTime = button("pbNotThisTime", "Not &This Time");
-  pbCredits = button("pbCredits", "Vexor 3.0 Credits");
+  pbNewGame = button("pbNewGame", tr("Begin a &New Game"));
+  pbOpenGame = button("pbOpenGame", tr("&Open a Saved Game"));
+  pbBeginNetwork = button("pbBeginNetwork", tr("&Begin a Network Game"));
+  pbJoinNetwork = button("pbJoinNetwork", tr("&Join a Network Game"));
+  pbDocumentation = button("pbDocumentation", tr("View &Documentation"));
+  pbNotThisTime = button("pbNotThisTime", tr("Not &This Time"));
+  pbCredits = button("pbCredits", tr("Vexor 3.0 Credits"));
   pbCredits->setCheckable(true);
   pbNewGame->setDefault(true);
-  pbContinue = button("pbContinue", "&Continue Last Game");
+  pbContinue = button("pbContinue", tr("&Continue Last Game"));
   pbContinue->hide();
   if (TGameState last; !Game.Paths.AutosaveFile.empty() && PeekSavedGame(Game.Paths.AutosaveFile, last) &&
                        !last.GameOver && last.CurrentNation < NationCount) {
-    pbContinue->setText(QString("&Continue Last Game\n%1, %2")
-                            .arg(QString::fromStdString(NationName(last.CurrentNation)),
-                                 QString::fromStdString(TurnHeading(last.Turn))));
+    pbContinue->setText((tr("&Continue Last Game") + "\n%1, %2")
+                            .arg(GameText(NationName(last.CurrentNation)),
+                                 GameText(TurnHeading(last.Turn))));
     pbContinue->setMinimumHeight(pbContinue->sizeHint().height());
     pbContinue->show();
   }
@@ -201,7 +202,7 @@ void TfrmSplash::done(int result) {
 
 void TfrmSplash::imSplashClick() {
   TfrmZoom frmZoom(this);
-  frmZoom.ShowLines(IowaFacts().Strings);
+  frmZoom.ShowLines(IowaFacts().Strings, "IowaFacts");
 }
 
 }  // namespace vexor

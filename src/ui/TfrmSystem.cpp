@@ -11,6 +11,7 @@
 #include "ui/Art.h"
 #include "ui/EndProgram.h"
 #include "ui/THelpViewer.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -22,7 +23,7 @@ constexpr int PictureHeight = 300;
 
 TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSystem");
-  setWindowTitle("System Functions");
+  setWindowTitle(tr("System Functions"));
 
   auto* imSystem = new QLabel(this);
   imSystem->setObjectName("imSystem");
@@ -40,17 +41,17 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
     commands->addWidget(pb);
     return pb;
   };
-  pbNewGame = button("pbNewGame", "&Begin a New Game");
-  pbOpenGame = button("pbOpenGame", "&Open a Saved Game");
-  pbSaveGame = button("pbSaveGame", "&Save the Game");
-  pbAbout = button("pbAbout", "&About");
-  pbHiScores = button("pbHiScores", "&Hi Score Gallery");
-  pbSound = button("pbSound", QString::fromStdString(SoundButtonCaption(game.State)));
-  pbMusic = button("pbMusic", QString::fromStdString(MusicButtonCaption(game.State)));
-  pbReturn = button("pbReturn", "Return to the &Game");
-  pbExit = button("pbExit", "E&xit Vexor");
+  pbNewGame = button("pbNewGame", tr("&Begin a New Game"));
+  pbOpenGame = button("pbOpenGame", tr("&Open a Saved Game"));
+  pbSaveGame = button("pbSaveGame", tr("&Save the Game"));
+  pbAbout = button("pbAbout", tr("&About"));
+  pbHiScores = button("pbHiScores", tr("&Hi Score Gallery"));
+  pbSound = button("pbSound", GameText(SoundButtonCaption(game.State)));
+  pbMusic = button("pbMusic", GameText(MusicButtonCaption(game.State)));
+  pbReturn = button("pbReturn", tr("Return to the &Game"));
+  pbExit = button("pbExit", tr("E&xit Vexor"));
   commands->addStretch(1);
-  pbHelp = button("pbHelp", "H&elp");
+  pbHelp = button("pbHelp", tr("H&elp"));
   pbReturn->setDefault(true);
 
   auto* layout = new QHBoxLayout(this);
@@ -86,8 +87,8 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
 }
 
 void TfrmSystem::Refresh() {
-  pbSound->setText(QString::fromStdString(SoundButtonCaption(Game.State)));
-  pbMusic->setText(QString::fromStdString(MusicButtonCaption(Game.State)));
+  pbSound->setText(GameText(SoundButtonCaption(Game.State)));
+  pbMusic->setText(GameText(MusicButtonCaption(Game.State)));
   pbSaveGame->setVisible(OffersSaveAndReturn(Game.State));
   pbReturn->setVisible(OffersSaveAndReturn(Game.State));
 }

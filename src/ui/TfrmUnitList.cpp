@@ -10,6 +10,7 @@
 #include "ui/FlagBitmaps.h"
 #include "ui/TIconPalette.h"
 #include "ui/TOwnerDrawListBox.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -32,7 +33,7 @@ void DrawFitted(QPainter& painter, const QRect& rect, int left, const QPixmap& p
 
 TfrmUnitList::TfrmUnitList(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {
   setObjectName("frmUnitList");
-  setWindowTitle("Unit List");
+  setWindowTitle(tr("Unit List"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(false);
   resize(260, 320);
@@ -42,7 +43,7 @@ TfrmUnitList::TfrmUnitList(const TGame& game, QWidget* parent) : QDialog(parent)
   lbUnits->OnDrawItem = [this](QPainter& p, const QRect& r, int row, bool selected) {
     lbUnitsDrawItem(p, r, row, selected);
   };
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lbUnits, 1);
@@ -70,7 +71,7 @@ void TfrmUnitList::lbUnitsDrawItem(QPainter& painter, const QRect& rect, int row
   if (const QPixmap* icon = TIconPalette::Instance().UnitIcon(unit.Type, unit.IconSide))
     DrawFitted(painter, rect, IconLeft, *icon);
   const QRect text = rect.adjusted(NameLeft, 0, -CountRight, 0);
-  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(unit.Caption));
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, GameText(unit.Caption));
   painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(unit.CountText));
 }
 

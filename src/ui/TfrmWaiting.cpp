@@ -42,7 +42,7 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
   panelWaiting->setPalette(black);
   layout->addWidget(panelWaiting);
 
-  lblWaiting = new QLabel("Waiting For Germany", panelWaiting);
+  lblWaiting = new QLabel(tr("Waiting For Germany"), panelWaiting);
   lblWaiting->setObjectName("lblWaiting");
   lblWaiting->setAlignment(Qt::AlignCenter);
   lblWaiting->setWordWrap(true);
@@ -78,7 +78,7 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
   Flag3 = flag("Flag3", FlagMargin, bottom);
   Flag4 = flag("Flag4", right, bottom);
 
-  pbExitNetwork = new QPushButton("E&xit the Network Game", panelWaiting);
+  pbExitNetwork = new QPushButton(tr("E&xit the Network Game"), panelWaiting);
   pbExitNetwork->setObjectName("pbExitNetwork");
   pbExitNetwork->setDefault(true);
   pbExitNetwork->setGeometry((DesignWidth - 240) / 2, 380, 240, 33);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/FlattenMemo.h"
+#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -14,7 +15,7 @@ TfrmZoom::TfrmZoom(QWidget* parent)
     // No system buttons: the box is closed by a click or by Close.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmZoom");
-  setWindowTitle("Fact Box");
+  setWindowTitle(tr("Fact Box"));
   setFixedSize(335, 189);
 
   memoZoom = new QPlainTextEdit(this);
@@ -28,7 +29,7 @@ TfrmZoom::TfrmZoom(QWidget* parent)
   memoZoom->setFocusPolicy(Qt::NoFocus);
   memoZoom->viewport()->installEventFilter(this);
 
-  pbClose = new QPushButton("&Close", this);
+  pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   pbClose->setDefault(true);
   pbClose->setGeometry(247, 151, 80, 30);
@@ -42,7 +43,14 @@ void TfrmZoom::FillLines(const std::vector<std::string>& lines) {
   memoZoom->moveCursor(QTextCursor::Start);
 }
 
-int TfrmZoom::ShowLines(const std::vector<std::string>& lines) {
+int TfrmZoom::ShowLines(const std::vector<std::string>& lines, const char* context) {
+  if (context) {
+    memoZoom->clear();
+    for (const std::string& line : lines) memoZoom->appendPlainText(GameText(line, context));
+    FlattenMemo(memoZoom);
+    memoZoom->moveCursor(QTextCursor::Start);
+    return exec();
+  }
   FillLines(lines);
   return exec();
 }

@@ -19,7 +19,8 @@ class TfrmZoom : public QDialog {
   // Empties the text, adds the lines and lets them flow as one paragraph.
   void FillLines(const std::vector<std::string>& lines);
   // FillLines, then shown modally; the dialog's result.
-  int ShowLines(const std::vector<std::string>& lines);
+  // With a context, each line is shown in the interface's language.
+  int ShowLines(const std::vector<std::string>& lines, const char* context = nullptr);
 
   QPlainTextEdit* memoZoom;
   QPushButton* pbClose;

@@ -11,7 +11,9 @@
 
 #include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
+#include "ui/TProfile.h"
 #include "ui/TfrmMain.h"
+#include "ui/Translations.h"
 
 // QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.
 Q_LOGGING_CATEGORY(lcDataFiles, "vexor.data", QtWarningMsg)
@@ -68,6 +70,13 @@ int main(int argc, char* argv[]) {
   vexor::SetUserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
   if (lcDataFiles().isDebugEnabled())
     vexor::SetDataFileObserver([](const std::string& path) { qCDebug(lcDataFiles, "%s", path.c_str()); });
+  {
+    // The profile's "Language" (de, en, ...) overrides the system's locale.
+    vexor::TProfile profile;
+    const QString language =
+        profile.Settings().value(QString(vexor::TProfile::Section) + "/Language").toString();
+    vexor::InstallTranslators(vexor::ChosenLanguage(language));
+  }
   QApplication::setWindowIcon(QIcon::fromTheme(
       DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
 
