@@ -10,9 +10,10 @@
 
 namespace vexor {
 
-// Attacks fought out per estimate: about 6 ms for a mid-size stack, cheap enough to run
-// each time the pointer comes to rest.
+// Attacks fought out per estimate at most (about 6 ms for a mid-size stack), fewer once the
+// simulated share has this standard error.
 constexpr int CalculatorTrials = 1000;
+constexpr double CalculatorPrecision = 0.01;
 
 struct TBattleEstimate {
   double Odds = 0;  // the networks' figure (Odds), 0..1

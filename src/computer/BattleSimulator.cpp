@@ -2,6 +2,7 @@
 #include "computer/BattleSimulator.h"
 
 #include <array>
+#include <cmath>
 
 #include "military/Battle.h"
 #include "model/TileQueries.h"
@@ -80,24 +81,17 @@ void ClearUnits(TVexorTileBase& zone) {
   zone.ReserveMovesUsed = {};
 }
 
-struct TZoneUnits {
-  TUnitCounts UnitCounts{};
-  TUnitArray ActiveUnits{}, ReserveUnits{}, ActiveMovesUsed{}, ReserveMovesUsed{};
+constexpr int PrecisionRound = 100;  // battles between two looks at the standard error
 
-  explicit TZoneUnits(const TVexorTileBase& z)
-      : UnitCounts(z.UnitCounts),
-        ActiveUnits(z.ActiveUnits),
-        ReserveUnits(z.ReserveUnits),
-        ActiveMovesUsed(z.ActiveMovesUsed),
-        ReserveMovesUsed(z.ReserveMovesUsed) {}
-  void PutInto(TVexorTileBase& z) const {
-    z.UnitCounts = UnitCounts;
-    z.ActiveUnits = ActiveUnits;
-    z.ReserveUnits = ReserveUnits;
-    z.ActiveMovesUsed = ActiveMovesUsed;
-    z.ReserveMovesUsed = ReserveMovesUsed;
-  }
-};
+// The budget is spent, or the estimate is precise enough, or it is no longer wanted.
+bool Enough(const TSimulatedOdds& odds, const TSimulationBudget& budget) {
+  if (odds.Trials >= budget.MaxTrials) return true;
+  if (odds.Trials % PrecisionRound != 0) return false;
+  if (budget.Stop && budget.Stop->load(std::memory_order_relaxed)) return true;
+  return budget.TargetError > 0 && odds.Trials > 0 && odds.StandardError() <= budget.TargetError;
+}
+
+TNation OriginalOwner(const TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand()->NationOriginal : nCanada; }
 
 }  // namespace
 
@@ -111,6 +105,36 @@ class TBattleSimulator::TSilentView : public TGameView {
   void PlaySound(const std::string&) override {}
   void Beep() override {}
 };
+
+double TSimulatedOdds::StandardError() const {
+  if (Trials <= 0) return 1;
+  const double p = (Wins + 1.0) / (Trials + 2.0);
+  return std::sqrt(p * (1 - p) / Trials);
+}
+
+TZoneUnits::TZoneUnits(const TVexorTileBase& z)
+    : UnitCounts(z.UnitCounts),
+      ActiveUnits(z.ActiveUnits),
+      ReserveUnits(z.ReserveUnits),
+      ActiveMovesUsed(z.ActiveMovesUsed),
+      ReserveMovesUsed(z.ReserveMovesUsed) {}
+
+void TZoneUnits::PutInto(TVexorTileBase& z) const {
+  z.UnitCounts = UnitCounts;
+  z.ActiveUnits = ActiveUnits;
+  z.ReserveUnits = ReserveUnits;
+  z.ActiveMovesUsed = ActiveMovesUsed;
+  z.ReserveMovesUsed = ReserveMovesUsed;
+}
+
+TAttackCopy::TAttackCopy(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target)
+    : State(game.State),
+      From(source),
+      To(target),
+      SourceLand(source.IsLand()),
+      TargetLand(target.IsLand()),
+      SameZone(&source == &target),
+      TargetOriginal(OriginalOwner(target)) {}
 
 TBattleSimulator::TBattleSimulator(uint64_t seed)
     : View(std::make_unique<TSilentView>()), Scratch(std::make_unique<TGame>(*View, seed)) {
@@ -176,8 +200,12 @@ bool TBattleSimulator::FightOut() {
 }
 
 TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, int trials) {
+  return Simulate(sides, TSimulationBudget{trials});
+}
+
+TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, const TSimulationBudget& budget) {
   TSimulatedOdds odds;
-  for (int i = 0; i < trials; ++i) {
+  while (!Enough(odds, budget)) {
     Place(sides);
     odds.Wins += FightOut() ? 1 : 0;
     ++odds.Trials;
@@ -185,19 +213,18 @@ TSimulatedOdds TBattleSimulator::Simulate(const TBattleSides& sides, int trials)
   return odds;
 }
 
-TNation TBattleSimulator::TakeConditions(const TGame& game, bool landSource, const TVexorTileBase& target,
-                                         bool sameZone) {
+TNation TBattleSimulator::TakeConditions(const TGameState& state, bool landSource, bool landTarget,
+                                         TNation targetOriginal, bool sameZone) {
   TGameState& gs = Scratch->State;
-  gs = game.State;
+  gs = state;
   gs.Nations[gs.CurrentNation].Computer = true;
   gs.SoundOn = false;
   ConditionsFromGame = true;
-  SelectZones(landSource, target.IsLand(), sameZone);
+  SelectZones(landSource, landTarget, sameZone);
   // The Russian winter halving looks at the target's original owner.
   TVexorTile* scratchLand = TargetZone->IsLand() ? TargetZone->AsLand() : nullptr;
   const TNation keptOriginal = scratchLand ? scratchLand->NationOriginal : nCanada;
-  if (const TVexorTile* real = target.IsLand() ? target.AsLand() : nullptr; real && scratchLand)
-    scratchLand->NationOriginal = real->NationOriginal;
+  if (landTarget && scratchLand) scratchLand->NationOriginal = targetOriginal;
   return keptOriginal;
 }
 
@@ -208,14 +235,18 @@ void TBattleSimulator::RestoreOriginal(TNation kept) {
 
 TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorTileBase& source,
                                                 const TVexorTileBase& target, int trials) {
-  const TNation keptOriginal = TakeConditions(game, source.IsLand(), target, &source == &target);
-  const TZoneUnits from(source), to(target);
+  return SimulateAttack(TAttackCopy(game, source, target), TSimulationBudget{trials});
+}
+
+TSimulatedOdds TBattleSimulator::SimulateAttack(const TAttackCopy& attack, const TSimulationBudget& budget) {
+  const TNation keptOriginal =
+      TakeConditions(attack.State, attack.SourceLand, attack.TargetLand, attack.TargetOriginal, attack.SameZone);
   TSimulatedOdds odds;
-  for (int i = 0; i < trials; ++i) {
+  while (!Enough(odds, budget)) {
     ClearUnits(*SourceZone);
     ClearUnits(*TargetZone);
-    to.PutInto(*TargetZone);
-    if (SourceZone != TargetZone) from.PutInto(*SourceZone);
+    attack.To.PutInto(*TargetZone);
+    if (SourceZone != TargetZone) attack.From.PutInto(*SourceZone);
     odds.Wins += FightOut() ? 1 : 0;
     ++odds.Trials;
   }
@@ -226,7 +257,8 @@ TSimulatedOdds TBattleSimulator::SimulateAttack(const TGame& game, const TVexorT
 TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
                                                           bool landSources, const TVexorTileBase& target,
                                                           int trials) {
-  const TNation keptOriginal = TakeConditions(game, landSources, target, false);
+  const TNation keptOriginal =
+      TakeConditions(game.State, landSources, target.IsLand(), OriginalOwner(target), false);
   const TNation current = game.State.CurrentNation;
   const TEnemyRows enemy = EnemyRows(Scratch->State);
   const TZoneUnits to(target);

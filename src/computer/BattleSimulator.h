@@ -2,6 +2,7 @@
 // the outcomes the networks are trained on.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,40 @@ struct TSimulatedOdds {
   int Trials = 0;
   int Wins = 0;
   double Rate() const { return Trials > 0 ? static_cast<double>(Wins) / Trials : 0.0; }
+  // The standard error of Rate, from a rate kept off 0 and 1 by one win and one loss more
+  // (so a hundred lost battles do not pass for a certainty).
+  double StandardError() const;
+};
+
+// How many battles an estimate may fight: at most MaxTrials, and with TargetError above 0
+// no more than it takes (checked every hundred battles) for the standard error to come
+// down to TargetError. Stop, when set, breaks off between two hundreds.
+struct TSimulationBudget {
+  int MaxTrials = 0;
+  double TargetError = 0;
+  const std::atomic<bool>* Stop = nullptr;
+};
+
+// The units of a zone, as a battle takes and leaves them.
+struct TZoneUnits {
+  TUnitCounts UnitCounts{};
+  TUnitArray ActiveUnits{}, ReserveUnits{}, ActiveMovesUsed{}, ReserveMovesUsed{};
+
+  TZoneUnits() = default;
+  explicit TZoneUnits(const TVexorTileBase& z);
+  void PutInto(TVexorTileBase& z) const;
+};
+
+// A real attack copied out of its game: all the simulator reads of it, so it can be
+// fought out away from the game (on another thread) while the game goes on.
+struct TAttackCopy {
+  TGameState State;
+  TZoneUnits From, To;
+  bool SourceLand = true, TargetLand = true, SameZone = false;
+  TNation TargetOriginal = nCanada;  // a land target's original owner
+
+  TAttackCopy() = default;
+  TAttackCopy(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
 };
 
 // An attack succeeds when, after rounds fought until one side has no unit left that can
@@ -42,12 +77,14 @@ class TBattleSimulator {
   // Fights the placed attack out; true when it succeeds. The zones keep the survivors.
   bool FightOut();
   TSimulatedOdds Simulate(const TBattleSides& sides, int trials);
+  TSimulatedOdds Simulate(const TBattleSides& sides, const TSimulationBudget& budget);
 
   // A real attack: the current nation's active stack in source against everything in
   // target, under the game's conditions (its nation's unit values, events, Free-For-All,
   // the target's original owner). The game itself is not changed.
   TSimulatedOdds SimulateAttack(const TGame& game, const TVexorTileBase& source,
                                 const TVexorTileBase& target, int trials);
+  TSimulatedOdds SimulateAttack(const TAttackCopy& attack, const TSimulationBudget& budget);
 
   // Stacks of the current nation attack the target one after another, each fighting until
   // it can fight no more, under the game's conditions as above. A success when every enemy
@@ -64,9 +101,11 @@ class TBattleSimulator {
   class TSilentView;
   void ResetConditions();
   void SelectZones(bool landSource, bool landTarget, bool sameZone);
-  // Takes the game's conditions and selects the zones; returns the scratch target's own
-  // original owner, which RestoreOriginal puts back.
-  TNation TakeConditions(const TGame& game, bool landSource, const TVexorTileBase& target, bool sameZone);
+  // Takes a game's conditions (its state, the target's original owner when the target is
+  // land) and selects the zones; returns the scratch target's own original owner, which
+  // RestoreOriginal puts back.
+  TNation TakeConditions(const TGameState& state, bool landSource, bool landTarget, TNation targetOriginal,
+                         bool sameZone);
   void RestoreOriginal(TNation kept);
 
   std::unique_ptr<TSilentView> View;

@@ -26,27 +26,53 @@ class ESetupMissing : public std::runtime_error {
   ESetupMissing() : std::runtime_error(Message(TMsg::NoSetupFile)) {}
 };
 
-class TAutoPlayView : public TGameView {
+// Answers as the computer would; while a person plays, what is shown is recorded and the
+// person's queued answers come first.
+class TAutoPlayView : public THeadlessView {
  public:
-  TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) {}
+  TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) {
+    Unanswered = ComputerAnswer;
+  }
 
-  TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
+  TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == Message(TMsg::NoSetupFile)) throw ESetupMissing();
+    if (PersonPlaying) return THeadlessView::ShowMessage(text, kind, buttons);
     return ComputerAnswer(text, buttons);
   }
-  bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+  bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override {
+    return PersonPlaying && THeadlessView::InputText(caption, prompt, value);
+  }
   void PlaySound(const std::string&) override {}
-  void Beep() override {}
+  void Beep() override {
+    if (PersonPlaying) THeadlessView::Beep();
+  }
+
+  // Every nation's turn start, the computer's and a person's alike.
+  void TurnStarted(const TGame& game) override {
+    if (game.State.CurrentNation == nNaziGermany && game.State.Turn > ReportedTurn) ReportTurn(game);
+  }
 
   void RunComputerTurn(TGame& game, const std::function<void()>& playTurn) override {
-    if (game.State.CurrentNation == nNaziGermany && game.State.Turn > ReportedTurn) ReportTurn(game);
     const auto start = std::chrono::steady_clock::now();
     playTurn();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     if (Hooks.NationTurnPlayed) Hooks.NationTurnPlayed(game, spent.count());
-    if (!Check) return;
-    if (const std::string error = CheckInvariants(game); !error.empty())
-      throw std::runtime_error("after " + NationName(game.State.CurrentNation) + "'s turn: " + error);
+    CheckTurn(game, game.State.CurrentNation);
+  }
+
+  // A person's turn is waiting: the hook plays it.
+  void RunPersonTurn(TGame& game) {
+    const TNation nation = game.State.CurrentNation;
+    if (!Hooks.PersonTurn) throw std::runtime_error(NationName(nation) + "'s turn has nobody to play it");
+    PersonPlaying = true;
+    Hooks.PersonTurn(game, *this);
+    PersonPlaying = false;
+    // What was left unanswered belongs to that turn alone.
+    Answers.clear();
+    Messages.clear();
+    if (!game.TurnStartPending())
+      throw std::runtime_error(NationName(nation) + "'s turn was left without ending it");
+    CheckTurn(game, nation);
   }
 
   void ReportTurn(const TGame& game) {
@@ -57,6 +83,13 @@ class TAutoPlayView : public TGameView {
   int ReportedTurn = 0;
 
  private:
+  void CheckTurn(TGame& game, TNation nation) const {
+    if (!Check) return;
+    if (const std::string error = CheckInvariants(game, nation); !error.empty())
+      throw std::runtime_error("after " + NationName(nation) + "'s turn: " + error);
+  }
+
+  bool PersonPlaying = false;
   const TAutoPlayHooks& Hooks;
   bool Check;
 };
@@ -84,13 +117,13 @@ void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
   setup.SetupFile = options.SetupFile;
   // The options dialog insists on a person; here every nation is the computer's.
   game.ApplyNewGameOptions(setup);
-  for (TNationState& n : game.State.Nations) n.Computer = true;
+  for (int n = 0; n < NationCount; ++n) game.State.Nations[n].Computer = !options.People[n];
   game.StartGame(true, false);
 }
 
-bool StartLoadedGame(TGame& game, const std::string& path) {
-  if (!LoadGame(path, game.State, game.World, game.View)) return false;
-  for (TNationState& n : game.State.Nations) n.Computer = true;
+bool StartLoadedGame(TGame& game, const TAutoPlayOptions& options) {
+  if (!LoadGame(options.LoadFile, game.State, game.World, game.View)) return false;
+  for (int n = 0; n < NationCount; ++n) game.State.Nations[n].Computer = !options.People[n];
   RestoreEventHomes(game);
   game.StartGame(false, false);
   return true;
@@ -135,7 +168,7 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
   TAutoPlayResult result;
   try {
     if (!options.LoadFile.empty()) {
-      if (!StartLoadedGame(game, options.LoadFile)) {
+      if (!StartLoadedGame(game, options)) {
         result.Error = "Load data failed!";
         return result;
       }
@@ -143,7 +176,11 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
       StartNewGame(game, options);
     }
     // Each turn start is run from here, as the event pump does, until the turn limit.
-    while (!game.State.GameOver && game.TurnStartPending()) {
+    for (;;) {
+      // Nothing pending and the game goes on: a person's turn waits for its commands.
+      if (!game.State.GameOver && !game.TurnStartPending() && options.People[game.State.CurrentNation])
+        view.RunPersonTurn(game);
+      if (game.State.GameOver || !game.TurnStartPending()) break;
       if (game.State.TurnStep == 1 && game.State.Turn >= options.Turns) break;
       game.RunPendingTurnStart();
     }

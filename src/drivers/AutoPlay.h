@@ -1,4 +1,4 @@
-// Whole games with every nation played by the computer: what vexor-sim play and the
+// Whole games with every nation played by the computer (or some from outside): what vexor-sim play and the
 // soundness tests run.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "flow/Game.h"
+#include "drivers/HeadlessView.h"
 
 namespace vexor {
 
@@ -32,6 +33,8 @@ struct TAutoPlayOptions {
   // Nations played instead by a player the caller makes (a tool's or a test's opponent).
   std::array<bool, NationCount> StandIn{};
   std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeStandIn;
+  // Nations played from outside (hooks.PersonTurn) instead of by the computer.
+  std::array<bool, NationCount> People{};
 };
 
 enum class TAutoPlayEnd { Allies, Axis, Turns, Failed };
@@ -48,6 +51,10 @@ struct TAutoPlayHooks {
   std::function<void(const TGame&)> GameTurnStarted;
   // The computer has played a nation's turn; ms is its planning time.
   std::function<void(const TGame&, double ms)> NationTurnPlayed;
+  // A nation of options.People is to move, its turn-start dialogs answered: plays its turn
+  // through the game's commands on view (whose questions, unless an answer is queued, get
+  // the computer's answer) and returns once the turn has ended. Throws to stop the game.
+  std::function<void(TGame&, THeadlessView&)> PersonTurn;
   // The game is over; the last chance to look at it (or save it).
   std::function<void(TGame&, const TAutoPlayResult&)> GameEnded;
 };

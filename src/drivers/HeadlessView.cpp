@@ -16,10 +16,12 @@ TMsgResult Parse(const std::string& answer, TMsgButtons buttons) {
 }  // namespace
 
 TMsgResult THeadlessView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
-  TMsgResult answer = DefaultAnswer(buttons);
+  TMsgResult answer;
   if (buttons != TMsgButtons::Ok && !Answers.empty()) {
     answer = Parse(Answers.front(), buttons);
     Answers.pop_front();
+  } else {
+    answer = Unanswered ? Unanswered(text, buttons) : DefaultAnswer(buttons);
   }
   Messages.push_back({text, kind, buttons, answer});
   if (OnMessage) OnMessage(Messages.back());

@@ -29,6 +29,8 @@ class THeadlessView : public TGameView {
   // cancels. Without a queued answer a question gets Yes (OK for a plain message) and an
   // input box is cancelled.
   std::deque<std::string> Answers;
+  // Answers a question when no answer is queued (the default answers Yes, OK to a message).
+  std::function<TMsgResult(const std::string& text, TMsgButtons buttons)> Unanswered;
 
   std::vector<TShownMessage> Messages;
   std::vector<std::string> Sounds;

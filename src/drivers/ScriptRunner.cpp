@@ -42,10 +42,152 @@ bool HasComputerNations(const std::string& path) {
   return false;
 }
 
+}  // namespace
+
+TScriptSession::TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options,
+                               std::ostream& out, bool started)
+    : Out(out), Options(options), View(view), Game(game), Started(started) {}
+
+std::string TScriptSession::Execute(const TScriptCommand& cmd) {
+  FirstMessage = View.Messages.size();
+  try {
+    return Command(cmd);
+  } catch (const std::exception& e) {
+    return cmd.Word + " failed: " + e.what();
+  }
+}
+
+std::string TScriptSession::Command(const TScriptCommand& cmd) {
+  switch (cmd.Op) {
+    case TScriptOp::Answer: View.Answers.push_back(cmd.Answer); return "";
+    case TScriptOp::New: return New(cmd);
+    case TScriptOp::Load: return Load(cmd);
+    default: break;
+  }
+  if (!Started) return "no game in progress (start one with new or load)";
+  const TCommandState commands = Game.Commands();
+  switch (cmd.Op) {
+    case TScriptOp::Save: return Save(cmd);
+    case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";
+    case TScriptOp::GoTo: Game.GoToZone(cmd.Zone); return "";
+    case TScriptOp::ActivateAll: return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
+    case TScriptOp::ReserveAll: return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
+    case TScriptOp::Activate:
+      return Enabled(cmd, commands.Manage, [&] { Game.ActivateClass(cmd.Class); });
+    case TScriptOp::Reserve:
+      return Enabled(cmd, commands.Manage, [&] { Game.ReserveClass(cmd.Class); });
+    case TScriptOp::Swap: return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
+    case TScriptOp::Assign: return commands.Manage ? Assign(cmd) : Disabled(cmd);
+    case TScriptOp::Build: return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
+    case TScriptOp::BuildFactory: return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
+    case TScriptOp::BuildAA: return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
+    case TScriptOp::BuildAirfield:
+      return Enabled(cmd, commands.BuildAirfield, [&] { Game.BuildAirfield(); });
+    case TScriptOp::AirStrike: return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
+    case TScriptOp::Bomb: return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
+    case TScriptOp::Kamikaze: return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
+    case TScriptOp::ABomb: return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
+    case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
+    case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
+    case TScriptOp::Undo: return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
+    case TScriptOp::EndTurn: Game.EndTurn(); return "";
+    case TScriptOp::Dump:
+      if (!Options.Dump) return "dump is not available here";
+      Out << Options.Dump(Game) << '\n';
+      return "";
+    default: return "";
+  }
+}
+
+std::string TScriptSession::Disabled(const TScriptCommand& cmd) {
+  return Quoted(cmd.Word) + " is not available now: its button is disabled";
+}
+
+std::string TScriptSession::LastMessage(const std::string& fallback) const {
+  return View.Messages.size() > FirstMessage ? View.Messages.back().Text : fallback;
+}
+
+bool TScriptSession::Shown(const std::string& text) const {
+  for (size_t i = FirstMessage; i < View.Messages.size(); ++i)
+    if (View.Messages[i].Text == text) return true;
+  return false;
+}
+
+std::string TScriptSession::New(const TScriptCommand& cmd) {
+  if (cmd.AnyComputer && !Game.ComputerPlayer) return "computer players are not available in this build";
+  TNewGameOptions options;
+  options.Computer = cmd.Computer;
+  options.FreeForAll = cmd.FreeForAll;
+  // The path as given: the game looks for it as it is, then in its data folder.
+  options.SetupFile = cmd.SetupFile;
+  if (!Game.ApplyNewGameOptions(options)) return LastMessage("the new game was refused");
+  if (cmd.Seed)
+    Game.Rng.Seed(*cmd.Seed);
+  else
+    Game.Rng.SeedFromClock();
+  Game.StartGame(true, false);
+  Started = true;
+  // The game starts anyway, from the world data, but the script asked for that file.
+  if (Shown(Message(TMsg::NoSetupFile))) return Message(TMsg::NoSetupFile);
+  return "";
+}
+
+std::string TScriptSession::Load(const TScriptCommand& cmd) {
+  // A device or a pipe could be read for ever.
+  std::error_code ec;
+  if (std::filesystem::exists(cmd.Path, ec) && !std::filesystem::is_regular_file(cmd.Path, ec))
+    return Quoted(cmd.Path) + " is not a file";
+  if (!Game.ComputerPlayer && HasComputerNations(cmd.Path))
+    return Quoted(cmd.Path) + " has computer nations, and computer players are not available in this build";
+  if (!Game.OpenGameFrom(cmd.Path)) return LastMessage("Load data failed!");
+  Started = true;
+  return "";
+}
+
+std::string TScriptSession::Save(const TScriptCommand& cmd) {
+  // The System Functions dialog offers no save once the game is over.
+  if (Game.State.GameOver) return "a finished game cannot be saved";
+  if (!Game.SaveGameTo(cmd.Path)) return LastMessage("Save data failed!");
+  return "";
+}
+
+std::string TScriptSession::Assign(const TScriptCommand& cmd) {
+  if (Game.Assign(cmd.Type, cmd.Active, cmd.Reserve)) return "";
+  const TVexorTileBase* zone = Game.SelectedTile();
+  const int total = zone ? zone->ActiveUnits[cmd.Type] + zone->ReserveUnits[cmd.Type] : 0;
+  return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " +
+         UnitCode(cmd.Type) + " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
+}
+
+std::string TScriptSession::Build(const TScriptCommand& cmd) {
+  std::array<int, UnitTypeCount> counts{};
+  counts[cmd.Type] = cmd.Count;
+  if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
+  std::string why = std::string("build refused: the Build Forces dialog does not offer ") +
+                    std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
+  if (const TVexorTileBase* zone = Game.SelectedTile(); zone && zone->IsLand())
+    why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) +
+           " factories free, " + std::to_string(Trunc(Game.Current().Resources)) + " resources)";
+  return why;
+}
+
+std::string TScriptSession::Grant(const TScriptCommand& cmd) {
+  // The dialog lists the current nation's allies only.
+  const std::vector<TNation> receivers = GrantReceivers(Game);
+  if (std::find(receivers.begin(), receivers.end(), cmd.Nation) == receivers.end())
+    return std::string(NationCode(cmd.Nation)) + " is not in the Grant Resources list: only the allies of " +
+           NationCode(Game.State.CurrentNation) + " are";
+  // An amount above the treasury grants nothing and says nothing, as in the dialog.
+  Game.Grant(cmd.Nation, cmd.Amount);
+  return "";
+}
+
+namespace {
+
 class TScriptRun {
  public:
   TScriptRun(std::ostream& out, const TScriptRunOptions& options)
-      : Out(out), Options(options), Game(View) {
+      : Out(out), Game(View), Session(Game, View, options, out, false) {
     Game.ComputerPlayer = options.ComputerPlayer;
     Game.Paths = options.Paths;
     View.OnMessage = [this](const TShownMessage& m) {
@@ -63,151 +205,16 @@ class TScriptRun {
   // Runs one command and the turn starts it leaves pending; "" when the script may go on,
   // else the reason it stops.
   std::string Run(const TScriptCommand& cmd) {
-    FirstMessage = View.Messages.size();
+    std::string error = Session.Execute(cmd);
+    if (!error.empty()) return error;
     try {
-      std::string error = Command(cmd);
-      if (error.empty()) error = PumpTurnStarts();
-      return error;
+      return PumpTurnStarts();
     } catch (const std::exception& e) {
       return cmd.Word + " failed: " + e.what();
     }
   }
 
  private:
-  std::string Command(const TScriptCommand& cmd) {
-    switch (cmd.Op) {
-      case TScriptOp::Answer: View.Answers.push_back(cmd.Answer); return "";
-      case TScriptOp::New: return New(cmd);
-      case TScriptOp::Load: return Load(cmd);
-      default: break;
-    }
-    if (!Started) return "no game in progress (start one with new or load)";
-    const TCommandState commands = Game.Commands();
-    switch (cmd.Op) {
-      case TScriptOp::Save: return Save(cmd);
-      case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";
-      case TScriptOp::GoTo: Game.GoToZone(cmd.Zone); return "";
-      case TScriptOp::ActivateAll: return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
-      case TScriptOp::ReserveAll: return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
-      case TScriptOp::Activate:
-        return Enabled(cmd, commands.Manage, [&] { Game.ActivateClass(cmd.Class); });
-      case TScriptOp::Reserve:
-        return Enabled(cmd, commands.Manage, [&] { Game.ReserveClass(cmd.Class); });
-      case TScriptOp::Swap: return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
-      case TScriptOp::Assign: return commands.Manage ? Assign(cmd) : Disabled(cmd);
-      case TScriptOp::Build: return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
-      case TScriptOp::BuildFactory: return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
-      case TScriptOp::BuildAA: return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
-      case TScriptOp::BuildAirfield:
-        return Enabled(cmd, commands.BuildAirfield, [&] { Game.BuildAirfield(); });
-      case TScriptOp::AirStrike: return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
-      case TScriptOp::Bomb: return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
-      case TScriptOp::Kamikaze: return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
-      case TScriptOp::ABomb: return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
-      case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
-      case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
-      case TScriptOp::EndTurn: Game.EndTurn(); return "";
-      case TScriptOp::Undo: return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
-      case TScriptOp::Dump:
-        if (!Options.Dump) return "dump is not available here";
-        Out << Options.Dump(Game) << '\n';
-        return "";
-      default: return "";
-    }
-  }
-
-  // A button the main window shows disabled cannot be pressed.
-  static std::string Disabled(const TScriptCommand& cmd) {
-    return Quoted(cmd.Word) + " is not available now: its button is disabled";
-  }
-
-  template <typename F>
-  static std::string Enabled(const TScriptCommand& cmd, bool enabled, F&& run) {
-    if (!enabled) return Disabled(cmd);
-    run();
-    return "";
-  }
-
-  // The text of the last message shown by the running command, else fallback.
-  std::string LastMessage(const std::string& fallback) const {
-    return View.Messages.size() > FirstMessage ? View.Messages.back().Text : fallback;
-  }
-
-  bool Shown(const std::string& text) const {
-    for (size_t i = FirstMessage; i < View.Messages.size(); ++i)
-      if (View.Messages[i].Text == text) return true;
-    return false;
-  }
-
-  std::string New(const TScriptCommand& cmd) {
-    if (cmd.AnyComputer && !Game.ComputerPlayer) return "computer players are not available in this build";
-    TNewGameOptions options;
-    options.Computer = cmd.Computer;
-    options.FreeForAll = cmd.FreeForAll;
-    // The path as given: the game looks for it as it is, then in its data folder.
-    options.SetupFile = cmd.SetupFile;
-    if (!Game.ApplyNewGameOptions(options)) return LastMessage("the new game was refused");
-    if (cmd.Seed)
-      Game.Rng.Seed(*cmd.Seed);
-    else
-      Game.Rng.SeedFromClock();
-    Game.StartGame(true, false);
-    Started = true;
-    // The game starts anyway, from the world data, but the script asked for that file.
-    if (Shown(Message(TMsg::NoSetupFile))) return Message(TMsg::NoSetupFile);
-    return "";
-  }
-
-  std::string Load(const TScriptCommand& cmd) {
-    // A device or a pipe could be read for ever.
-    std::error_code ec;
-    if (std::filesystem::exists(cmd.Path, ec) && !std::filesystem::is_regular_file(cmd.Path, ec))
-      return Quoted(cmd.Path) + " is not a file";
-    if (!Game.ComputerPlayer && HasComputerNations(cmd.Path))
-      return Quoted(cmd.Path) + " has computer nations, and computer players are not available in this build";
-    if (!Game.OpenGameFrom(cmd.Path)) return LastMessage("Load data failed!");
-    Started = true;
-    return "";
-  }
-
-  std::string Save(const TScriptCommand& cmd) {
-    // The System Functions dialog offers no save once the game is over.
-    if (Game.State.GameOver) return "a finished game cannot be saved";
-    if (!Game.SaveGameTo(cmd.Path)) return LastMessage("Save data failed!");
-    return "";
-  }
-
-  std::string Assign(const TScriptCommand& cmd) {
-    if (Game.Assign(cmd.Type, cmd.Active, cmd.Reserve)) return "";
-    const TVexorTileBase* zone = Game.SelectedTile();
-    const int total = zone ? zone->ActiveUnits[cmd.Type] + zone->ReserveUnits[cmd.Type] : 0;
-    return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " +
-           UnitCode(cmd.Type) + " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
-  }
-
-  std::string Build(const TScriptCommand& cmd) {
-    std::array<int, UnitTypeCount> counts{};
-    counts[cmd.Type] = cmd.Count;
-    if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
-    std::string why = std::string("build refused: the Build Forces dialog does not offer ") +
-                      std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
-    if (const TVexorTileBase* zone = Game.SelectedTile(); zone && zone->IsLand())
-      why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) +
-             " factories free, " + std::to_string(Trunc(Game.Current().Resources)) + " resources)";
-    return why;
-  }
-
-  std::string Grant(const TScriptCommand& cmd) {
-    // The dialog lists the current nation's allies only.
-    const std::vector<TNation> receivers = GrantReceivers(Game);
-    if (std::find(receivers.begin(), receivers.end(), cmd.Nation) == receivers.end())
-      return std::string(NationCode(cmd.Nation)) + " is not in the Grant Resources list: only the allies of " +
-             NationCode(Game.State.CurrentNation) + " are";
-    // An amount above the treasury grants nothing and says nothing, as in the dialog.
-    Game.Grant(cmd.Nation, cmd.Amount);
-    return "";
-  }
-
   bool AllComputer() const {
     for (const TNationState& n : Game.State.Nations)
       if (!n.Computer) return false;
@@ -226,12 +233,10 @@ class TScriptRun {
   }
 
   std::ostream& Out;
-  const TScriptRunOptions& Options;
   THeadlessView View;
   TGame Game;
   std::unique_ptr<TComputerPlayer> OwnComputer;  // made for Game, so it goes first
-  bool Started = false;
-  size_t FirstMessage = 0;
+  TScriptSession Session;
 };
 
 }  // namespace

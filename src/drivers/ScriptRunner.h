@@ -1,12 +1,15 @@
 // Runs a vexor-sim script: a game driven by the main window's commands, one a line.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 
 #include "flow/Game.h"
+#include "drivers/HeadlessView.h"
+#include "drivers/ScriptParser.h"
 
 namespace vexor {
 
@@ -20,6 +23,45 @@ struct TScriptRunOptions {
   TGamePaths Paths;
   // The "dump" command's JSON of the game in memory, on one line.
   std::function<std::string(const TGame&)> Dump;
+};
+
+// The commands of a script on a game and its view, one at a time: what "run" and the
+// players vexor-sim talks to both use, so both speak the same commands.
+class TScriptSession {
+ public:
+  // out receives what "dump" prints. started: a game is already in progress.
+  TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out,
+                 bool started);
+
+  // Runs one command, nothing after it (the turn start that ending a turn leaves pending
+  // is the caller's); "" when done, else why it was refused.
+  std::string Execute(const TScriptCommand& cmd);
+
+ private:
+  std::string Command(const TScriptCommand& cmd);
+  static std::string Disabled(const TScriptCommand& cmd);
+  template <typename F>
+  static std::string Enabled(const TScriptCommand& cmd, bool enabled, F&& run) {
+    if (!enabled) return Disabled(cmd);
+    run();
+    return "";
+  }
+  // The text of the last message shown by the running command, else fallback.
+  std::string LastMessage(const std::string& fallback) const;
+  bool Shown(const std::string& text) const;
+  std::string New(const TScriptCommand& cmd);
+  std::string Load(const TScriptCommand& cmd);
+  std::string Save(const TScriptCommand& cmd);
+  std::string Assign(const TScriptCommand& cmd);
+  std::string Build(const TScriptCommand& cmd);
+  std::string Grant(const TScriptCommand& cmd);
+
+  std::ostream& Out;
+  const TScriptRunOptions& Options;
+  THeadlessView& View;
+  TGame& Game;
+  bool Started;
+  size_t FirstMessage = 0;
 };
 
 // Runs every line of script. Messages and beeps go to out as JSON lines, "dump" prints

@@ -31,7 +31,9 @@ std::string CheckZone(const TVexorTileBase& zone, TNation nation) {
 
 }  // namespace
 
-std::string CheckInvariants(const TGame& game) {
+std::string CheckInvariants(const TGame& game) { return CheckInvariants(game, game.State.CurrentNation); }
+
+std::string CheckInvariants(const TGame& game, TNation stacksOf) {
   const TGameState& gs = game.State;
   if (gs.TurnStep < 1 || gs.TurnStep > 7 || NationOfStep(gs.TurnStep) != gs.CurrentNation)
     return "turn step " + std::to_string(gs.TurnStep) + " does not name nation " + std::to_string(gs.CurrentNation);
@@ -40,7 +42,7 @@ std::string CheckInvariants(const TGame& game) {
     return "game turn " + std::to_string(gs.Turn) + " with " + std::to_string(gs.ProductionHistory.size()) +
            " production and " + std::to_string(gs.ValueHistory.size()) + " value records";
   for (int i = 0; i < game.World.Count(); ++i)
-    if (std::string error = CheckZone(game.World.Tile(i), gs.CurrentNation); !error.empty()) return error;
+    if (std::string error = CheckZone(game.World.Tile(i), stacksOf); !error.empty()) return error;
   return "";
 }
 

@@ -12,5 +12,8 @@ namespace vexor {
 // the current nation's count of each type and no count is negative; both history lists
 // hold one record per game turn; the turn step names the current nation.
 std::string CheckInvariants(const TGame& game);
+// The same with the stacks of stacksOf: a turn that has just been ended leaves its stacks
+// to the nation that played it until the next turn starts.
+std::string CheckInvariants(const TGame& game, TNation stacksOf);
 
 }  // namespace vexor

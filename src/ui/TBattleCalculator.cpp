@@ -10,6 +10,7 @@
 
 #include "computer/BattleCalculator.h"
 #include "flow/Game.h"
+#include "ui/TCalculatorWorker.h"
 #include "ui/TMapBoard.h"
 
 namespace vexor {
@@ -26,7 +27,10 @@ TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& labe
       Board(board),
       Label(label),
       // Its battles are fought on a scratch game of its own, never with the game's generator.
-      Simulator(std::make_unique<TBattleSimulator>(QRandomGenerator::global()->generate64())) {
+      Worker(std::make_unique<TCalculatorWorker>(
+          QRandomGenerator::global()->generate64(), [this](uint64_t request, TSimulatedOdds odds) {
+            QMetaObject::invokeMethod(this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
+          })) {
   Label.setObjectName("lblOdds");
   Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of ") +
                    QString::number(CalculatorTrials) + " simulated attacks won");
@@ -41,7 +45,8 @@ TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& labe
   Board.installEventFilter(this);
 }
 
-TBattleCalculator::~TBattleCalculator() = default;
+// The worker is stopped and joined before the label and the game it reports on go.
+TBattleCalculator::~TBattleCalculator() { Worker.reset(); }
 
 QString TBattleCalculator::Caption(const QString& zoneName, double odds, double simulatedRate, int trials) {
   QString text = "Odds on " + zoneName + ": " + Percent(odds);
@@ -72,22 +77,37 @@ void TBattleCalculator::PointerRestsOn(int zone) {
 }
 
 void TBattleCalculator::Refresh() {
+  Awaited = 0;
+  Worker->Cancel();
   Label.hide();
   Label.clear();
   if (Game.State.MovePending) Settled.start();
 }
 
 void TBattleCalculator::Show() {
+  // Whatever was under way was for another zone or another move.
+  Awaited = 0;
+  Worker->Cancel();
   const std::optional<TBattleEstimate> estimate =
-      PointerZone == NoZone ? std::nullopt : EstimateAttack(Game, PointerZone, Simulator.get());
+      PointerZone == NoZone ? std::nullopt : EstimateAttack(Game, PointerZone);
   if (!estimate) {
     Label.hide();
     Label.clear();
     return;
   }
-  const QString name = QString::fromStdString(Game.Tile(PointerZone).TileName);
-  Label.setText(Caption(name, estimate->Odds, estimate->Simulated.Rate(), estimate->Simulated.Trials));
+  ShownName = QString::fromStdString(Game.Tile(PointerZone).TileName);
+  ShownOdds = estimate->Odds;
+  Label.setText(Caption(ShownName, ShownOdds, 0, 0));
   Label.show();
+  Awaited = ++Requests;
+  Worker->Request(Awaited, TAttackCopy(Game, Game.Tile(Game.State.SelectedZone), Game.Tile(PointerZone)),
+                  TSimulationBudget{CalculatorTrials, CalculatorPrecision});
+}
+
+void TBattleCalculator::Simulated(uint64_t request, TSimulatedOdds odds) {
+  if (request == 0 || request != Awaited) return;
+  Awaited = 0;
+  Label.setText(Caption(ShownName, ShownOdds, odds.Rate(), odds.Trials));
 }
 
 }  // namespace vexor

@@ -1,19 +1,23 @@
 // The status bar's battle calculator: while a move is armed and the pointer rests on a zone
-// the move would attack, a label shows the computer player's estimate of the attack.
+// the move would attack, a label shows the computer player's estimate of the attack. The
+// simulated share is fought out on a worker thread from a copy of the attack and joins
+// the label when it comes, so the pointer never waits on it.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
+#include "computer/BattleSimulator.h"
 #include "model/VexorTile.h"
 
 class QLabel;
 
 namespace vexor {
 
-class TBattleSimulator;
+class TCalculatorWorker;
 class TGame;
 class TMapBoard;
 
@@ -38,12 +42,16 @@ class TBattleCalculator : public QObject {
 
   // The label's text for an estimate of the attack on a zone.
   static QString Caption(const QString& zoneName, double odds, double simulatedRate, int trials);
+  // A simulation is under way or its result has not reached the label yet.
+  bool Simulating() const { return Awaited != 0; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show();
+  // The worker's result for request; dropped unless it is still the one awaited.
+  void Simulated(uint64_t request, TSimulatedOdds odds);
 
   TGame& Game;
   TMapBoard& Board;
@@ -52,7 +60,11 @@ class TBattleCalculator : public QObject {
   QTimer Settled;  // the rule that changed the move has returned
   int PointerZone = NoZone;
   int MovingOver = NoZone;  // under the pointer while it still moves
-  std::unique_ptr<TBattleSimulator> Simulator;
+  QString ShownName;
+  double ShownOdds = 0;
+  uint64_t Requests = 0;
+  uint64_t Awaited = 0;  // the request whose result the label waits for; 0 none
+  std::unique_ptr<TCalculatorWorker> Worker;
 };
 
 }  // namespace vexor

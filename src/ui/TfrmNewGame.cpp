@@ -34,9 +34,18 @@ constexpr int DefaultProd = 100;
 
 QString Human() { return GameText(Message(TMsg::Human)); }
 QString Computer() { return GameText(Message(TMsg::Computer)); }
+QString HardComputer() { return "Hard computer"; }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
 QString ControlKey(int row) { return Key(QString("Control%1").arg(row + 1)); }
+// Beside ControlN, which keeps saying Human or Computer: 1 for the Hard computer.
+QString LevelKey(int row) { return Key(QString("Level%1").arg(row + 1)); }
+
+// A row's caption from the profile; anything but the computer's words is a person.
+QString ProfileCaption(const QSettings& profile, int row) {
+  if (profile.value(ControlKey(row)).toString() != Computer()) return Human();
+  return profile.value(LevelKey(row), 0).toInt() == 1 ? HardComputer() : Computer();
+}
 
 const std::array<const char*, 2> RandomKeys = {"RandomAllies", "RandomAxis"};
 const std::array<const char*, 2> ProdKeys = {"ProdAllies", "ProdAxis"};
@@ -114,7 +123,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     pbControls[row] = new QPushButton(Human(), group);
     pbControls[row]->setObjectName(QString("pbControl%1").arg(row + 1));
     pbControls[row]->setAutoDefault(false);
-    pbControls[row]->setMinimumWidth(pbControls[row]->fontMetrics().horizontalAdvance(Computer()) + 28);
+    pbControls[row]->setMinimumWidth(pbControls[row]->fontMetrics().horizontalAdvance(HardComputer()) + 28);
     lblNations[row]->setBuddy(pbControls[row]);
     rows[alliance]->addWidget(flags[row], line, 0);
     rows[alliance]->addWidget(lblNations[row], line, 1);
@@ -213,6 +222,20 @@ TNewGameOptions TfrmNewGame::Options() const {
   return options;
 }
 
+std::array<TComputerLevel, NationCount> TfrmNewGame::Levels() const {
+  std::array<TComputerLevel, NationCount> levels{};
+  for (int row = 0; row < NationCount; ++row)
+    if (pbControls[row]->text() == HardComputer()) levels[RowNations[row]] = TComputerLevel::Hard;
+  return levels;
+}
+
+std::array<TComputerLevel, NationCount> TfrmNewGame::ProfileLevels(const QSettings& profile) {
+  std::array<TComputerLevel, NationCount> levels{};
+  for (int row = 0; row < NationCount; ++row)
+    if (ProfileCaption(profile, row) == HardComputer()) levels[RowNations[row]] = TComputerLevel::Hard;
+  return levels;
+}
+
 QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
   QStringList names;
   // Where a new game looks for them: the game's setup folder, the player's data folder,
@@ -229,6 +252,8 @@ QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
 
 void TfrmNewGame::accept() {
   if (!Commands.ApplyNewGameOptions(Options())) return;
+  // The level is no part of the game: it stays with the program (and the profile).
+  Commands.ComputerLevels = Levels();
   QDialog::accept();
 }
 
@@ -250,7 +275,8 @@ void TfrmNewGame::showEvent(QShowEvent* event) {
 void TfrmNewGame::pbControlClick(QPushButton* toggle) {
   // The drum sounds whatever the sound setting says.
   Game.View.PlaySound("DRUM.WAV");
-  toggle->setText(toggle->text() == Human() ? Computer() : Human());
+  const QString now = toggle->text();
+  toggle->setText(now == Human() ? Computer() : now == Computer() ? HardComputer() : Human());
 }
 
 void TfrmNewGame::cbSetupFileClick() { lbSetupFiles->setVisible(cbSetupFile->isChecked()); }
@@ -272,7 +298,7 @@ void TfrmNewGame::RefreshSetupFiles() {
 
 void TfrmNewGame::ReadProfile() {
   for (int row = 0; row < NationCount; ++row)
-    pbControls[row]->setText(Profile.value(ControlKey(row), Human()).toString());
+    pbControls[row]->setText(ProfileCaption(Profile, row));
   for (int a = 0; a < 2; ++a) {
     scrollRandom[a]->setValue(Profile.value(Key(RandomKeys[a]), DefaultRandom).toInt());
     scrollProd[a]->setValue(Profile.value(Key(ProdKeys[a]), DefaultProd).toInt());
@@ -281,7 +307,11 @@ void TfrmNewGame::ReadProfile() {
 }
 
 void TfrmNewGame::WriteProfile() {
-  for (int row = 0; row < NationCount; ++row) Profile.setValue(ControlKey(row), pbControls[row]->text());
+  for (int row = 0; row < NationCount; ++row) {
+    const bool person = pbControls[row]->text() == Human();
+    Profile.setValue(ControlKey(row), person ? Human() : Computer());
+    Profile.setValue(LevelKey(row), int(pbControls[row]->text() == HardComputer()));
+  }
   for (int a = 0; a < 2; ++a) {
     Profile.setValue(Key(RandomKeys[a]), scrollRandom[a]->value());
     Profile.setValue(Key(ProdKeys[a]), scrollProd[a]->value());

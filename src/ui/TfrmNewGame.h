@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "flow/ComputerLevel.h"
 #include "flow/NewGame.h"
 #include "model/Nations.h"
 
@@ -29,13 +30,15 @@ class TfrmNewGame : public QDialog {
   TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent = nullptr);
 
   // The rows top to bottom: the Allies, then the Axis; row i has Flag<i+1>, its label and its
-  // toggle, and keeps its toggle under the profile key "Control<i+1>".
+  // toggle, and keeps its toggle under the profile keys "Control<i+1>" (Human or Computer)
+  // and "Level<i+1>" (1 for the Hard computer, else 0; missing in older profiles).
   static constexpr std::array<TNation, NationCount> RowNations = {
       nUSA, nUK, nUSSR, nFrance, nNaziGermany, nItaly, nJapanOld};
 
   std::array<TFlag*, NationCount> flags{};        // Flag1 .. Flag7, by row
   std::array<QLabel*, NationCount> lblNations{};  // by row
-  std::array<QPushButton*, NationCount> pbControls{};  // the Human/Computer toggles, by row
+  // The toggles, by row: Human, Computer, Hard computer, round and round.
+  std::array<QPushButton*, NationCount> pbControls{};
   // By alliance (0 the Allies, 1 the Axis).
   std::array<QScrollBar*, 2> scrollRandom{}, scrollProd{};
   std::array<QLabel*, 2> lblRandom{}, lblProd{};
@@ -47,6 +50,11 @@ class TfrmNewGame : public QDialog {
   QPushButton* Toggle(TNation nation) const;
   // What OK would hand to the game.
   TNewGameOptions Options() const;
+  // The level of each nation's computer, by TNation, as the toggles say; OK hands it to the
+  // game's ComputerLevels.
+  std::array<TComputerLevel, NationCount> Levels() const;
+  // The same as the profile has them, for a program that has not opened the dialog yet.
+  static std::array<TComputerLevel, NationCount> ProfileLevels(const QSettings& profile);
   // The setup files offered: "*.VXS" of the current directory, then those of the game's
   // setup folder and of the data folder that the current directory does not have.
   static QStringList SetupFileNames(const QString& setupFolder);

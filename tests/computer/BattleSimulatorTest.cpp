@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+
 #include "computer/BattleSimulator.h"
 #include "drivers/HeadlessView.h"
 
@@ -46,6 +49,57 @@ TEST(BattleSimulator, OneAgainstOneMatchesTheWorkedOutChance) {
     const TSimulatedOdds odds = sim.Simulate(c.Sides, 20000);
     EXPECT_EQ(odds.Trials, 20000);
     EXPECT_NEAR(odds.Rate(), c.Rate, 0.015) << c.Name;  // 4.5 standard errors
+  }
+}
+
+// With a target precision the battles stop once the estimate's standard error is 0.01: over
+// many seeds the rates stray from the worked-out chance by about that much, never by far
+// more, and no run goes beyond its budget.
+TEST(BattleSimulator, APrecisionTargetStopsTheBattlesAtThatStandardError) {
+  const TExactCase cases[] = {
+      {"infantry against infantry", Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 0.14 / 0.44},
+      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})),
+       0.45 / (1 - 0.55 * 0.9)},
+  };
+  constexpr int Seeds = 40;
+  for (const auto& c : cases) {
+    double squares = 0;
+    for (int seed = 1; seed <= Seeds; ++seed) {
+      TBattleSimulator sim(static_cast<uint64_t>(seed));
+      const TSimulatedOdds odds = sim.Simulate(c.Sides, TSimulationBudget{10000, 0.01});
+      EXPECT_LE(odds.Trials, 10000) << c.Name;
+      EXPECT_EQ(odds.Trials % 100, 0) << c.Name;
+      EXPECT_LE(odds.StandardError(), 0.01) << c.Name;
+      EXPECT_NEAR(odds.Rate(), c.Rate, 0.045) << c.Name << ", seed " << seed;  // 4.5 standard errors
+      squares += (odds.Rate() - c.Rate) * (odds.Rate() - c.Rate);
+    }
+    EXPECT_LT(std::sqrt(squares / Seeds), 0.013) << c.Name;
+  }
+}
+
+TEST(BattleSimulator, APrecisionTargetSpendsWhatEachBattleNeedsWithinItsBudget) {
+  const TBattleSides even = Land(Units({{utInfantry, 4}, {utArmor, 1}}), Units({{utInfantry, 4}}));
+  const TBattleSides hopeless = Land(Units({{utInfantry, 1}}), Units({{utInfantry, 30}}));
+  const std::atomic<bool> stopped{true};
+  const struct {
+    const char* Name;
+    TBattleSides Sides;
+    TSimulationBudget Budget;
+    int MinTrials, MaxTrials;
+  } cases[] = {
+      // Near one half takes p(1 - p) / 0.01^2, about 2 500.
+      {"an even battle", even, {10000, 0.01}, 2300, 2600},
+      {"an even battle on a small budget", even, {700, 0.01}, 700, 700},
+      {"a budget not a hundred", even, {150, 0.01}, 150, 150},
+      {"a hopeless attack", hopeless, {10000, 0.01}, 100, 100},
+      {"no target: the whole budget", hopeless, {1000, 0}, 1000, 1000},
+      {"stopped before it starts", even, {10000, 0.01, &stopped}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    TBattleSimulator sim(3);
+    const TSimulatedOdds odds = sim.Simulate(c.Sides, c.Budget);
+    EXPECT_GE(odds.Trials, c.MinTrials) << c.Name;
+    EXPECT_LE(odds.Trials, c.MaxTrials) << c.Name;
   }
 }
 
@@ -144,6 +198,35 @@ TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
   const double plain =
       sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
   EXPECT_NEAR(plain, 0.14 / 0.44, 0.015);
+}
+
+// A copy of an attack is all a simulation needs: the game may change or go meanwhile.
+TEST(BattleSimulator, ACopiedAttackIsFoughtAsTheGameStoodWhenCopied) {
+  THeadlessView view;
+  TGame game(view, 1);
+  game.State.CurrentNation = nNaziGermany;
+  game.State.CurrentEvent = 25;  // the Russian winter
+  TVexorTileBase* source = game.World.Find("POL");
+  TVexorTileBase* target = game.World.Find("UKRA");
+  ASSERT_TRUE(source && target);
+  source->UnitCounts = {};
+  target->UnitCounts = {};
+  source->ActiveUnits = Units({{utInfantry, 3}, {utArmor, 2}});
+  source->UnitCounts[nNaziGermany] = source->ActiveUnits;
+  target->UnitCounts[nUSSR] = Units({{utInfantry, 4}});
+
+  TBattleSimulator fromGame(5);
+  const TSimulatedOdds expected = fromGame.SimulateAttack(game, *source, *target, 3000);
+  const TAttackCopy copy(game, *source, *target);
+  source->UnitCounts = {};
+  source->ActiveUnits = {};
+  target->UnitCounts = {};
+  game.State.CurrentEvent = 0;
+  TBattleSimulator fromCopy(5);
+  const TSimulatedOdds odds = fromCopy.SimulateAttack(copy, TSimulationBudget{3000});
+  EXPECT_EQ(odds.Trials, 3000);
+  EXPECT_EQ(odds.Wins, expected.Wins);
+  EXPECT_GT(odds.Wins, 0);
 }
 
 TEST(BattleSimulator, TroopsAboardShipsCannotTakeALandZoneFromTheSea) {

@@ -33,7 +33,8 @@ struct TCase {
 };
 
 // The command is the calculator of the library: the same estimate as Odds on the shipped
-// nets and the same share as the simulator with the same seed.
+// nets and the same share as the simulator with the same seed, the battles stopping at a
+// standard error of 0.01 and never beyond the count asked for.
 TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
   const TCase cases[] = {
       {"--land INF=3,ARM=1,FTR=1 INF=2,ARM=1",
@@ -69,9 +70,10 @@ TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
     sim.Place(c.Sides);
     const double net = Odds(sim.Game(), nets, sim.Source(), sim.Target());
     EXPECT_NEAR(j["net"].get<double>(), net, 1e-6) << c.Args;
-    EXPECT_DOUBLE_EQ(j["simulated"].get<double>(), sim.Simulate(c.Sides, c.Trials).Rate())
-        << c.Args;
-    EXPECT_EQ(j["trials"].get<int>(), c.Trials);
+    const TSimulatedOdds simulated = sim.Simulate(c.Sides, TSimulationBudget{c.Trials, 0.01});
+    EXPECT_DOUBLE_EQ(j["simulated"].get<double>(), simulated.Rate()) << c.Args;
+    EXPECT_EQ(j["trials"].get<int>(), simulated.Trials);
+    EXPECT_LE(simulated.Trials, c.Trials);
   }
 }
 

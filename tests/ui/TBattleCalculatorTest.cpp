@@ -65,7 +65,8 @@ TEST_F(TBattleCalculatorTest, TheFigureShowsOnlyForTheZoneAnArmedMoveWouldAttack
   RestOn(France);
   EXPECT_TRUE(Frm->lblOdds->isVisible());
   EXPECT_TRUE(Frm->lblOdds->text().startsWith("Odds on France: ")) << Frm->lblOdds->text().toStdString();
-  EXPECT_TRUE(Frm->lblOdds->text().contains(", simulated ")) << Frm->lblOdds->text().toStdString();
+  // The simulated share comes from the calculator's thread.
+  QTRY_VERIFY(Frm->lblOdds->text().contains(", simulated "));
   EXPECT_FALSE(Frm->lblOdds->toolTip().isEmpty());
   SaveShot(*Frm->panelStatus, "status-bar-odds");
 
@@ -113,6 +114,35 @@ TEST_F(TBattleCalculatorTest, CarryingOutTheAttackTakesTheFigureAway) {
   ClickOn(France);
   EXPECT_FALSE(Game().State.MovePending);
   EXPECT_FALSE(Frm->lblOdds->isVisible());
+}
+
+// Stacks of a thousand and more: the simulation is left to the worker, so the call that
+// shows the figure returns with the networks' odds alone; the share follows from the event
+// loop, and one for a zone the pointer has left never shows.
+TEST_F(TBattleCalculatorTest, LargeStacksAreSimulatedAwayFromTheWindowsThread) {
+  TVexorTileBase& germany = Game().Tile(Germany);
+  TVexorTileBase& france = Game().Tile(France);
+  germany.ActiveUnits[utInfantry] = germany.UnitCounts[nNaziGermany][utInfantry] = 1250;
+  france.UnitCounts[nFrance][utInfantry] = 1300;
+  ClickOn(Germany);
+  ASSERT_TRUE(Game().State.MovePending);
+  TBattleCalculator& calculator = Frm->BattleCalculator();
+
+  calculator.PointerRestsOn(France);
+  EXPECT_TRUE(Frm->lblOdds->isVisible());
+  EXPECT_TRUE(calculator.Simulating());
+  EXPECT_TRUE(Frm->lblOdds->text().startsWith("Odds on France: "));
+  EXPECT_FALSE(Frm->lblOdds->text().contains("simulated")) << Frm->lblOdds->text().toStdString();
+  QTRY_VERIFY_WITH_TIMEOUT(!calculator.Simulating(), 30000);
+  EXPECT_TRUE(Frm->lblOdds->text().contains(", simulated ")) << Frm->lblOdds->text().toStdString();
+
+  // Off to Italy, where there is nothing to attack, before the share for France is in.
+  calculator.PointerRestsOn(France);
+  calculator.PointerRestsOn(Italy);
+  EXPECT_FALSE(calculator.Simulating());
+  QTest::qWait(300);
+  EXPECT_FALSE(Frm->lblOdds->isVisible());
+  EXPECT_EQ(Frm->lblOdds->text(), "");
 }
 
 TEST(TBattleCalculatorCaption, NamesTheZoneWithBothFiguresInWholePercent) {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "DialogShots.h"
 #include "MainWindowFixture.h"
 #include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
@@ -60,13 +61,43 @@ TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
   EXPECT_EQ(d.minimumSize(), d.maximumSize());
 }
 
-TEST_F(TfrmNewGameTest, AToggleSwitchesOnlyItsOwnNation) {
+TEST_F(TfrmNewGameTest, AToggleCyclesHumanComputerHardComputerForItsOwnNationOnly) {
   TfrmNewGame& d = Open();
+  const struct {
+    const char* Caption;
+    bool Computer;
+    TComputerLevel Level;
+  } cycle[] = {
+      {"Computer", true, TComputerLevel::Standard},
+      {"Hard computer", true, TComputerLevel::Hard},
+      {"Human", false, TComputerLevel::Standard},
+      {"Computer", true, TComputerLevel::Standard},
+  };
+  for (const auto& step : cycle) {
+    Click(d.Toggle(nItaly));
+    EXPECT_EQ(d.Toggle(nItaly)->text(), step.Caption);
+    EXPECT_EQ(d.Options().Computer[nItaly], step.Computer) << step.Caption;
+    EXPECT_EQ(d.Levels()[nItaly], step.Level) << step.Caption;
+    EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Human");
+    EXPECT_EQ(d.Levels()[nJapanOld], TComputerLevel::Standard);
+  }
+  // The longest caption fits its button.
   Click(d.Toggle(nItaly));
-  EXPECT_EQ(d.Toggle(nItaly)->text(), "Computer");
-  EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Human");
+  SaveShot(d, "new-game-hard-computer");
+  EXPECT_LE(d.Toggle(nItaly)->fontMetrics().horizontalAdvance("Hard computer"), d.Toggle(nItaly)->width());
+}
+
+TEST_F(TfrmNewGameTest, OkHandsTheLevelsToTheGameBesideItsComputerFlags) {
+  TfrmNewGame& d = Open();
+  Click(d.Toggle(nUSSR));  // Computer
   Click(d.Toggle(nItaly));
-  EXPECT_EQ(d.Toggle(nItaly)->text(), "Human");
+  Click(d.Toggle(nItaly));  // Hard computer
+  Click(d.pbOK);
+  ASSERT_EQ(d.result(), QDialog::Accepted);
+  for (int n = 0; n < NationCount; ++n) {
+    EXPECT_EQ(Game().State.Nations[n].Computer, n == nUSSR || n == nItaly) << n;
+    EXPECT_EQ(Game().ComputerLevels[n], n == nItaly ? TComputerLevel::Hard : TComputerLevel::Standard) << n;
+  }
 }
 
 TEST(TfrmNewGame, AToggleBeatsTheDrumEvenWithSoundOff) {
@@ -212,6 +243,57 @@ TEST_F(TfrmNewGameTest, TheProfileKeysAreWrittenAtCloseAndReadBackNextRun) {
   EXPECT_EQ(d.scrollProd[1]->value(), 7);
   EXPECT_EQ(d.lblRandom[0]->text(), "  3.3");
   EXPECT_EQ(d.lblProd[1]->text(), " 0.07");
+}
+
+TEST_F(TfrmNewGameTest, TheLevelGoesToItsOwnKeyAndAnOlderProfileStillLoads) {
+  {
+    TfrmNewGame& d = Open();
+    Click(d.Toggle(nUK));  // Computer
+    Click(d.Toggle(nJapanOld));
+    Click(d.Toggle(nJapanOld));  // Hard computer
+    Click(d.pbCancel);
+  }
+  {
+    QSettings ini(Folder.filePath("ORBANE.INI"), QSettings::IniFormat);
+    const struct {
+      const char* Control;
+      int Level;
+    } rows[] = {{"Human", 0}, {"Computer", 0}, {"Human", 0}, {"Human", 0}, {"Human", 0}, {"Human", 0}, {"Computer", 1}};
+    for (int row = 0; row < NationCount; ++row) {
+      EXPECT_EQ(ini.value(QString("VEXOR/Control%1").arg(row + 1)).toString(), rows[row].Control) << row;
+      EXPECT_EQ(ini.value(QString("VEXOR/Level%1").arg(row + 1)).toString(), QString::number(rows[row].Level)) << row;
+    }
+  }
+  // The next run: the dialog and the game's levels come from the profile.
+  Frm.reset();
+  Frm = std::make_unique<TfrmMain>(Options());
+  EXPECT_EQ(Game().ComputerLevels[nJapanOld], TComputerLevel::Hard);
+  EXPECT_EQ(Game().ComputerLevels[nUK], TComputerLevel::Standard);
+  {
+    TfrmNewGame& d = Open();
+    EXPECT_EQ(d.Toggle(nUK)->text(), "Computer");
+    EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Hard computer");
+    EXPECT_EQ(d.Toggle(nUSA)->text(), "Human");
+  }
+
+  // A profile from before the level: Control keys alone, and a Level left on a person.
+  Frm.reset();
+  {
+    QSettings ini(Folder.filePath("ORBANE.INI"), QSettings::IniFormat);
+    ini.clear();
+    ini.setValue("VEXOR/Control1", "Computer");
+    ini.setValue("VEXOR/Control5", "Computer");
+    ini.setValue("VEXOR/Control6", "Human");
+    ini.setValue("VEXOR/Level6", 1);
+    ini.sync();
+  }
+  Frm = std::make_unique<TfrmMain>(Options());
+  for (int n = 0; n < NationCount; ++n) EXPECT_EQ(Game().ComputerLevels[n], TComputerLevel::Standard) << n;
+  TfrmNewGame& d = Open();
+  EXPECT_EQ(d.pbControls[0]->text(), "Computer");
+  EXPECT_EQ(d.pbControls[4]->text(), "Computer");
+  EXPECT_EQ(d.pbControls[5]->text(), "Human");
+  EXPECT_EQ(d.pbControls[1]->text(), "Human");
 }
 
 TEST_F(TfrmNewGameTest, LaterOpeningsKeepWhatThePlayerLeft) {

@@ -17,6 +17,7 @@ void PrintUsage(std::FILE* to) {
       "       vexor-sim run SCRIPT\n"
       "       vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
       "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
+      "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n"
       "                      [--network FILE --local NAT,... [--players NAT,...] [--join] [--wait-s S]]\n"
       "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n"
       "       vexor-sim --help\n",

@@ -18,7 +18,8 @@ namespace vexor {
 
 namespace {
 
-constexpr int DefaultTrials = 10000;
+constexpr int DefaultTrials = 10000;  // at most: the battles stop once the rate is this precise
+constexpr double TargetError = 0.01;
 constexpr uint64_t DefaultSeed = 1;
 constexpr int MaxTrials = 10000000;
 constexpr int MaxCount = 1000;  // of one type in a stack
@@ -117,7 +118,7 @@ int CmdOdds(int argc, char* argv[]) {
   TBattleSimulator sim(seed);
   sim.Place(sides);
   const double net = Odds(sim.Game(), nets, sim.Source(), sim.Target());
-  const TSimulatedOdds simulated = sim.Simulate(sides, trials);
+  const TSimulatedOdds simulated = sim.Simulate(sides, TSimulationBudget{trials, TargetError});
 
   nlohmann::ordered_json out;
   out["net"] = std::round(net * 1e6) / 1e6;  // a single's worth of digits

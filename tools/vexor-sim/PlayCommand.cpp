@@ -1,14 +1,18 @@
 // play: whole games with every nation on the computer, one JSON line per game turn.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "BotPlay.h"
+#include "BotProcess.h"
 #include "Commands.h"
 #include "InfantryWall.h"
 #include "NetworkPlay.h"
@@ -27,7 +31,39 @@ namespace {
 constexpr const char* PlayUsage =
     "usage: vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
     "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
-    "                      [--hard NAT,...|all]\n";
+    "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n";
+
+constexpr int BotTimeoutMs = 10000;
+
+// The nations an outside program plays, and how to start it.
+struct TBotOptions {
+  std::vector<TNation> Nations;
+  std::string Command;
+  bool Named = false;  // --bot was given
+};
+
+// The silence a bot is allowed; tests shorten it through the environment.
+int BotTimeout() {
+  int ms = 0;
+  const char* text = std::getenv("VEXOR_SIM_BOT_TIMEOUT_MS");
+  return text && ParseNumber(std::string(text), ms) && ms > 0 ? ms : BotTimeoutMs;
+}
+
+std::optional<std::string> ParseBotOption(const std::string& option, const TOptionValue& value, TBotOptions& bot) {
+  std::string text, bad;
+  if (option == "--bot") {
+    bot.Named = true;
+    if (!value(text) || !ParseNations(text, bot.Nations, bad) || bot.Nations.empty())
+      return "--bot needs nation codes separated by commas (USA UK FRA RUS GER JAP IT)";
+    return "";
+  }
+  if (option == "--bot-command") {
+    if (!value(text) || text.empty()) return "--bot-command needs the command that starts the bot";
+    bot.Command = text;
+    return "";
+  }
+  return std::nullopt;
+}
 
 // The levels and opponents of play's own options.
 struct TLevelArgs {
@@ -74,11 +110,18 @@ nlohmann::ordered_json Codes(const std::vector<TNation>& nations) {
 }
 
 // "" when the arguments parse, else why not.
-std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& levels) {
+std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& levels, TBotOptions& bot) {
   const TOwnOption own = [&](const std::string& option, const TOptionValue& value) {
+    if (std::optional<std::string> parsed = ParseBotOption(option, value, bot)) return parsed;
     return ParseLevelOption(option, value, levels);
   };
   if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
+  if (bot.Named != !bot.Command.empty()) return "--bot and --bot-command go together";
+  for (TNation n : bot.Nations)
+    for (const std::vector<TNation>* computer : {&levels.Hard, &levels.Wall})
+      if (std::find(computer->begin(), computer->end(), n) != computer->end())
+        return std::string("--bot and ") + (computer == &levels.Hard ? "--hard" : "--infantry-wall") + " both name " +
+               NationCode(n);
   for (TNation n : levels.Wall)
     if (std::find(levels.Hard.begin(), levels.Hard.end(), n) != levels.Hard.end())
       return std::string("--hard and --infantry-wall both name ") + NationCode(n);
@@ -101,7 +144,8 @@ int CmdPlay(int argc, char* argv[]) {
   if (IsNetworkPlay(argc, argv)) return CmdPlayNetwork(argc, argv);
   TPlayOptions args;
   TLevelArgs levels;
-  if (const std::string error = ParseArgs(argc, argv, args, levels); !error.empty()) {
+  TBotOptions bot;
+  if (const std::string error = ParseArgs(argc, argv, args, levels, bot); !error.empty()) {
     std::cerr << "vexor-sim play: " << error << '\n' << PlayUsage;
     return ExitUsage;
   }
@@ -121,6 +165,16 @@ int CmdPlay(int argc, char* argv[]) {
   for (TNation n : levels.Hard) options.Levels[static_cast<size_t>(n)] = TComputerLevel::Hard;
   for (TNation n : levels.Wall) options.StandIn[static_cast<size_t>(n)] = true;
   if (!levels.Wall.empty()) options.MakeStandIn = [](TGame&) { return std::make_unique<TInfantryWall>(); };
+  for (TNation n : bot.Nations) options.People[static_cast<size_t>(n)] = true;
+
+  TBotProcess process;
+  TBotPlayer player(process);
+  if (bot.Named) {
+    if (const std::string error = process.Start(bot.Command, BotTimeout()); !error.empty()) {
+      std::cerr << "vexor-sim play: " << error << '\n';
+      return ExitFailed;
+    }
+  }
 
   for (int game = 1; game <= args.Games; ++game) {
     options.Seed = *args.Seed + static_cast<uint64_t>(game - 1);
@@ -132,6 +186,7 @@ int CmdPlay(int argc, char* argv[]) {
       times.push_back(ms);
       if (g.ComputerLevels[static_cast<size_t>(g.State.CurrentNation)] == TComputerLevel::Hard) hardTimes.push_back(ms);
     };
+    hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { player.PlayTurn(g, view, game); };
     hooks.GameEnded = [&](TGame& g, const TAutoPlayResult&) {
       if (!args.Save.empty())
         saved = WriteFileAtomically(SavePath(args.Save, game, args.Games), EncodeSavedGame(g.State, g.World));
@@ -144,6 +199,14 @@ int CmdPlay(int argc, char* argv[]) {
     nlohmann::ordered_json end = EndLine(game, AutoPlayEndName(result.End), result.Turns);
     if (levels.HardGiven) end["hard"] = Codes(levels.Hard);
     std::cout << Line(end) << std::endl;
+    if (bot.Named) {
+      try {
+        player.GameOver(game, AutoPlayEndName(result.End));
+      } catch (const EBotFailed& e) {
+        std::cerr << "game " << game << ": " << e.what() << '\n';
+        return ExitFailed;
+      }
+    }
     if (args.Timing) {
       nlohmann::ordered_json timing = TimingLine(game, times);
       if (levels.HardGiven) timing["hardTurnMs"] = TimingLine(game, hardTimes)["nationTurnMs"];
@@ -154,6 +217,7 @@ int CmdPlay(int argc, char* argv[]) {
       return ExitFailed;
     }
   }
+  if (bot.Named) process.Finish();
   return ExitOk;
 }
 

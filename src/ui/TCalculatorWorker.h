@@ -1,0 +1,50 @@
+// The battle calculator's thread: fights out the latest attack it was handed on a
+// simulator of its own and hands the result back; a newer request breaks off an older one.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "computer/BattleSimulator.h"
+
+namespace vexor {
+
+class TCalculatorWorker {
+ public:
+  // done is called on the worker's thread with each finished request.
+  using TDone = std::function<void(uint64_t request, TSimulatedOdds odds)>;
+  TCalculatorWorker(uint64_t seed, TDone done);
+  ~TCalculatorWorker();
+  TCalculatorWorker(const TCalculatorWorker&) = delete;
+  TCalculatorWorker& operator=(const TCalculatorWorker&) = delete;
+
+  // Fights attack out within budget (its Stop is the worker's own), after breaking off
+  // whatever runs now.
+  void Request(uint64_t request, TAttackCopy attack, TSimulationBudget budget);
+  // Breaks off what runs now and forgets what waits.
+  void Cancel();
+
+ private:
+  struct TJob {
+    uint64_t Request = 0;
+    TAttackCopy Attack;
+    TSimulationBudget Budget;
+  };
+  void Run();
+
+  TBattleSimulator Simulator;
+  TDone Done;
+  std::mutex Lock;
+  std::condition_variable Wake;
+  std::optional<TJob> Next;
+  bool Quit = false;
+  std::atomic<bool> Stop{false};
+  std::thread Thread;  // last: starts once everything it reads is made
+};
+
+}  // namespace vexor

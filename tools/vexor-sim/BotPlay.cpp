@@ -1,0 +1,73 @@
+// A bot's turn: the game's state out, the bot's commands in, each run as a script line
+// and answered with what it did.
+#include "BotPlay.h"
+
+#include <sstream>
+
+#include "GameJson.h"
+#include "drivers/ScriptParser.h"
+#include "drivers/ScriptRunner.h"
+
+namespace vexor {
+
+namespace {
+
+// Bots may send anything: bytes that are no UTF-8 are replaced, never thrown on.
+std::string Text(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Trimmed(const std::string& line) {
+  const size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+// The games are vexor-sim's: a bot plays its nations' turns, it neither starts nor keeps games.
+bool ForBots(TScriptOp op) { return op != TScriptOp::New && op != TScriptOp::Load && op != TScriptOp::Save; }
+
+}  // namespace
+
+void TBotPlayer::Send(const nlohmann::ordered_json& line) {
+  if (const std::string error = Process.WriteLine(Text(line)); !error.empty()) throw EBotFailed(error);
+}
+
+void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
+  Send({{"yourTurn", NationCode(game.State.CurrentNation)},
+        {"game", gameNumber},
+        {"turn", game.State.Turn},
+        {"state", DumpJson(game.State, game.World)}});
+  std::ostringstream dumped;
+  TScriptRunOptions options;
+  options.Dump = [](const TGame& g) { return Text(DumpJson(g.State, g.World)); };
+  TScriptSession session(game, view, options, dumped, true);
+  while (!game.TurnStartPending() && !game.State.GameOver) {
+    std::string line;
+    if (const std::string error = Process.ReadLine(line); !error.empty()) throw EBotFailed(error);
+    const TScriptParse parsed = ParseScriptLine(line, game.World);
+    if (!parsed.Error.empty())
+      throw EBotFailed("the bot sent " + Text(line) + ", which is no command: " + parsed.Error);
+    if (!parsed.Command) continue;  // a blank line or a comment
+    const TScriptCommand& cmd = *parsed.Command;
+    const size_t firstMessage = view.Messages.size();
+    const int beeps = view.Beeps;
+    dumped.str("");
+    std::string error = ForBots(cmd.Op) ? session.Execute(cmd) : Text(cmd.Word) + " is not a bot's command";
+    if (error.empty() && cmd.Op == TScriptOp::EndTurn && !game.TurnStartPending())
+      error = "the turn goes on: a question on ending it was answered no";
+    nlohmann::ordered_json reply = {{"done", Trimmed(line)}, {"ok", error.empty()}};
+    if (!error.empty()) reply["error"] = error;
+    nlohmann::ordered_json messages = nlohmann::ordered_json::array();
+    for (size_t i = firstMessage; i < view.Messages.size(); ++i)
+      messages.push_back({{"message", view.Messages[i].Text}, {"kind", MsgKindName(view.Messages[i].Kind)}});
+    reply["messages"] = std::move(messages);
+    reply["beep"] = view.Beeps > beeps;
+    if (cmd.Op == TScriptOp::Dump && error.empty())
+      reply["state"] = nlohmann::ordered_json::parse(dumped.str());
+    Send(reply);
+  }
+}
+
+void TBotPlayer::GameOver(int gameNumber, const std::string& end) { Send({{"gameOver", gameNumber}, {"end", end}}); }
+
+}  // namespace vexor

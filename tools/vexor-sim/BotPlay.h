@@ -1,0 +1,37 @@
+// play --bot: the nations an outside program plays, and its side of the conversation.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "BotProcess.h"
+#include "flow/Game.h"
+#include "drivers/HeadlessView.h"
+
+namespace vexor {
+
+// Ends the run: the bot broke the conversation.
+class EBotFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TBotPlayer {
+ public:
+  explicit TBotPlayer(TBotProcess& process) : Process(process) {}
+
+  // Plays the current nation's turn: tells the bot, runs its commands one by one and
+  // answers each, until a command has ended the turn. Throws EBotFailed.
+  void PlayTurn(TGame& game, THeadlessView& view, int gameNumber);
+  // Tells the bot how game number gameNumber ended. Throws EBotFailed.
+  void GameOver(int gameNumber, const std::string& end);
+
+ private:
+  void Send(const nlohmann::ordered_json& line);
+
+  TBotProcess& Process;
+};
+
+}  // namespace vexor
