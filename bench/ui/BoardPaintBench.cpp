@@ -10,8 +10,8 @@
 #include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
-#include "ui/TMapBoard.h"
-#include "ui/TfrmMain.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/windows/TfrmMain.h"
 #include "UiBench.h"
 
 namespace {

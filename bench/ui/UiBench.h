@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "ui/TfrmMain.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor {
 

@@ -8,8 +8,8 @@
 #include <QToolTip>
 #include <array>
 
-#include "ui/THelpViewer.h"
-#include "ui/TfrmMain.h"
+#include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor {
 

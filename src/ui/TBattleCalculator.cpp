@@ -11,7 +11,7 @@
 #include "computer/BattleCalculator.h"
 #include "flow/Game.h"
 #include "ui/TCalculatorWorker.h"
-#include "ui/TMapBoard.h"
+#include "ui/controls/TMapBoard.h"
 
 namespace vexor {
 

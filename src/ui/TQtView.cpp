@@ -13,11 +13,11 @@
 #include <QUrl>
 
 #include "flow/Game.h"
-#include "ui/TMapBoard.h"
+#include "ui/controls/TMapBoard.h"
 #include "ui/TProfile.h"
-#include "ui/TfrmMain.h"
-#include "ui/TfrmNetwork.h"
-#include "ui/TfrmWaiting.h"
+#include "ui/windows/TfrmMain.h"
+#include "ui/windows/TfrmNetwork.h"
+#include "ui/windows/TfrmWaiting.h"
 #include "ui/Translations.h"
 
 namespace vexor {

@@ -12,7 +12,7 @@
 #include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
 #include "ui/TProfile.h"
-#include "ui/TfrmMain.h"
+#include "ui/windows/TfrmMain.h"
 #include "ui/Translations.h"
 
 // QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.

@@ -14,7 +14,7 @@
 
 #include "model/ProgramDirectory.h"
 #include "model/WorldData.h"
-#include "ui/Art.h"
+#include "ui/media/Art.h"
 
 using namespace vexor;
 

@@ -17,11 +17,11 @@
 #include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
-#include "ui/Art.h"
-#include "ui/TClickImage.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmHiScore.h"
-#include "ui/TfrmNewTurn.h"
+#include "ui/media/Art.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmHiScore.h"
+#include "ui/windows/TfrmNewTurn.h"
 
 namespace vexor::test {
 namespace {

@@ -8,14 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/FlagBitmaps.h"
-#include "ui/TAtomicPanel.h"
-#include "ui/FlattenMemo.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TFlag.h"
-#include "ui/TGauge.h"
-#include "ui/TIconPalette.h"
-#include "ui/TTouchScroller.h"
+#include "ui/media/FlagBitmaps.h"
+#include "ui/media/TAtomicPanel.h"
+#include "ui/controls/FlattenMemo.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/controls/TFlag.h"
+#include "ui/controls/TGauge.h"
+#include "ui/controls/TIconPalette.h"
+#include "ui/controls/TTouchScroller.h"
 
 namespace vexor::test {
 namespace {

@@ -15,13 +15,13 @@
 #include "PlayerSession.h"
 #include "model/Messages.h"
 #include "model/WorldData.h"
-#include "ui/TfrmBuild.h"
-#include "ui/TfrmComputer.h"
-#include "ui/TfrmDeployment.h"
-#include "ui/TfrmProduction.h"
-#include "ui/TAudioDevice.h"
-#include "ui/TUnitListBox.h"
-#include "ui/TfrmUnitList.h"
+#include "ui/windows/TfrmBuild.h"
+#include "ui/windows/TfrmComputer.h"
+#include "ui/windows/TfrmDeployment.h"
+#include "ui/windows/TfrmProduction.h"
+#include "ui/media/TAudioDevice.h"
+#include "ui/controls/TUnitListBox.h"
+#include "ui/windows/TfrmUnitList.h"
 
 namespace vexor::test {
 namespace {

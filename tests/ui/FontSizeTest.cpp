@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "ui/TUnitListBox.h"
-#include "ui/TfrmBuild.h"
-#include "ui/TfrmProduction.h"
+#include "ui/controls/TUnitListBox.h"
+#include "ui/windows/TfrmBuild.h"
+#include "ui/windows/TfrmProduction.h"
 
 namespace vexor::test {
 namespace {

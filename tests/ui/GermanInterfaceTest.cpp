@@ -16,7 +16,7 @@
 
 #include "PlayerSession.h"
 #include "model/ProgramDirectory.h"
-#include "ui/THelpViewer.h"
+#include "ui/windows/THelpViewer.h"
 #include "ui/Translations.h"
 
 namespace vexor::test {

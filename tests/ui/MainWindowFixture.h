@@ -11,7 +11,7 @@
 #include "ModalAnswers.h"
 #include "flow/Game.h"
 #include "flow/NewGame.h"
-#include "ui/TfrmMain.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor::test {
 

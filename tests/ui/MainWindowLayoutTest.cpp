@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "ui/TClickImage.h"
-#include "ui/TfrmComputer.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/windows/TfrmComputer.h"
 
 namespace vexor::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "flow/Game.h"
 #include "drivers/HeadlessView.h"
-#include "ui/MusicTimer.h"
-#include "ui/TMusicPlayer.h"
+#include "ui/media/MusicTimer.h"
+#include "ui/media/TMusicPlayer.h"
 
 namespace vexor {
 namespace {

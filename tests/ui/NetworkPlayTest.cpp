@@ -22,10 +22,10 @@
 #include "flow/NetworkFixture.h"
 #include "flow/NetworkWait.h"
 #include "ui/NetworkGameCommands.h"
-#include "ui/TFlag.h"
-#include "ui/TMapBoard.h"
-#include "ui/TfrmSystem.h"
-#include "ui/TfrmWaiting.h"
+#include "ui/controls/TFlag.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/windows/TfrmSystem.h"
+#include "ui/windows/TfrmWaiting.h"
 
 namespace vexor::test {
 namespace {

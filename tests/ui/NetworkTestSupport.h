@@ -13,8 +13,8 @@
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmNetwork.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmNetwork.h"
 
 namespace vexor::test {
 

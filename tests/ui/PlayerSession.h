@@ -37,8 +37,8 @@
 #include <ostream>
 
 #include "flow/Game.h"
-#include "ui/TMapBoard.h"
-#include "ui/TfrmMain.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/windows/TfrmMain.h"
 
 // Texts of the program in the tests' messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -9,8 +9,8 @@
 #include <QLabel>
 
 #include "MainWindowFixture.h"
-#include "ui/TMapBoard.h"
-#include "ui/TfrmProduction.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/windows/TfrmProduction.h"
 
 namespace vexor::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "PlayerSession.h"
 #include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
-#include "ui/TfrmSplash.h"
+#include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
 namespace {

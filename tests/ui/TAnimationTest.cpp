@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/Art.h"
-#include "ui/TAnimation.h"
-#include "ui/TAnimationExplosion.h"
-#include "ui/TAtomicPanel.h"
+#include "ui/media/Art.h"
+#include "ui/media/TAnimation.h"
+#include "ui/media/TAnimationExplosion.h"
+#include "ui/media/TAtomicPanel.h"
 
 namespace vexor::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/TAudioDevice.h"
-#include "ui/TMusicPlayer.h"
-#include "ui/TWavePlayer.h"
+#include "ui/media/TAudioDevice.h"
+#include "ui/media/TMusicPlayer.h"
+#include "ui/media/TWavePlayer.h"
 
 namespace vexor {
 namespace {

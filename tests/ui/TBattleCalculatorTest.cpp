@@ -11,7 +11,7 @@
 #include "MainWindowFixture.h"
 #include "persistence/SavedGame.h"
 #include "ui/TBattleCalculator.h"
-#include "ui/TMapBoard.h"
+#include "ui/controls/TMapBoard.h"
 
 namespace vexor::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <set>
 
-#include "ui/TCreditsBox.h"
+#include "ui/controls/TCreditsBox.h"
 
 namespace vexor::test {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "MainWindowFixture.h"
 #include "ui/CommandShortcuts.h"
-#include "ui/THelpViewer.h"
-#include "ui/TfrmNewGame.h"
-#include "ui/TfrmSystem.h"
-#include "ui/TfrmUnitList.h"
+#include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmNewGame.h"
+#include "ui/windows/TfrmSystem.h"
+#include "ui/windows/TfrmUnitList.h"
 
 namespace vexor::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
-#include "ui/TIconPalette.h"
-#include "ui/TMapBoard.h"
-#include "ui/ZonePainter.h"
+#include "ui/controls/TIconPalette.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/controls/ZonePainter.h"
 
 namespace vexor::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "support/TempDir.h"
 #include "ui/MixerTap.h"
-#include "ui/TMusicPlayer.h"
+#include "ui/media/TMusicPlayer.h"
 
 namespace vexor {
 namespace {

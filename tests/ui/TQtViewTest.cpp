@@ -7,7 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "flow/SystemFunctions.h"
-#include "ui/TfrmSplash.h"
+#include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
 namespace {

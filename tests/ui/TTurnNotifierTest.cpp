@@ -28,8 +28,8 @@
 #include "flow/NetworkFixture.h"
 #include "persistence/SavedGame.h"
 #include "ui/TTurnNotifier.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TfrmWaiting.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/windows/TfrmWaiting.h"
 
 namespace vexor::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "DialogFixture.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TUnitListBox.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/controls/TUnitListBox.h"
 
 namespace vexor::test {
 namespace {

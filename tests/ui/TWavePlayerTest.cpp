@@ -9,7 +9,7 @@
 #include "model/ProgramDirectory.h"
 #include "support/TempDir.h"
 #include "ui/MixerTap.h"
-#include "ui/TWavePlayer.h"
+#include "ui/media/TWavePlayer.h"
 
 namespace vexor {
 namespace {

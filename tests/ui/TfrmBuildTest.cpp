@@ -7,8 +7,8 @@
 #include <QScrollBar>
 
 #include "DialogFixture.h"
-#include "ui/TUnitListBox.h"
-#include "ui/TfrmBuild.h"
+#include "ui/controls/TUnitListBox.h"
+#include "ui/windows/TfrmBuild.h"
 
 namespace vexor::test {
 namespace {

@@ -13,9 +13,9 @@
 #include "MainWindowFixture.h"
 #include "computer/ComputerPlayer.h"
 #include "computer/HardComputer.h"
-#include "ui/TFlag.h"
-#include "ui/TfrmComputer.h"
-#include "ui/TfrmMain.h"
+#include "ui/controls/TFlag.h"
+#include "ui/windows/TfrmComputer.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor::test {
 namespace {

@@ -6,9 +6,9 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 #include "military/UnitLists.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmDeployment.h"
-#include "ui/TfrmMain.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmDeployment.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <QSpinBox>
 
 #include "DialogFixture.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmGrant.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmGrant.h"
 
 namespace vexor::test {
 namespace {

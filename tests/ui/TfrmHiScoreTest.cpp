@@ -10,8 +10,8 @@
 
 #include "DialogShots.h"
 #include "flow/SystemFunctions.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmHiScore.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmHiScore.h"
 
 namespace vexor::test {
 namespace {

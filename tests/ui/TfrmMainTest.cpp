@@ -7,11 +7,11 @@
 #include "computer/BattleNets.h"
 #include "military/Movement.h"
 #include "model/WorldData.h"
-#include "ui/TClickImage.h"
-#include "ui/TFlag.h"
-#include "ui/TGauge.h"
-#include "ui/TMapBoard.h"
-#include "ui/TTouchScroller.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/controls/TFlag.h"
+#include "ui/controls/TGauge.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/controls/TTouchScroller.h"
 
 namespace vexor::test {
 namespace {

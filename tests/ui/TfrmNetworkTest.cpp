@@ -14,8 +14,8 @@
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
 #include "flow/NetworkFixture.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmNetwork.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmNetwork.h"
 
 namespace vexor::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "MainWindowFixture.h"
 #include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
-#include "ui/TFlag.h"
-#include "ui/TfrmNewGame.h"
+#include "ui/controls/TFlag.h"
+#include "ui/windows/TfrmNewGame.h"
 
 namespace vexor::test {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "DialogShots.h"
 #include "flow/Events.h"
-#include "ui/TClickImage.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TfrmNewTurn.h"
-#include "ui/TfrmZoom.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/windows/TfrmNewTurn.h"
+#include "ui/windows/TfrmZoom.h"
 
 namespace vexor::test {
 namespace {

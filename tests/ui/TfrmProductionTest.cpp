@@ -15,9 +15,9 @@
 
 #include "DialogShots.h"
 #include "economy/Production.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TFlag.h"
-#include "ui/TfrmProduction.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/controls/TFlag.h"
+#include "ui/windows/TfrmProduction.h"
 
 namespace vexor::test {
 namespace {

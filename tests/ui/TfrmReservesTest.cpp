@@ -7,9 +7,9 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 #include "military/AssignReserves.h"
-#include "ui/TUnitListBox.h"
-#include "ui/TfrmMain.h"
-#include "ui/TfrmReserves.h"
+#include "ui/controls/TUnitListBox.h"
+#include "ui/windows/TfrmMain.h"
+#include "ui/windows/TfrmReserves.h"
 
 namespace vexor::test {
 namespace {

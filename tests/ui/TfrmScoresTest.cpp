@@ -14,8 +14,8 @@
 #include <QValueAxis>
 
 #include "DialogShots.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TfrmScores.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/windows/TfrmScores.h"
 
 namespace vexor::test {
 namespace {

@@ -11,12 +11,12 @@
 #include "flow/Calendar.h"
 #include "NetworkTestSupport.h"
 #include "model/TextHolders.h"
-#include "ui/TClickImage.h"
-#include "ui/TCreditsBox.h"
-#include "ui/THelpViewer.h"
-#include "ui/TfrmNewGame.h"
-#include "ui/TfrmSplash.h"
-#include "ui/TfrmZoom.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/controls/TCreditsBox.h"
+#include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmNewGame.h"
+#include "ui/windows/TfrmSplash.h"
+#include "ui/windows/TfrmZoom.h"
 
 namespace vexor::test {
 namespace {

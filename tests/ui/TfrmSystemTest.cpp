@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "ui/THelpViewer.h"
-#include "ui/TfrmAbout.h"
-#include "ui/TfrmSystem.h"
+#include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmSystem.h"
 
 namespace vexor::test {
 namespace {

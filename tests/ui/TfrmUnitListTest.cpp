@@ -4,9 +4,9 @@
 
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
-#include "ui/TOwnerDrawListBox.h"
-#include "ui/TfrmMain.h"
-#include "ui/TfrmUnitList.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/windows/TfrmMain.h"
+#include "ui/windows/TfrmUnitList.h"
 
 namespace vexor::test {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "DialogShots.h"
 #include "model/Messages.h"
-#include "ui/TElasticPanel.h"
-#include "ui/TFlag.h"
-#include "ui/TfrmWaiting.h"
+#include "ui/controls/TElasticPanel.h"
+#include "ui/controls/TFlag.h"
+#include "ui/windows/TfrmWaiting.h"
 
 namespace vexor::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "flow/Game.h"
 #include "drivers/HeadlessView.h"
-#include "ui/ZonePainter.h"
-#include "ui/ZoneTextCache.h"
+#include "ui/controls/ZonePainter.h"
+#include "ui/controls/ZoneTextCache.h"
 
 namespace vexor::test {
 namespace {

@@ -1,0 +1,14 @@
+#include "ui/controls/SerifFont.h"
+
+#include <QStringList>
+
+namespace vexor {
+
+QFont SerifFont() {
+  QFont font;
+  font.setFamilies({"Liberation Serif"});
+  font.setStyleHint(QFont::Serif);
+  return font;
+}
+
+}  // namespace vexor

@@ -1,0 +1,170 @@
+// The map board.
+#include "ui/controls/TMapBoard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "flow/Game.h"
+#include "model/ZoneCursor.h"
+#include "ui/media/ContinentPictures.h"
+#include "ui/media/TAtomicPanel.h"
+#include "ui/WaitMilliseconds.h"
+#include "ui/controls/ZonePainter.h"
+
+namespace vexor {
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect ToQRect(const TRectData& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+}  // namespace
+
+TMapBoard::TMapBoard(QWidget* parent) : QWidget(parent) {
+  setObjectName("Panel2");
+  setFixedSize(MapWidth, MapHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (int i = 0; i < static_cast<int>(MapPictures.size()); ++i)
+    PicturesAfter[MapPictures[i].CreatedAfterZone + 1].push_back(i);
+  ActiveRowTops.fill(85);
+  panelAtomic = new TAtomicPanel(this);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TMapBoard::SetCursorZone(int zone) {
+  if (zone == Cursor) return;
+  UpdateCursor();
+  Cursor = zone;
+  UpdateCursor();
+}
+
+void TMapBoard::UpdateCursor() {
+  if (Game && Cursor >= 0 && Cursor < Game->World.Count()) update(ZoneRect(Game->World.Tile(Cursor)));
+}
+
+void TMapBoard::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  UpdateCursor();
+}
+
+void TMapBoard::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  UpdateCursor();
+}
+
+void TMapBoard::keyPressEvent(QKeyEvent* event) {
+  if (!Game || Game->World.Count() == 0) return QWidget::keyPressEvent(event);
+  int dx = 0, dy = 0;
+  switch (event->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (Cursor != NoZone) emit ZoneClicked(Cursor);
+      return;
+    default: return QWidget::keyPressEvent(event);
+  }
+  const int next = Cursor == NoZone ? 0 : ZoneInDirection(Game->World, Cursor, dx, dy);
+  if (next == NoZone) return;
+  SetCursorZone(next);
+  emit CursorMoved(next);
+}
+
+void TMapBoard::SetGame(const TGame* game) {
+  Game = game;
+  update();
+}
+
+int TMapBoard::ZoneAt(QPoint point) const {
+  if (!Game) return NoZone;
+  for (int i = Game->World.Count() - 1; i >= 0; --i)
+    if (ToQRect(Game->World.Tile(i).Bounds).contains(point)) return i;
+  return NoZone;
+}
+
+QRect TMapBoard::ZoneRect(const TVexorTileBase& zone) const {
+  const QRect rect = ToQRect(zone.Bounds);
+  return zone.Index == ShakingZone ? rect.translated(ShakeOffset) : rect;
+}
+
+void TMapBoard::ZoneChanged(const TVexorTileBase& zone) { update(ZoneRect(zone)); }
+
+void TMapBoard::FlashZone(const TVexorTileBase& zone, TRgb color) {
+  // The pause is a look only: it draws from its own generator, not the game's.
+  FlashColor = QColor(color.R, color.G, color.B);
+  Flashing = true;
+  repaint(ZoneRect(zone));
+  WaitMilliseconds(100 + QRandomGenerator::global()->bounded(200));
+  Flashing = false;
+  repaint(ZoneRect(zone));
+  WaitMilliseconds(50);
+}
+
+void TMapBoard::ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
+  const QRect before = ZoneRect(zone);
+  ShakingZone = dx == 0 && dy == 0 ? NoZone : zone.Index;
+  ShakeOffset = QPoint(dx, dy);
+  repaint(before.united(ZoneRect(zone)));
+  WaitMilliseconds(holdMs);
+}
+
+void TMapBoard::AtomicBlast(const TVexorTileBase& zone) { panelAtomic->Play(ToQRect(zone.Bounds)); }
+
+void TMapBoard::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  const QRect dirty = event->rect();
+  p.fillRect(dirty, Navy);
+  const auto pictures = [&](int slot) {
+    for (int picture : PicturesAfter[slot])
+      if (ToQRect(MapPictures[picture].Rect).intersects(dirty)) PaintMapPicture(p, picture);
+  };
+  pictures(0);
+  if (!Game) return;
+  for (int i = 0; i < Game->World.Count(); ++i) {
+    const TVexorTileBase& zone = Game->World.Tile(i);
+    const QRect rect = ZoneRect(zone);
+    if (rect.intersects(dirty)) {
+      p.save();
+      p.translate(rect.topLeft());
+      p.setClipRect(QRect(QPoint(0, 0), rect.size()), Qt::IntersectClip);
+      TZoneLook look;
+      look.Flash = Flashing;
+      look.FlashColor = FlashColor;
+      look.ActiveRowTop = &ActiveRowTops[i];
+      PaintZone(p, Game->State, zone, look);
+      p.restore();
+    }
+    pictures(i + 1);
+  }
+  if (hasFocus() && Cursor >= 0 && Cursor < Game->World.Count()) {
+    // Black under white dashes: seen on the navy sea and on every nation's colour.
+    const QRect r = ZoneRect(Game->World.Tile(Cursor)).adjusted(2, 2, -3, -3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(r);
+    p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    p.drawRect(r);
+  }
+}
+
+void TMapBoard::mousePressEvent(QMouseEvent* event) {
+  PressedZone = event->button() == Qt::LeftButton ? ZoneAt(event->position().toPoint()) : NoZone;
+}
+
+void TMapBoard::mouseReleaseEvent(QMouseEvent* event) {
+  // A click: pressed and released over the same zone.
+  const int zone = ZoneAt(event->position().toPoint());
+  const bool click = event->button() == Qt::LeftButton && zone != NoZone && zone == PressedZone;
+  PressedZone = NoZone;
+  if (click) emit ZoneClicked(zone);
+}
+
+}  // namespace vexor

@@ -1,0 +1,67 @@
+// The unit list box's rows: icon, name and count.
+#include "ui/controls/TUnitListBox.h"
+
+#include <QPainter>
+
+#include "model/Messages.h"
+#include "ui/controls/TIconPalette.h"
+#include "ui/Translations.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int NameLeft = 30;
+constexpr int CountRight = 5;
+constexpr int CountLength = 10;
+
+}  // namespace
+
+TUnitListBox::TUnitListBox(QWidget* parent) : TOwnerDrawListBox(parent) {}
+
+TUnitListBox::TUnitItem TUnitListBox::SplitItem(const QString& text) {
+  TUnitItem item;
+  const qsizetype at = text.indexOf(';');
+  bool ok = false;
+  const int type = (at < 0 ? text : text.left(at)).trimmed().toInt(&ok);
+  if (ok && type >= 0 && type < UnitTypeCount) item.Type = type;
+  item.Count = at < 0 ? QString() : text.mid(at + 1).left(CountLength);
+  return item;
+}
+
+int TUnitListBox::SelectedType() const {
+  const QListWidgetItem* item = currentItem();
+  return item ? SplitItem(item->text()).Type : -1;
+}
+
+int TUnitListBox::SelectedCount() const {
+  const QListWidgetItem* item = currentItem();
+  return item ? SplitItem(item->text()).Count.toInt() : 0;
+}
+
+void TUnitListBox::SetSelectedCount(int count) {
+  QListWidgetItem* item = currentItem();
+  if (!item) return;
+  item->setText(QString("%1;%2").arg(SplitItem(item->text()).Type).arg(count));
+}
+
+void TUnitListBox::DrawItem(QPainter& painter, const QRect& rect, int row, bool selected) {
+  TOwnerDrawListBox::DrawItem(painter, rect, row, selected);
+  const QListWidgetItem* it = item(row);
+  if (!it) return;
+  const TUnitItem unit = SplitItem(it->text());
+  // A row that names no unit type has no icon and no name to show.
+  if (unit.Type < 0) return;
+  if (const QPixmap* icon = TIconPalette::Instance().UnitIcon(unit.Type, IconKindSelf)) {
+    // The 21-pixel icon is fitted into the row so that it is not cut by the next one.
+    const int side = std::min(rect.height(), UnitIconSize);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(rect.left(), rect.top() + (rect.height() - side) / 2, side, side), *icon);
+  }
+  const QRect text = rect.adjusted(NameLeft, 0, -CountRight, 0);
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   GameText(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
+  painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, unit.Count);
+}
+
+}  // namespace vexor

@@ -1,0 +1,35 @@
+// The owner-drawn unit list: each row a unit icon, the unit's name and a count, from an
+// item text of type number, ";" and count text ("4;2" for two transports).
+#pragma once
+
+#include <QString>
+
+#include "ui/controls/TOwnerDrawListBox.h"
+
+namespace vexor {
+
+class TUnitListBox : public TOwnerDrawListBox {
+  Q_OBJECT
+
+ public:
+  explicit TUnitListBox(QWidget* parent = nullptr);
+
+  // The type number of the selected row; -1 without a selection.
+  int SelectedType() const;
+  // The selected row's count, read as an integer; 0 without a selection.
+  int SelectedCount() const;
+  // Rewrites the selected row as its type number, ";" and count.
+  void SetSelectedCount(int count);
+
+  // The two parts of an item text; type -1 when the text names no type.
+  struct TUnitItem {
+    int Type = -1;
+    QString Count;
+  };
+  static TUnitItem SplitItem(const QString& text);
+
+ protected:
+  void DrawItem(QPainter& painter, const QRect& rect, int row, bool selected) override;
+};
+
+}  // namespace vexor

@@ -1,0 +1,12 @@
+#include "ui/controls/ValueBar.h"
+
+#include <QScrollBar>
+
+namespace vexor {
+
+void MakeValueBar(QScrollBar& bar) {
+  bar.setFocusPolicy(Qt::StrongFocus);
+  bar.setInvertedControls(false);
+}
+
+}  // namespace vexor

@@ -1,0 +1,52 @@
+// The atomic-blast panel.
+#include "ui/media/TAtomicPanel.h"
+
+#include <QEventLoop>
+
+#include "model/WorldData.h"
+#include "ui/media/Art.h"
+#include "ui/media/TAnimationExplosion.h"
+
+namespace vexor {
+
+namespace {
+
+const QColor Maroon(128, 0, 0);
+
+}  // namespace
+
+TAtomicPanel::TAtomicPanel(QWidget* parent) : QFrame(parent) {
+  setObjectName("panelAtomic");
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Maroon);
+  setPalette(pal);
+  setGeometry(AtomicPanelRect.Left, AtomicPanelRect.Top, AtomicPanelRect.Width, AtomicPanelRect.Height);
+  animAtomic = new TAnimationExplosion(this);
+  animAtomic->setObjectName("animAtomic");
+  animAtomic->move(AtomicAnimationRect.Left, AtomicAnimationRect.Top);
+  animAtomic->SetBitmap(
+      ArtPixmap("animAtomic", QSize(ArtAtomicFrameSize * Frames, ArtAtomicFrameSize)).toImage());
+  animAtomic->SetFrames(Frames);
+  animAtomic->SetFrameDelay(FrameDelay);
+  animAtomic->SetTransparentColor(Maroon);
+  animAtomic->SetParticles(Particles);
+  animAtomic->OnAnimationCompleted = [this] { emit AnimationCompleted(); };
+  hide();
+}
+
+void TAtomicPanel::Play(const QRect& rect) {
+  setGeometry(rect);
+  animAtomic->move((rect.width() - animAtomic->width()) / 2, (rect.height() - animAtomic->height()) / 2);
+  show();
+  raise();
+  // The rules wait for the blast; only its frames and other timers run meanwhile.
+  QEventLoop loop;
+  connect(this, &TAtomicPanel::AnimationCompleted, &loop, &QEventLoop::quit);
+  animAtomic->Start();
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  hide();
+}
+
+}  // namespace vexor

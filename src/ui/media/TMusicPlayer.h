@@ -1,0 +1,54 @@
+// The background music's player (the soundtrack, "DODIVO.MID"), a media player in small:
+// play (from the start once the piece has ended), pause and resume, stop, and its mode.
+// Silent, never failing, when the file, the soundfont or the audio device is missing.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+#include "ui/media/TAudioDevice.h"
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace vexor {
+
+enum class TMusicMode { NotReady, Stopped, Playing, Paused };
+
+class TMusicPlayer {
+ public:
+  // The game's piece on the program's shared device, read on a thread of its own: the
+  // soundfont takes a moment to load, which the program's start does not wait for.
+  TMusicPlayer();
+  // A name without a folder is one of the shipped files; a name with one is used unchanged.
+  TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName);
+  ~TMusicPlayer();
+  TMusicPlayer(const TMusicPlayer&) = delete;
+  TMusicPlayer& operator=(const TMusicPlayer&) = delete;
+
+  // Resumes a paused piece, starts a stopped or ended one from the beginning, leaves a
+  // playing one alone.
+  void Play();
+  // Pauses a playing piece; resumes a paused one.
+  void Pause();
+  void Resume();
+  void Stop();
+  TMusicMode Mode() const;
+  bool IsStopped() const { return Mode() == TMusicMode::Stopped; }
+  // Every call above waits for the piece to be read; these two never wait. Loaded: the
+  // piece has been read (or failed to be). PlayWhenLoaded: plays now if it has been,
+  // else once Poll (called from a timer) finds it read.
+  bool Loaded() const;
+  void PlayWhenLoaded();
+  void Poll();
+
+ private:
+  Mix_Music* Ready() const;
+  std::shared_ptr<TAudioDevice> Device;
+  mutable std::future<Mix_Music*> Loading;
+  mutable Mix_Music* Music = nullptr;
+  bool PlayWanted = false;
+  bool Paused = false;  // ours: SDL_mixer's own flag outlives a stop
+};
+
+}  // namespace vexor

@@ -1,0 +1,751 @@
+// The main window.
+#include "ui/windows/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "computer/BattleNets.h"
+#include "computer/ComputerPlayer.h"
+#include "computer/HardComputer.h"
+#include "economy/Treasury.h"
+#include "flow/SystemFunctions.h"
+#include "military/AssignReserves.h"
+#include "model/MapScroll.h"
+#include "model/Messages.h"
+#include "model/ProgramDirectory.h"
+#include "model/UnitTable.h"
+#include "persistence/AutosaveClaim.h"
+#include "ui/media/Art.h"
+#include "ui/CommandShortcuts.h"
+#include "ui/EndProgram.h"
+#include "ui/controls/FixedColours.h"
+#include "ui/windows/THelpViewer.h"
+#include "ui/media/MusicTimer.h"
+#include "ui/TBattleCalculator.h"
+#include "ui/controls/TClickImage.h"
+#include "ui/controls/TFlag.h"
+#include "ui/controls/TGauge.h"
+#include "ui/controls/TIconPalette.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/TQtView.h"
+#include "ui/controls/TTouchScroller.h"
+#include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmBuild.h"
+#include "ui/windows/TfrmComputer.h"
+#include "ui/windows/TfrmDeployment.h"
+#include "ui/windows/TfrmGrant.h"
+#include "ui/windows/TfrmHiScore.h"
+#include "ui/windows/TfrmNewGame.h"
+#include "ui/windows/TfrmNewTurn.h"
+#include "ui/windows/TfrmProduction.h"
+#include "ui/windows/TfrmReserves.h"
+#include "ui/windows/TfrmScores.h"
+#include "ui/windows/TfrmSplash.h"
+#include "ui/windows/TfrmSystem.h"
+#include "ui/windows/TfrmUnitList.h"
+#include "ui/Translations.h"
+
+namespace vexor {
+
+namespace {
+
+constexpr int ToolbarHeight = 73;
+constexpr int StatusHeight = 29;
+constexpr int ToolSize = 33;
+constexpr int EdgeButtonSize = 14;
+const QColor Navy(0, 0, 128), Maroon(128, 0, 0);
+
+QString HighScorePath(const QString& given) {
+  if (!given.isEmpty()) return given;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  return folder + "/HISCORE.TXT";
+}
+
+QString AutosavePath(const QString& given) {
+  if (!given.isEmpty()) return given;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  return folder + "/AUTOSAVE.VXG";
+}
+
+// Runs an action once, from the event loop, after the widget's first paint.
+class TOnFirstPaint : public QObject {
+ public:
+  TOnFirstPaint(QWidget& widget, std::function<void()> action) : QObject(&widget), Action(std::move(action)) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && Action) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(Action, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> Action;
+};
+
+}  // namespace
+
+TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
+    : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
+  setObjectName("frmMain");
+  setWindowTitle(tr("Vexor 3.0"));
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(client);
+  CreateToolbar();
+  CreateMap();
+  CreateStatusBar();
+  layout->addWidget(panelToolbar);
+  layout->addWidget(ScrollBox1, 1);
+  layout->addWidget(panelStatus);
+
+  // The game state with its zones, then the profile's preferences, the computer player's
+  // networks with their weights, and the computer player with its rules.
+  View = std::make_unique<TQtView>(*this);
+  GameObject = std::make_unique<TGame>(*View);
+  GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
+  // Another running game may hold the usual file: this one then keeps a second.
+  AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
+  GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
+  ProfileObject.Read(*GameObject);
+  GameObject->ComputerLevels = TfrmNewGame::ProfileLevels(ProfileObject.Settings());
+  TBattleNets& nets = ProgramNets(*View);
+  if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
+  Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->ComputerPlayer = Computer.get();
+  HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->HardComputerPlayer = HardComputer.get();
+  Panel2->SetGame(GameObject.get());
+  lblOdds = new QLabel(panelStatus);
+  // Beside the toggles at the right end, clear of the zone's name.
+  lblOdds->setContentsMargins(0, 0, 12, 0);
+  if (auto* bar = qobject_cast<QHBoxLayout*>(panelStatus->layout())) bar->insertWidget(1, lblOdds);
+  Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
+
+  // With the start-up dialog to come, the windows are made once it has been drawn.
+  if (!options.FirstActivation) CreateWindows();
+  InstallCommandShortcuts(*this);
+  CreateDesktopKeys();
+  ShowCommands(TCommandState{});
+  ShowToggles();
+
+  timerMedia.setInterval(100);
+  connect(&timerMedia, &QTimer::timeout, this, &TfrmMain::timerMediaTimer);
+  timerMedia.start();
+
+  // Room for the whole command bar and the status bar's labels and toggles, and some map.
+  const int toggles = 3 * 13 + 2 * 6 + 8;
+  setMinimumSize(std::max(pbUndo->geometry().right(), lblZone->geometry().right() + toggles) + 8,
+                 ToolbarHeight + StatusHeight + 160);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  resize(screen ? screen->availableGeometry().size() : QSize(1024, 768));
+}
+
+TfrmMain::~TfrmMain() {
+  timerMedia.stop();
+  // The windows go before the game they show.
+  for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete window;
+  Panel2->SetGame(nullptr);
+  ProfileObject.Write(GameObject->State);
+}
+
+// --- construction --------------------------------------------------------------------
+
+QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int y,
+                                  void (TfrmMain::*handler)()) {
+  auto* button = new QToolButton(panelToolbar);
+  button->setObjectName(name);
+  button->setToolTip(tr(hint));
+  button->setGeometry(x, y, ToolSize, ToolSize);
+  button->setIcon(ArtIcon(name));
+  button->setIconSize(QSize(ToolSize - 4, ToolSize - 4));
+  connect(button, &QToolButton::clicked, this, handler);
+  return button;
+}
+
+void TfrmMain::CreateToolbar() {
+  panelToolbar = new QFrame(this);
+  panelToolbar->setObjectName("panelToolbar");
+  panelToolbar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panelToolbar->setFixedHeight(ToolbarHeight);
+  // The command bar's pictures are drawn for light buttons: the bar keeps light ones
+  // under any desktop palette.
+  FixWindowColours(*panelToolbar, Qt::black, WindowGrey);
+  QPalette buttons = panelToolbar->palette();
+  buttons.setColor(QPalette::Button, WindowGrey);
+  buttons.setColor(QPalette::ButtonText, Qt::black);
+  panelToolbar->setPalette(buttons);
+  constexpr int top = 4, bottom = 36;
+  pbManage = ToolButton("pbManage", QT_TR_NOOP("Assign Acitve/Reserves"), 16, top, &TfrmMain::pbReservesClick);
+  pbSwapReserves = ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
+  pbActivateAll = ToolButton("pbActivateAll", QT_TR_NOOP("Activate All Units"), 48, top, &TfrmMain::pbActivateAllClick);
+  pbReserveAll = ToolButton("pbReserveAll", QT_TR_NOOP("Place All Units in Reserve"), 48, bottom, &TfrmMain::pbReserveAllClick);
+  pbActiveLand = ToolButton("pbActiveLand", QT_TR_NOOP("Activate Land Units"), 80, top, &TfrmMain::pbActiveLandClick);
+  pbReserveLand = ToolButton("pbReserveLand", QT_TR_NOOP("Place Land Units in Reserve"), 80, bottom, &TfrmMain::pbReserveLandClick);
+  pbActiveAir = ToolButton("pbActiveAir", QT_TR_NOOP("Activate Air Units"), 112, top, &TfrmMain::pbActiveAirClick);
+  pbReserveAir = ToolButton("pbReserveAir", QT_TR_NOOP("Place Air Units in Reserve"), 112, bottom, &TfrmMain::pbReserveAirClick);
+  pbActiveSea = ToolButton("pbActiveSea", QT_TR_NOOP("Activate Sea Units"), 144, top, &TfrmMain::pbActiveSeaClick);
+  pbReserveSea = ToolButton("pbReserveSea", QT_TR_NOOP("Place Sea Units in Reserve"), 144, bottom, &TfrmMain::pbReserveSeaClick);
+  pbAirStrike = ToolButton("pbAirStrike", QT_TR_NOOP("Air Strike"), 184, top, &TfrmMain::pbAirStrikeClick);
+  pbBomb = ToolButton("pbBomb", QT_TR_NOOP("Strategic Bombing"), 184, bottom, &TfrmMain::pbBombClick);
+  pbKamakazi = ToolButton("pbKamakazi", QT_TR_NOOP("Kamakazi"), 216, top, &TfrmMain::pbKamakaziClick);
+  pbABomb = ToolButton("pbABomb", QT_TR_NOOP("Atomic Bomb"), 216, bottom, &TfrmMain::pbABombClick);
+  pbBuildUnit = ToolButton("pbBuildUnit", QT_TR_NOOP("Build Units"), 256, top, &TfrmMain::pbBuildUnitClick);
+  pbBuildFactory = ToolButton("pbBuildFactory", QT_TR_NOOP("Build Factory"), 256, bottom, &TfrmMain::pbBuildFactoryClick);
+  pbBuildAA = ToolButton("pbBuildAA", QT_TR_NOOP("Build AA Gun"), 288, top, &TfrmMain::pbBuildAAClick);
+  pbBuildAirfield = ToolButton("pbBuildAirfield", QT_TR_NOOP("Build Air Field"), 288, bottom, &TfrmMain::pbBuildAirfieldClick);
+  pbResearch = ToolButton("pbResearch", QT_TR_NOOP("Atmoic Research"), 320, top, &TfrmMain::pbResearchClick);
+  pbGrant = ToolButton("pbGrant", QT_TR_NOOP("Grant Resources"), 320, bottom, &TfrmMain::pbGrantClick);
+  pbViewUnits = ToolButton("pbViewUnits", QT_TR_NOOP("Unit List"), 360, top, &TfrmMain::pbViewUnitsClick);
+  pbViewProd = ToolButton("pbViewProd", QT_TR_NOOP("Production This Turn"), 360, bottom, &TfrmMain::pbViewProdClick);
+  pbScores = ToolButton("pbScores", QT_TR_NOOP("Scores"), 392, top, &TfrmMain::pbScoresClick);
+  pbDeployment = ToolButton("pbDeployment", QT_TR_NOOP("Troop Deployment"), 392, bottom, &TfrmMain::pbDeploymentClick);
+  pbSystem = ToolButton("pbSystem", QT_TR_NOOP("System Functions"), 432, top, &TfrmMain::pbSystemClick);
+  pbEndTurn = ToolButton("pbEndTurn", QT_TR_NOOP("End Turn"), 432, bottom, &TfrmMain::pbEndTurnClick);
+
+  TouchScroller1 = new TTouchScroller(panelToolbar);
+  TouchScroller1->setGeometry(472, 4, 97, 65);
+
+  pbHelp = new QToolButton(panelToolbar);
+  pbHelp->setObjectName("pbHelp");
+  pbHelp->setGeometry(576, 4, 41, 65);
+  pbHelp->setText(tr("Help"));
+  pbHelp->setIcon(ArtIcon("pbHelp"));
+  pbHelp->setIconSize(QSize(37, 61));
+  connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
+
+  pbUndo = new QToolButton(panelToolbar);
+  pbUndo->setObjectName("pbUndo");
+  pbUndo->setToolTip(tr("Undo"));
+  pbUndo->setText(tr("Undo"));
+  pbUndo->setGeometry(624, 4, 41, 65);
+  pbUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  pbUndo->setIconSize(QSize(24, 24));
+  pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
+}
+
+void TfrmMain::CreateDesktopKeys() {
+  const auto key = [this](const QKeySequence& sequence, void (TfrmMain::*handler)()) {
+    auto* action = new QAction(this);
+    action->setShortcut(sequence);
+    connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::SaveKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey);
+  key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey);
+}
+
+void TfrmMain::CreateMap() {
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName("ScrollBox1");
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  ScrollBox1->setWidgetResizable(false);
+  ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette sea = ScrollBox1->viewport()->palette();
+  sea.setColor(QPalette::Window, Navy);
+  ScrollBox1->viewport()->setPalette(sea);
+  ScrollBox1->viewport()->setAutoFillBackground(true);
+  Panel2 = new TMapBoard;
+  ScrollBox1->setWidget(Panel2);
+  connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
+  connect(Panel2, &TMapBoard::CursorMoved, this, [this](int zone) {
+    const TRect& r = Game().World.Tile(zone).Bounds;
+    ScrollBox1->ensureVisible(r.Left + r.Width / 2, r.Top + r.Height / 2, r.Width / 2 + 8, r.Height / 2 + 8);
+  });
+
+  // Over the map, hidden at first; the media timer shows them at the map's ends.
+  pbTimeLeft = new QToolButton(this);
+  pbTimeLeft->setObjectName("pbTimeLeft");
+  pbTimeRight = new QToolButton(this);
+  pbTimeRight->setObjectName("pbTimeRight");
+  for (QToolButton* edge : {pbTimeLeft, pbTimeRight}) {
+    edge->setFixedSize(EdgeButtonSize, EdgeButtonSize);
+    edge->setIconSize(QSize(EdgeButtonSize, EdgeButtonSize));
+    edge->setAutoRaise(true);
+    edge->hide();
+  }
+  pbTimeLeft->setIcon(ArtIcon("pbTimeLeft"));
+  pbTimeRight->setIcon(ArtIcon("pbTimeRight"));
+  connect(pbTimeLeft, &QToolButton::clicked, this, &TfrmMain::pbTimeLeftClick);
+  connect(pbTimeRight, &QToolButton::clicked, this, &TfrmMain::pbTimeRightClick);
+}
+
+void TfrmMain::CreateStatusBar() {
+  panelStatus = new QFrame(this);
+  panelStatus->setObjectName("panelStatus");
+  panelStatus->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panelStatus->setFixedHeight(StatusHeight);
+  // The player's name is navy or maroon: the bar fixes what it stands on.
+  FixWindowColours(*panelStatus, Qt::black, WindowGrey);
+
+  flagPlayer = new TFlag(panelStatus);
+  flagPlayer->setObjectName("flagPlayer");
+  flagPlayer->setToolTip(tr("Current Player"));
+  flagPlayer->move(6, 5);
+  flagPlayer->SetNation(nUSA);
+
+  lblPlayer = new QLabel(panelStatus);
+  lblPlayer->setObjectName("lblPlayer");
+  lblPlayer->setToolTip(tr("Current Player"));
+  lblPlayer->setGeometry(44, 2, 124, StatusHeight - 4);
+  QFont bold = lblPlayer->font();
+  bold.setBold(true);
+  lblPlayer->setFont(bold);
+
+  lblResources = new QLabel(panelStatus);
+  lblResources->setObjectName("lblResources");
+  lblResources->setGeometry(170, 2, 48, StatusHeight - 4);
+  lblResources->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  gResources = new TGauge(panelStatus);
+  gResources->setObjectName("gResources");
+  gResources->setToolTip(tr("Resources"));
+  gResources->setGeometry(226, 6, 160, 17);
+  gResources->hide();
+
+  flagZone = new TFlag(panelStatus);
+  flagZone->setObjectName("flagZone");
+  flagZone->setToolTip(tr("Zone Owner"));
+  flagZone->move(400, 5);
+  flagZone->SetNation(nUSA);
+  flagZone->hide();
+
+  lblZone = new QLabel(panelStatus);
+  lblZone->setObjectName("lblZone");
+  lblZone->setToolTip(tr("Current Zone"));
+  lblZone->setGeometry(438, 2, 260, StatusHeight - 4);
+  lblZone->setFont(bold);
+
+  // The three toggles sit at the right end.
+  auto* toggles = new QHBoxLayout(panelStatus);
+  toggles->setContentsMargins(0, 0, 8, 0);
+  toggles->setSpacing(6);
+  toggles->addStretch(1);
+  imWav = new TClickImage(panelStatus);
+  imWav->setObjectName("imWav");
+  imWav->setToolTip(tr("Sound Effects"));
+  imMusic = new TClickImage(panelStatus);
+  imMusic->setObjectName("imMusic");
+  imMusic->setToolTip(tr("Music"));
+  imAuto = new TClickImage(panelStatus);
+  imAuto->setObjectName("imAuto");
+  imAuto->setToolTip(tr("Place Units in Destination Zone into Reserve when Moving"));
+  for (TClickImage* image : {imWav, imMusic, imAuto}) {
+    image->setFixedSize(13, 14);
+    toggles->addWidget(image);
+  }
+  connect(imWav, &TClickImage::clicked, this, &TfrmMain::imWavClick);
+  connect(imMusic, &TClickImage::clicked, this, &TfrmMain::imMusicClick);
+  connect(imAuto, &TClickImage::clicked, this, &TfrmMain::imAutoClick);
+}
+
+void TfrmMain::CreateWindows() {
+  if (frmUnitList) return;
+  TGame& game = Game();
+  frmUnitList = new TfrmUnitList(game, this);
+  frmNewTurn = new TfrmNewTurn(game, this);
+  frmBuild = new TfrmBuild(game, this);
+  frmNewGame = new TfrmNewGame(game, ProfileSettings(), this);
+  frmSystem = new TfrmSystem(game, this);
+  frmProduction = new TfrmProduction(game, this);
+  frmScores = new TfrmScores(game, this);
+  frmGrant = new TfrmGrant(game, this);
+  frmAbout = new TfrmAbout(game, this);
+  frmComputer = new TfrmComputer(game, this);
+  frmHiScore = new TfrmHiScore(game, this);
+  frmDeployment = new TfrmDeployment(game, this);
+  ShareCommandKeys(*this, *frmUnitList);
+  ShareCommandKeys(*this, *frmDeployment);
+}
+
+// --- the game's notices -------------------------------------------------------------
+
+void TfrmMain::RefreshResources() {
+  const TResourceDisplay display = ResourceDisplay(Game());
+  lblResources->setText(QString::number(display.Value));
+  gResources->SetProgress(display.GaugePercent);
+  gResources->setToolTip(QString::fromStdString(display.Hint));
+  gResources->show();
+}
+
+void TfrmMain::ShowCurrentPlayer() {
+  const TGameState& gs = Game().State;
+  lblPlayer->setText(GameText(NationName(gs.CurrentNation)));
+  QPalette pal = lblPlayer->palette();
+  pal.setColor(QPalette::WindowText, NationSide(gs, gs.CurrentNation, true) == sideAllies ? Navy : Maroon);
+  lblPlayer->setPalette(pal);
+  flagPlayer->SetNation(gs.CurrentNation);
+  ShowToggles();
+}
+
+void TfrmMain::ShowSelectedZone() {
+  const TVexorTileBase* zone = Game().SelectedTile();
+  if (zone) Panel2->SetCursorZone(zone->Index);
+  lblZone->setText(zone ? QString::fromStdString(zone->TileName) : QString());
+  const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
+  if (land && land->Nation != nCanada) {
+    flagZone->SetNation(land->Nation);
+    flagZone->show();
+  } else {
+    flagZone->hide();
+  }
+  RefillUnitList();
+}
+
+void TfrmMain::ShowWholeGame() {
+  Panel2->update();
+  ShowCurrentPlayer();
+  RefreshResources();
+  ShowSelectedZone();
+}
+
+void TfrmMain::RefillUnitList() {
+  if (frmUnitList) frmUnitList->FillUnitList();
+}
+
+void TfrmMain::ShowCommands(const TCommandState& c) {
+  for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand,
+                             pbReserveLand, pbActiveAir, pbReserveAir, pbActiveSea, pbReserveSea})
+    stack->setEnabled(c.Manage);
+  pbBomb->setEnabled(c.Bomb);
+  pbAirStrike->setEnabled(c.AirStrike);
+  pbKamakazi->setEnabled(c.Kamikaze);
+  pbABomb->setEnabled(c.ABomb);
+  pbBuildUnit->setEnabled(c.BuildUnit);
+  pbBuildFactory->setEnabled(c.BuildFactory);
+  pbBuildAA->setEnabled(c.BuildAA);
+  pbBuildAirfield->setEnabled(c.BuildAirfield);
+  pbGrant->setEnabled(c.Grant);
+  pbResearch->setEnabled(c.Research);
+  pbUndo->setEnabled(c.Undo);
+}
+
+void TfrmMain::ShowToggles() {
+  const TGameState& gs = Game().State;
+  const TIconPalette& palette = TIconPalette::Instance();
+  imWav->setPixmap(gs.SoundOn ? palette.imWavOn : palette.imWavOff);
+  imMusic->setPixmap(gs.MusicOn ? palette.imMusicOn : palette.imMusicOff);
+  imAuto->setPixmap(gs.AutoReserve ? palette.imAutoOn : palette.imAutoOff);
+}
+
+void TfrmMain::SetMoveCursor(bool moveCursor) {
+  if (moveCursor)
+    setCursor(ArtCursor("CURSMOVE"));
+  else
+    unsetCursor();
+  if (Calculator) Calculator->Refresh();
+}
+
+void TfrmMain::ScrollToZone(const TVexorTileBase& zone) {
+  ScrollBox1->horizontalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Left, ScrollBox1->width(), MapWidth));
+  ScrollBox1->verticalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Top, ScrollBox1->height(), MapHeight));
+}
+
+void TfrmMain::MusicChanged() {
+  if (Game().State.MusicOn)
+    soundtrack.Play();
+  else if (MusicPausedByToggle)
+    soundtrack.Pause();
+  else
+    soundtrack.Stop();
+}
+
+// --- the dialogs ----------------------------------------------------------------------
+
+void TfrmMain::ShowNewTurnEvents() {
+  CreateWindows();
+  frmNewTurn->exec();
+}
+
+void TfrmMain::ShowProduction() {
+  CreateWindows();
+  frmProduction->exec();
+  // A person's turn shows the map again after the computer's turns hid it.
+  Panel2->show();
+}
+
+void TfrmMain::ShowHighScores() {
+  CreateWindows();
+  frmHiScore->exec();
+}
+
+void TfrmMain::ShowSystemFunctions() {
+  CreateWindows();
+  frmUnitList->hide();
+  frmSystem->exec();
+  Panel2->show();
+}
+
+bool TfrmMain::ShowNewGameOptions() {
+  CreateWindows();
+  return frmNewGame->exec() == QDialog::Accepted;
+}
+
+void TfrmMain::ShowAbout() {
+  CreateWindows();
+  frmAbout->exec();
+}
+
+void TfrmMain::RunComputerTurn(const std::function<void()>& playTurn) {
+  Panel2->hide();
+  // Nothing of the bar is the person's while a computer nation plays.
+  panelToolbar->setEnabled(false);
+  repaint();
+  struct TEnableAgain {
+    QWidget* Bar;
+    ~TEnableAgain() { Bar->setEnabled(true); }
+  } enableAgain{panelToolbar};
+  CreateWindows();
+  frmComputer->RunTurn(playTurn);
+}
+
+void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
+
+// --- handlers -------------------------------------------------------------------------
+
+void TfrmMain::tileWesternUSAClick(int zone) { Game().ClickZone(zone); }
+
+void TfrmMain::pbReservesClick() {
+  const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();
+  if (!assignment) return;
+  TfrmReserves frmReserves(Game(), *assignment, this);
+  if (frmReserves.exec() == QDialog::Accepted) Game().Assign(frmReserves.Assignment());
+}
+
+void TfrmMain::pbActivateAllClick() { Game().ActivateAll(); }
+void TfrmMain::pbReserveAllClick() { Game().ReserveAll(); }
+void TfrmMain::pbActiveLandClick() { Game().ActivateClass(ucLand); }
+void TfrmMain::pbReserveLandClick() { Game().ReserveClass(ucLand); }
+void TfrmMain::pbActiveAirClick() { Game().ActivateClass(ucAir); }
+void TfrmMain::pbReserveAirClick() { Game().ReserveClass(ucAir); }
+void TfrmMain::pbActiveSeaClick() { Game().ActivateClass(ucSea); }
+void TfrmMain::pbReserveSeaClick() { Game().ReserveClass(ucSea); }
+void TfrmMain::pbSwapReservesClick() { Game().SwapReserves(); }
+void TfrmMain::pbAirStrikeClick() { Game().AirStrike(); }
+void TfrmMain::pbBombClick() { Game().StrategicBombing(); }
+void TfrmMain::pbKamakaziClick() { Game().Kamikaze(); }
+void TfrmMain::pbABombClick() { Game().AtomicBomb(); }
+
+void TfrmMain::pbBuildUnitClick() {
+  Game().CancelPendingMove();
+  CreateWindows();
+  frmBuild->exec();
+}
+
+void TfrmMain::pbBuildFactoryClick() { Game().BuildFactory(); }
+void TfrmMain::pbBuildAAClick() { Game().BuildAA(); }
+void TfrmMain::pbBuildAirfieldClick() { Game().BuildAirfield(); }
+void TfrmMain::pbResearchClick() { Game().Research(); }
+
+void TfrmMain::pbGrantClick() {
+  Game().CancelPendingMove();
+  CreateWindows();
+  frmGrant->exec();
+}
+
+void TfrmMain::pbViewUnitsClick() {
+  Game().CancelPendingMove();
+  CreateWindows();
+  if (frmUnitList->isVisible()) {
+    frmUnitList->hide();
+    return;
+  }
+  frmUnitList->FillUnitList();
+  frmUnitList->show();
+}
+
+void TfrmMain::pbViewProdClick() {
+  Game().CancelPendingMove();
+  ShowProduction();
+}
+
+void TfrmMain::pbScoresClick() {
+  Game().CancelPendingMove();
+  CreateWindows();
+  frmScores->exec();
+}
+
+void TfrmMain::pbDeploymentClick() {
+  Game().CancelPendingMove();
+  CreateWindows();
+  frmDeployment->show();
+  frmDeployment->raise();
+  frmDeployment->activateWindow();
+}
+
+void TfrmMain::pbSystemClick() { Game().OpenSystemFunctions(); }
+void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
+
+void TfrmMain::pbHelpClick() {
+  Game().CancelPendingMove();
+  ShowHelp(1);
+}
+
+void TfrmMain::pbUndoClick() { Game().Undo(); }
+
+void TfrmMain::SaveKey() {
+  if (!Game().Quiet()) Game().SystemSaveGame();
+}
+
+void TfrmMain::OpenKey() {
+  if (!Game().Quiet()) Game().SystemOpenGame();
+}
+
+void TfrmMain::QuitKey() {
+  if (!Game().Quiet() && Game().SystemExit()) EndProgram();
+}
+
+void TfrmMain::FullScreenKey() {
+  if (isFullScreen())
+    showMaximized();
+  else
+    showFullScreen();
+}
+
+void TfrmMain::imWavClick() { Game().ToggleSound(); }
+
+void TfrmMain::imMusicClick() {
+  // From the status bar the music pauses and resumes where it stopped.
+  MusicPausedByToggle = true;
+  Game().ToggleMusic();
+  MusicPausedByToggle = false;
+}
+
+void TfrmMain::imAutoClick() {
+  Game().ToggleAutoReserve();
+  ShowToggles();
+}
+
+void TfrmMain::pbTimeLeftClick() {
+  ScrollBox1->horizontalScrollBar()->setValue(MapWidth - width());
+  pbTimeRight->show();
+  pbTimeLeft->hide();
+}
+
+void TfrmMain::pbTimeRightClick() {
+  ScrollBox1->horizontalScrollBar()->setValue(0);
+  pbTimeRight->hide();
+  pbTimeLeft->show();
+}
+
+void TfrmMain::timerMediaTimer() {
+  const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
+  pbTimeLeft->setVisible(edges.Left);
+  pbTimeRight->setVisible(edges.Right);
+  soundtrack.Poll();
+  if (soundtrack.Loaded()) MusicTimerTick(Game(), soundtrack);
+}
+
+// --- start and end ----------------------------------------------------------------------
+
+void TfrmMain::FormActivate() {
+  if (!Game().FirstActivation()) return;
+  pbHelp->setText(QString());
+  if (Game().State.MusicOn) soundtrack.PlayWhenLoaded();
+  // A saved game given at start opens as "Open a Saved Game" would; one that does not load
+  // has said why, and the start-up dialog follows.
+  bool opened = false;
+  if (!Options.OpenFile.isEmpty()) {
+    ShowMap();
+    CreateWindows();
+    opened = Game().OpenGameFrom(Options.OpenFile.toStdString());
+  }
+  if (!opened) {
+    auto* frmSplash = new TfrmSplash(Game(), this);
+    // The map and the locator are drawn once the start-up dialog has been: drawing the
+    // world takes longer than the dialog itself.
+    auto* firstPaint = new TOnFirstPaint(*frmSplash, [this] {
+      ShowMap();
+      CreateWindows();
+    });
+    frmSplash->exec();
+    delete firstPaint;
+  }
+  ShowMap();
+  CreateWindows();
+  ShowToggles();
+  if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
+  showMaximized();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  PlaceEdgeButtons();
+  if (Options.FirstActivation) {
+    Panel2->hide();  // until the start-up dialog is up
+    QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+  } else {
+    ShowMap();
+  }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!Game().MayLeaveGame()) {
+    event->ignore();
+    return;
+  }
+  if (frmUnitList) frmUnitList->hide();
+  if (frmDeployment) frmDeployment->hide();
+  TBattleNets& nets = ProgramNets(*View);
+  nets.netLand.SetActive(false);
+  nets.netSea.SetActive(false);
+  event->accept();
+}
+
+void TfrmMain::ShowMap() {
+  if (MapShown) return;
+  MapShown = true;
+  Panel2->show();
+  // The locator's scales come from the scroll box as the window first shows the map.
+  TouchScroller1->SetScrollBox(ScrollBox1);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  PlaceEdgeButtons();
+}
+
+void TfrmMain::PlaceEdgeButtons() {
+  // In the map's bottom corners, above the horizontal scroll bar and left of the
+  // vertical one, so that neither covers their arrows.
+  const QWidget* view = ScrollBox1->viewport();
+  const QPoint bottomLeft = view->mapTo(this, view->rect().bottomLeft());
+  const QPoint bottomRight = view->mapTo(this, view->rect().bottomRight());
+  const int top = bottomLeft.y() - EdgeButtonSize;
+  pbTimeLeft->move(bottomLeft.x(), top);
+  pbTimeRight->move(bottomRight.x() - EdgeButtonSize, top);
+  pbTimeLeft->raise();
+  pbTimeRight->raise();
+}
+
+}  // namespace vexor
