@@ -2,8 +2,8 @@
 // again and again, a mid-size land stack and a mixed fleet.
 #include <benchmark/benchmark.h>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "military/Battle.h"
 #include "model/TileQueries.h"
 

@@ -1,8 +1,8 @@
 // One attacking move: a battle round between mid-size stacks, then the survivors move in.
 #include <benchmark/benchmark.h>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
 

@@ -34,8 +34,7 @@ void BM_SeaNetForwardPass(benchmark::State& state) {
   vexor::TBattleNets nets(view);
   nets.Open();
   ForwardPass<14>(state, nets.netSea,
-                  {0.03f, 0.0f, 0.06f, 0.03f, 0.14f, 0.09f, 0.03f, 0.0f, 0.0f, 0.03f, 0.03f, 0.09f,
-                   0.06f, 0.03f});
+                  {0.03f, 0.0f, 0.06f, 0.03f, 0.14f, 0.09f, 0.03f, 0.0f, 0.0f, 0.03f, 0.03f, 0.09f, 0.06f, 0.03f});
 }
 BENCHMARK(BM_SeaNetForwardPass);
 

@@ -1,8 +1,8 @@
 // The production accounting of a nation's turn start on the standard opening.
 #include <benchmark/benchmark.h>
 
-#include "economy/Production.h"
 #include "drivers/HeadlessView.h"
+#include "economy/Production.h"
 #include "flow/NewGame.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // recorded entry saved and read back.
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   THighScores hs;
   hs.Today = [] { return std::string("01/02/03"); };
   hs.LoadHighScores(path);
-  fuzz::Require(hs.Allies.size() == AllianceTopCount && hs.Axis.size() == AllianceTopCount &&
-                    hs.Nation.size() == NationCount,
-                "the gallery's lists are not 10, 10 and 7 lines");
+  fuzz::Require(
+      hs.Allies.size() == AllianceTopCount && hs.Axis.size() == AllianceTopCount && hs.Nation.size() == NationCount,
+      "the gallery's lists are not 10, 10 and 7 lines");
   const std::vector<std::string> lines = AllLines(hs);
   const std::string text(reinterpret_cast<const char*>(data), size);
   for (const std::string& line : lines)

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(view.Messages.size() <= 1, "more than one message for the rules file");
   size_t bad = 0;
   for (const TShownMessage& m : view.Messages) {
-    fuzz::Require(m.Kind == TMsgKind::Warning && m.Text.rfind(path, 0) == 0, "a rules message of another kind: " + m.Text);
+    fuzz::Require(m.Kind == TMsgKind::Warning && m.Text.rfind(path, 0) == 0,
+                  "a rules message of another kind: " + m.Text);
     const std::string rest = m.Text.substr(path.size());
     if (rest.rfind(", line ", 0) == 0 && rest.find("is not a rule") != std::string::npos)
       bad = 1;

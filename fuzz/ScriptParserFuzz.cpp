@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Require(c.Zone >= 0 && c.Zone < world.Count(), "a command names no zone");
         break;
       case TScriptOp::Assign:
-        fuzz::Require(c.Type < UnitTypeCount && c.Active >= 0 && c.Active <= 32767 && c.Reserve >= 0 &&
-                          c.Reserve <= 32767,
-                      "an assign out of range");
+        fuzz::Require(
+            c.Type < UnitTypeCount && c.Active >= 0 && c.Active <= 32767 && c.Reserve >= 0 && c.Reserve <= 32767,
+            "an assign out of range");
         break;
       case TScriptOp::Build:
         fuzz::Require(c.Type < UnitTypeCount && c.Count >= 0 && c.Count <= 32767, "a build out of range");
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Require(c.AnyComputer == (std::find(c.Computer.begin(), c.Computer.end(), true) != c.Computer.end()),
                       "computer nations and their flag disagree");
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return 0;

@@ -12,9 +12,9 @@
 
 #include "FuzzSupport.h"
 #include "GameJson.h"
-#include "flow/Invariants.h"
 #include "drivers/ScriptParser.h"
 #include "drivers/ScriptRunner.h"
+#include "flow/Invariants.h"
 
 using namespace vexor;
 

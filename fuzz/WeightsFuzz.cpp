@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   static TOpened opened;
   fuzz::Require(opened.Nets.netLand.Active() && opened.Nets.netSea.Active(), "the nets are not active");
-  Check(opened.Nets.netLand, LandNetInputs, fuzz::WriteInput("LANDUNIT.NET", data, size), data, size, opened.Land, view);
+  Check(opened.Nets.netLand, LandNetInputs, fuzz::WriteInput("LANDUNIT.NET", data, size), data, size, opened.Land,
+        view);
   Check(opened.Nets.netSea, SeaNetInputs, fuzz::WriteInput("SEAUNIT.NET", data, size), data, size, opened.Sea, view);
   return 0;
 }

@@ -6,13 +6,13 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "flow/Game.h"
+#include "UiBench.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/WorldData.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/windows/TfrmMain.h"
-#include "UiBench.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QVBoxLayout>
 #include <QEvent>
 #include <QFile>
+#include <QMainWindow>
 #include <QPalette>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -149,7 +149,8 @@ int RunBareChild(int argc, char** argv) {
     QDialog dialog(&window);
     dialog.setObjectName("bareDialog");
     auto* layout = new QVBoxLayout(&dialog);
-    for (const char* caption : {"One", "Two", "Three", "Four", "Five", "Six"}) layout->addWidget(new QPushButton(caption));
+    for (const char* caption : {"One", "Two", "Three", "Four", "Five", "Six"})
+      layout->addWidget(new QPushButton(caption));
     dialog.exec();
   });
   QTimer::singleShot(20000, [] { ::_exit(3); });

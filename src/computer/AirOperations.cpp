@@ -179,8 +179,7 @@ void TComputer::TransferAir(TVexorTileBase& source, TVexorTileBase& landing, int
   source.ActiveUnits[type] = static_cast<int16_t>(source.ActiveUnits[type] - count);
   source.UnitCounts[current][type] = static_cast<int16_t>(source.UnitCounts[current][type] - count);
   landing.ActiveUnits[type] = static_cast<int16_t>(landing.ActiveUnits[type] + count);
-  landing.UnitCounts[current][type] =
-      static_cast<int16_t>(landing.UnitCounts[current][type] + count);
+  landing.UnitCounts[current][type] = static_cast<int16_t>(landing.UnitCounts[current][type] + count);
   source.Changed();
   landing.Changed();
 }

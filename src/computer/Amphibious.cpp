@@ -56,8 +56,7 @@ void TComputer::LandTroops(int a) {
     MarkDone(zone, cmSea);
     return;
   }
-  for (int i = 0; i < MaxRepeats && zone.HasActive(cmLand | cmAir); ++i)
-    ActOn(zone, *plan.Target);
+  for (int i = 0; i < MaxRepeats && zone.HasActive(cmLand | cmAir); ++i) ActOn(zone, *plan.Target);
   PrepareStack(a, cmAll);
 }
 
@@ -72,8 +71,7 @@ void TComputer::UnloadTroops(int a, bool choose) {
     const TSide side = NationSide(gs, gs.CurrentNation, false);
     for (TVexorTileBase* n = FirstNeighbour(zone); n; n = NextNeighbour()) {
       const TVexorTile* land = n->IsLand() ? n->AsLand() : nullptr;
-      if (!land || NationSide(gs, land->Nation, false) == side || NeutralOffLimits(gs, *n))
-        continue;
+      if (!land || NationSide(gs, land->Nation, false) == side || NeutralOffLimits(gs, *n)) continue;
       const double o = AttackOdds(zone, *n);
       if (o > bestOdds) {
         best = n;
@@ -93,8 +91,7 @@ void TComputer::UnloadTroops(int a, bool choose) {
   // attack; the troops stay aboard as when no land zone is adjacent.
   if (landing && NeutralOffLimits(gs, *landing)) landing = nullptr;
   if (landing && zone.IsAdjacent(*landing)) {
-    for (int i = 0; i < MaxRepeats && zone.HasActive(cmLand | cmAir); ++i)
-      ActOn(zone, *landing);
+    for (int i = 0; i < MaxRepeats && zone.HasActive(cmLand | cmAir); ++i) ActOn(zone, *landing);
     PrepareStack(a, cmAll);
     return;
   }

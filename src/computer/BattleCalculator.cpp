@@ -10,8 +10,8 @@ namespace vexor {
 
 bool WouldAttack(TGame& game, int target) {
   const TGameState& gs = game.State;
-  if (!gs.MovePending || game.Quiet() || gs.SelectedZone == NoZone || target < 0 ||
-      target >= game.World.Count() || target == gs.SelectedZone)
+  if (!gs.MovePending || game.Quiet() || gs.SelectedZone == NoZone || target < 0 || target >= game.World.Count() ||
+      target == gs.SelectedZone)
     return false;
   TVexorTileBase& from = game.Tile(gs.SelectedZone);
   TVexorTileBase& to = game.Tile(target);

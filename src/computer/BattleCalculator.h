@@ -16,7 +16,7 @@ constexpr int CalculatorTrials = 1000;
 constexpr double CalculatorPrecision = 0.01;
 
 struct TBattleEstimate {
-  double Odds = 0;  // the networks' figure (Odds), 0..1
+  double Odds = 0;           // the networks' figure (Odds), 0..1
   TSimulatedOdds Simulated;  // Trials 0 when no simulation was asked for
 };
 

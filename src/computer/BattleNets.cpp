@@ -17,8 +17,7 @@ class TRelayView : public TGameView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     return Target ? Target->ShowMessage(text, kind, buttons) : TMsgResult::Ok;
   }
-  bool InputText(const std::string& caption, const std::string& prompt,
-                 std::string& value) override {
+  bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override {
     return Target && Target->InputText(caption, prompt, value);
   }
   void PlaySound(const std::string& fileName) override {

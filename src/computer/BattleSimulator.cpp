@@ -37,8 +37,7 @@ int AttackerClasses(const TVexorTileBase& source) {
   const bool ships = source.HasActive(cmSea);  // troops aboard do not fight
   int mask = 0;
   for (int t = 0; t < UnitTypeCount; ++t)
-    if (source.ActiveUnits[t] > 0 && !(ships && ClassOfType(t) == ucLand))
-      mask |= ClassBit(ClassOfType(t));
+    if (source.ActiveUnits[t] > 0 && !(ships && ClassOfType(t) == ucLand)) mask |= ClassBit(ClassOfType(t));
   return mask;
 }
 
@@ -98,9 +97,7 @@ TNation OriginalOwner(const TVexorTileBase& zone) { return zone.IsLand() ? zone.
 // Shows nothing; a scratch game in quiet mode asks for nothing either.
 class TBattleSimulator::TSilentView : public TGameView {
  public:
-  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override {
-    return TMsgResult::Ok;
-  }
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons) override { return TMsgResult::Ok; }
   bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
   void PlaySound(const std::string&) override {}
   void Beep() override {}
@@ -255,10 +252,8 @@ TSimulatedOdds TBattleSimulator::SimulateAttack(const TAttackCopy& attack, const
 }
 
 TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
-                                                          bool landSources, const TVexorTileBase& target,
-                                                          int trials) {
-  const TNation keptOriginal =
-      TakeConditions(game.State, landSources, target.IsLand(), OriginalOwner(target), false);
+                                                          bool landSources, const TVexorTileBase& target, int trials) {
+  const TNation keptOriginal = TakeConditions(game.State, landSources, target.IsLand(), OriginalOwner(target), false);
   const TNation current = game.State.CurrentNation;
   const TEnemyRows enemy = EnemyRows(Scratch->State);
   const TZoneUnits to(target);

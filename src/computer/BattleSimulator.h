@@ -82,16 +82,16 @@ class TBattleSimulator {
   // A real attack: the current nation's active stack in source against everything in
   // target, under the game's conditions (its nation's unit values, events, Free-For-All,
   // the target's original owner). The game itself is not changed.
-  TSimulatedOdds SimulateAttack(const TGame& game, const TVexorTileBase& source,
-                                const TVexorTileBase& target, int trials);
+  TSimulatedOdds SimulateAttack(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target,
+                                int trials);
   TSimulatedOdds SimulateAttack(const TAttackCopy& attack, const TSimulationBudget& budget);
 
   // Stacks of the current nation attack the target one after another, each fighting until
   // it can fight no more, under the game's conditions as above. A success when every enemy
   // and neutral unit is gone and a land unit of the last stack that fought, or of a stack
   // yet to come, is left to move in. The game itself is not changed.
-  TSimulatedOdds SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
-                                          bool landSources, const TVexorTileBase& target, int trials);
+  TSimulatedOdds SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks, bool landSources,
+                                          const TVexorTileBase& target, int trials);
 
   TGame& Game() { return *Scratch; }
   TVexorTileBase& Source() { return *SourceZone; }

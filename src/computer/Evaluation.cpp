@@ -22,7 +22,7 @@ constexpr double FleetFactor = 5.0;
 constexpr double SelectionFloor = -900.0;
 constexpr double NearLimit = 1000.0;
 constexpr size_t MaxWalkList = 50;  // the codes still to walk are kept in a text this long
-constexpr int RandomSteps = 1000;  // draws per unit of Randomness
+constexpr int RandomSteps = 1000;   // draws per unit of Randomness
 constexpr double RandomSpread = 500.0;
 constexpr double FactorBase = 100000.0;
 
@@ -41,8 +41,7 @@ void TComputer::PrepareMeasures() {
     CodeIndex.emplace_back(zone.Code, a);
   }
   // Stable, so that of equal codes the first in zone order comes first.
-  std::stable_sort(CodeIndex.begin(), CodeIndex.end(),
-                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::stable_sort(CodeIndex.begin(), CodeIndex.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   for (TWalk& walk : Walks) walk.Built = false;
   for (int a = 1; a <= PlanCount; ++a) WalkOf(*Plans[a].Zone);
 }
@@ -129,9 +128,7 @@ TVexorTileBase* TComputer::ServingSeaZone(TVexorTileBase& zone) {
   return best;
 }
 
-double TComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target) {
-  return Odds(Game, source, target);
-}
+double TComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target) { return Odds(Game, source, target); }
 
 double TComputer::EnemyStrength(const TVexorTileBase& zone, int mask) const {
   const TGameState& gs = Game.State;

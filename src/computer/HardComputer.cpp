@@ -89,8 +89,7 @@ double THardComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target)
   return odds;
 }
 
-double THardComputer::CombinedOdds(const std::vector<TUnitArray>& stacks, bool landSources,
-                                   TVexorTileBase& target) {
+double THardComputer::CombinedOdds(const std::vector<TUnitArray>& stacks, bool landSources, TVexorTileBase& target) {
   THash h;
   h.Add(landSources ? 2 : 3);
   for (const TUnitArray& s : stacks) h.Add(s);

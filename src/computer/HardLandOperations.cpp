@@ -52,8 +52,7 @@ double DefenceStrength(const TGameState& gs, const TVexorTileBase& zone) {
   double sum = 0;
   for (int n = 0; n < NationRowCount; ++n) {
     if (n != nCanada && NationSide(gs, static_cast<TNation>(n), false) == own) continue;
-    for (int t = 0; t < UnitTypeCount; ++t)
-      sum += zone.UnitCounts[n][t] * static_cast<double>(UnitStrDefense(gs, t));
+    for (int t = 0; t < UnitTypeCount; ++t) sum += zone.UnitCounts[n][t] * static_cast<double>(UnitStrDefense(gs, t));
   }
   return sum;
 }
@@ -191,8 +190,7 @@ THardComputer::TCandidate THardComputer::PlanCandidate(TVexorTileBase& target) {
   std::vector<std::pair<double, std::pair<TVexorTileBase*, TUnitArray>>> found;
   for (int s = 1; s <= PlanCount; ++s) {
     TVexorTileBase& zone = *Plans[s].Zone;
-    if (!zone.IsLand() || !zone.IsAdjacent(target) || !zone.HasActive(cmLand) || Plans[s].AwaitingTransport)
-      continue;
+    if (!zone.IsLand() || !zone.IsAdjacent(target) || !zone.HasActive(cmLand) || Plans[s].AwaitingTransport) continue;
     const TUnitArray garrison = GarrisonFor(zone, &target);
     TUnitArray commit{};
     for (TUnitType t : LandTypes) {

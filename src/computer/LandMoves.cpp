@@ -36,8 +36,7 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
   if (WouldFight(Game, source, target)) {
     // As for a person's attack: event 11 hears of Axis attacks on the USSR.
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
-        land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) &&
-        land->Nation == nUSSR)
+        land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) && land->Nation == nUSSR)
       gs.SovietsAttacked = true;
     cost = FightRound(Game, source, target);
     CommitDefender(Game, target);
@@ -89,8 +88,7 @@ void TComputer::LandShippedTroops() {
   const TSide side = NationSide(gs, gs.CurrentNation, false);
   for (int s = 1; s <= PlanCount; ++s) {
     TVexorTileBase& source = *Plans[s].Zone;
-    if (!source.HasActive(cmLand) || ActiveMovesLeft(gs, source) <= 0 || !source.HasOwn(cmSea))
-      continue;
+    if (!source.HasActive(cmLand) || ActiveMovesLeft(gs, source) <= 0 || !source.HasOwn(cmSea)) continue;
     TVexorTileBase* best = nullptr;
     double bestScore = -1;
     for (TVexorTileBase* n = FirstNeighbour(source); n; n = NextNeighbour()) {

@@ -77,8 +77,7 @@ void TComputer::ScoreNavalTarget(int a, int b) {
   plan.Score = UnwantedScore;
   if (!zone.IsLand() && HasEnemy(gs, zone, cmAir | cmSea)) {
     const double r = AttackOdds(fleet, zone);
-    if (r > FleetOdds)
-      plan.Score = r * FleetValue(zone) + TargetBonus - FleetDistanceWeight * Distance(fleet, zone);
+    if (r > FleetOdds) plan.Score = r * FleetValue(zone) + TargetBonus - FleetDistanceWeight * Distance(fleet, zone);
   }
   if (zone.IsLand() && plan.AwaitingTransport && fleet.ActiveUnits[utTransport] > 0)
     plan.Score = TargetBonus - Distance(fleet, zone);
@@ -88,9 +87,8 @@ void TComputer::ScoreNavalTarget(int a, int b) {
 void TComputer::ApproachZone(TVexorTileBase& source, TVexorTileBase& target) {
   const TGameState& gs = Game.State;
   // A step that moves the ships ends the loop; the next pass goes on from the new zone.
-  for (int i = 0; i < MaxRepeats && ActiveMovesLeft(gs, source) > 0 &&
-                  source.HasActive(cmSea) && !source.IsAdjacent(target);
-       ++i)
+  for (int i = 0;
+       i < MaxRepeats && ActiveMovesLeft(gs, source) > 0 && source.HasActive(cmSea) && !source.IsAdjacent(target); ++i)
     if (!FleetStep(source, target)) MarkDone(source, cmSea);
   if (source.HasActive(cmSea) && ActiveMovesLeft(gs, source) > 0 && source.IsAdjacent(target) &&
       WouldFightWithAir(Game, source, target))
@@ -147,9 +145,8 @@ void TComputer::PickUpTroops(TVexorTileBase& source, TVexorTileBase& land) {
   // should a plan ever lack one.
   TVexorTileBase& meeting = waiting.Staging ? *waiting.Staging : land;
   if (!source.IsAdjacent(land))
-    for (int i = 0; i < MaxRepeats && ActiveMovesLeft(gs, source) > 0 &&
-                    source.HasActive(cmSea) && !source.IsAdjacent(land);
-         ++i)
+    for (int i = 0;
+         i < MaxRepeats && ActiveMovesLeft(gs, source) > 0 && source.HasActive(cmSea) && !source.IsAdjacent(land); ++i)
       if (!FleetStep(source, meeting)) MarkDone(source, cmSea);
   if (!source.IsAdjacent(land) || !source.HasActive(cmSea)) return;
   // The waiting troops are in reserve during the fleet phase; without moves they stay.
@@ -188,8 +185,7 @@ void TComputer::RelocateCapeFleet() {
   static const char* const Western[] = {"sBT2", "sBT3", "sSAF"};
   static const char* const Eastern[] = {"sGUL", "sM1", "sM2"};
   const TNation current = gs.CurrentNation;
-  const bool western = current == nUSA || current == nUK || current == nFrance ||
-                       current == nNaziGermany;
+  const bool western = current == nUSA || current == nUK || current == nFrance || current == nNaziGermany;
   for (const char* code : western ? Western : Eastern) {
     const int c = ZoneByCode(code);
     if (c == 0) continue;
@@ -198,13 +194,10 @@ void TComputer::RelocateCapeFleet() {
     // The stacks go with the counts, so active plus reserve still equal the counts in both
     // zones for the stranded-aircraft check that follows.
     for (int t = 0; t < UnitTypeCount; ++t) {
-      to.UnitCounts[current][t] =
-          static_cast<int16_t>(to.UnitCounts[current][t] + from.UnitCounts[current][t]);
+      to.UnitCounts[current][t] = static_cast<int16_t>(to.UnitCounts[current][t] + from.UnitCounts[current][t]);
       from.UnitCounts[current][t] = 0;
-      ShiftStack(from.ActiveUnits[t], from.ActiveMovesUsed[t], to.ActiveUnits[t],
-                 to.ActiveMovesUsed[t]);
-      ShiftStack(from.ReserveUnits[t], from.ReserveMovesUsed[t], to.ReserveUnits[t],
-                 to.ReserveMovesUsed[t]);
+      ShiftStack(from.ActiveUnits[t], from.ActiveMovesUsed[t], to.ActiveUnits[t], to.ActiveMovesUsed[t]);
+      ShiftStack(from.ReserveUnits[t], from.ReserveMovesUsed[t], to.ReserveUnits[t], to.ReserveMovesUsed[t]);
     }
     from.Changed();
     to.Changed();

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "computer/BuiltinWeights.h"
 #include "computer/NeuroLib.h"
 #include "model/ProgramDirectory.h"
-#include "persistence/FileIO.h"
 #include "model/TextRoutines.h"
 #include "model/VexorTile.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -152,8 +152,7 @@ void TNeuralNet::Activate() {
         link.Weight = 0.5f;
       }
       LinkList.push_back(link);
-      StatusValue =
-          neuro::MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab, link.ToSlab);
+      StatusValue = neuro::MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab, link.ToSlab);
       if (StatusValue > 0) break;
     }
   }
@@ -216,8 +215,7 @@ bool TNeuralNet::PutWeights(std::span<const float> weights) {
 void TNeuralNet::LoadWeights(const std::string& fileName) {
   if (!ActiveFlag) return;
   // A bare name is a file shipped beside the program; a path is taken as it is.
-  const std::string path =
-      fileName.find('/') == std::string::npos ? FindDataFile(fileName) : fileName;
+  const std::string path = fileName.find('/') == std::string::npos ? FindDataFile(fileName) : fileName;
   std::vector<char> bytes;
   const bool readable = ReadFileBytes(path, bytes);
   const std::vector<float> weights = DecodeSingles(bytes);
@@ -255,8 +253,6 @@ void TNeuralNet::GetSlab(int16_t slabId, std::span<float> values) {
 
 void TNeuralNet::Report(int16_t status) { Warn("Net Error: " + std::to_string(status)); }
 
-void TNeuralNet::Warn(const std::string& text) {
-  View.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok);
-}
+void TNeuralNet::Warn(const std::string& text) { View.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok); }
 
 }  // namespace vexor

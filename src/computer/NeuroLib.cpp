@@ -101,13 +101,11 @@ int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind) {
   if (net->FindSlab(slabId)) return nsSlabExists;
   if (size < 1 || size > MaxSlabSize) return nsBadSize;
   if (kind < 0 || kind > 2) return nsBadKind;
-  net->Slabs.push_back(
-      {slabId, kind, std::vector<float>(size, 0.0f), std::vector<float>(Padded(size), 0.0f)});
+  net->Slabs.push_back({slabId, kind, std::vector<float>(size, 0.0f), std::vector<float>(Padded(size), 0.0f)});
   return nsOk;
 }
 
-int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab,
-                 int16_t toSlab) {
+int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab, int16_t toSlab) {
   TNetRecord* net = FindNet(netId);
   if (!net) return nsNoNet;
   if (net->FindLink(linkId)) return nsLinkExists;
@@ -160,8 +158,7 @@ int16_t BpPropagate(int16_t netId, int16_t slabId) {
     if (link.To != slabId) continue;
     const TSlabRecord* from = net->FindSlab(link.From);
     // A slab made again under the same id with another size no longer fits the link.
-    if (!from || from == slab || from->Activation.size() != link.FromSize || toSize != link.ToSize)
-      return nsNoSlab;
+    if (!from || from == slab || from->Activation.size() != link.FromSize || toSize != link.ToSize) return nsNoSlab;
     const float* x = from->Activation.data();
     const size_t fromSize = link.FromSize;
     const float* bias = link.Columns.data() + fromSize * stride;
@@ -226,8 +223,7 @@ int16_t GetSlab(int16_t netId, int16_t slabId, std::span<float> values) {
 int16_t KillSlab(int16_t netId, int16_t slabId) {
   TNetRecord* net = FindNet(netId);
   if (!net) return nsNoNet;
-  auto it = std::find_if(net->Slabs.begin(), net->Slabs.end(),
-                         [&](const TSlabRecord& s) { return s.Id == slabId; });
+  auto it = std::find_if(net->Slabs.begin(), net->Slabs.end(), [&](const TSlabRecord& s) { return s.Id == slabId; });
   if (it == net->Slabs.end()) return nsNoSlab;
   net->Slabs.erase(it);
   return nsOk;
@@ -236,8 +232,7 @@ int16_t KillSlab(int16_t netId, int16_t slabId) {
 int16_t KillLink(int16_t netId, int16_t linkId) {
   TNetRecord* net = FindNet(netId);
   if (!net) return nsNoNet;
-  auto it = std::find_if(net->Links.begin(), net->Links.end(),
-                         [&](const TLinkRecord& l) { return l.Id == linkId; });
+  auto it = std::find_if(net->Links.begin(), net->Links.end(), [&](const TLinkRecord& l) { return l.Id == linkId; });
   if (it == net->Links.end()) return nsNoLink;
   net->Links.erase(it);
   return nsOk;

@@ -51,8 +51,7 @@ int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind);
 // Every neuron of the from-slab feeds every neuron of the to-slab. The weights and biases
 // start at 0 (every fed neuron then reads 0.5) until PutLink sets them; the weight setting
 // is kept as the range a trainer draws its starting weights from.
-int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab,
-                 int16_t toSlab);
+int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab, int16_t toSlab);
 // Sets the link's weights from a block laid out as above; the block must hold BlockSize
 // numbers (more are ignored).
 int16_t PutLink(int16_t netId, int16_t linkId, std::span<const float> block);

@@ -15,8 +15,7 @@ constexpr std::array<TUnitType, 7> SeaTypes = {utFighter,   utBomber,    utTrans
                                                utDestroyer, utSubmarine, utBattleship};
 
 template <size_t N>
-std::array<float, 2 * N> Inputs(const TGameState& gs, const TVexorTileBase& source,
-                                const TVexorTileBase& target,
+std::array<float, 2 * N> Inputs(const TGameState& gs, const TVexorTileBase& source, const TVexorTileBase& target,
                                 const std::array<TUnitType, N>& types) {
   std::array<float, 2 * N> in{};
   const TSide own = NationSide(gs, gs.CurrentNation, false);

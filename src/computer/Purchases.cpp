@@ -19,9 +19,8 @@ constexpr double AirPurchaseReserve = 15.0;
 
 bool HasFreeFactory(const TWorld& world, TNation nation) {
   bool found = false;
-  world.ForEachLand([&](const TVexorTile& zone) {
-    found |= zone.Nation == nation && zone.FactoriesUsed < zone.Factories;
-  });
+  world.ForEachLand(
+      [&](const TVexorTile& zone) { found |= zone.Nation == nation && zone.FactoriesUsed < zone.Factories; });
   return found;
 }
 
@@ -46,8 +45,8 @@ void TComputer::BuyUnits() {
     if (zone.Nation == current) factories.insert(factories.end(), zone.Factories, &zone);
   });
 
-  for (int i = 0; i < MaxPurchases && nation.Resources >= UnitCost(gs, utInfantry) &&
-                  !factories.empty() && HasFreeFactory(Game.World, current);
+  for (int i = 0; i < MaxPurchases && nation.Resources >= UnitCost(gs, utInfantry) && !factories.empty() &&
+                  HasFreeFactory(Game.World, current);
        ++i) {
     const int size = static_cast<int>(factories.size());
     TVexorTile* p = factories[Game.Rng.Random(size)];
@@ -89,8 +88,7 @@ int TComputer::WorkOutTransportShortfall() {
   for (int b = 1; b <= PlanCount; ++b) {
     const TVexorTileBase& zone = *Plans[b].Zone;
     if (Plans[b].AwaitingTransport)
-      for (int t = utInfantry; t <= utArmor; ++t)
-        demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
+      for (int t = utInfantry; t <= utArmor; ++t) demand += (zone.ActiveUnits[t] + zone.ReserveUnits[t]) * UnitSize(t);
     if (zone.HasOwn(cmSea)) capacity += TransportSpace(gs, zone);
   }
   TransportShortfall = ClampInt16(int64_t{demand} - capacity);
@@ -103,8 +101,7 @@ void TComputer::BuildLeftoverFactories() {
   if (nation.Resources > FactoryPrice) {
     TVexorTile* best = nullptr;
     Game.World.ForEachLand([&](TVexorTile& zone) {
-      if (zone.Nation == current && zone.Value > 0 && (!best || zone.Value > best->Value))
-        best = &zone;
+      if (zone.Nation == current && zone.Value > 0 && (!best || zone.Value > best->Value)) best = &zone;
     });
     // The count is a byte: building stops at its largest value and keeps the rest.
     while (best && nation.Resources > FactoryPrice && best->Factories < InstallationLimit) {
@@ -126,8 +123,7 @@ void TComputer::Purchase(TVexorTileBase& factoryZone, int type) {
   nation.Resources -= cost;
   // A zone whose factories are used up can still be drawn last; the byte stays in range.
   if (factory->FactoriesUsed < InstallationLimit) ++factory->FactoriesUsed;
-  zone->UnitCounts[gs.CurrentNation][type] =
-      static_cast<int16_t>(zone->UnitCounts[gs.CurrentNation][type] + 1);
+  zone->UnitCounts[gs.CurrentNation][type] = static_cast<int16_t>(zone->UnitCounts[gs.CurrentNation][type] + 1);
   zone->ActiveUnits[type] = static_cast<int16_t>(zone->ActiveUnits[type] + 1);
   zone->Changed();
   if (zone != factory) factory->Changed();

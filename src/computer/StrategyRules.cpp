@@ -20,7 +20,7 @@ struct TRuleCode {
   TNation Nation;
 };
 constexpr TRuleCode RuleCodes[] = {
-    {"GER", nNaziGermany}, {"ITL", nItaly}, {"JAP", nJapanOld}, {"USA", nUSA},
+    {"GER", nNaziGermany}, {"ITL", nItaly},  {"JAP", nJapanOld}, {"USA", nUSA},
     {"UK", nUK},           {"FRA", nFrance}, {"USSR", nUSSR},
 };
 
@@ -114,10 +114,9 @@ void TComputer::ApplyRules(int a, int b) {
   const TVexorTileBase& zone = *target.Zone;
   const TNation current = Game.State.CurrentNation;
   for (const TRule& rule : Rules) {
-    const bool matches =
-        (rule.Kind == RuleNamedZone && rule.Zone == &zone) ||
-        (rule.Kind == RuleNameContains && zone.TileName.find(rule.ZoneName) != std::string::npos) ||
-        (rule.Kind == RuleFromZone && rule.Zone == &zone && rule.Zone2 == &source);
+    const bool matches = (rule.Kind == RuleNamedZone && rule.Zone == &zone) ||
+                         (rule.Kind == RuleNameContains && zone.TileName.find(rule.ZoneName) != std::string::npos) ||
+                         (rule.Kind == RuleFromZone && rule.Zone == &zone && rule.Zone2 == &source);
     // A matching rule of another nation does not end the search.
     if (matches && rule.Nation == current) {
       target.Score = (target.Score + rule.Add) * rule.Factor;

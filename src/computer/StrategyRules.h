@@ -11,9 +11,9 @@
 
 namespace vexor {
 
-constexpr uint8_t RuleNamedZone = 0;    // "=": the named zone
-constexpr uint8_t RuleNameContains = 1; // "IN": every zone whose name holds the text
-constexpr uint8_t RuleFromZone = 2;     // the named zone, for units coming from a second one
+constexpr uint8_t RuleNamedZone = 0;     // "=": the named zone
+constexpr uint8_t RuleNameContains = 1;  // "IN": every zone whose name holds the text
+constexpr uint8_t RuleFromZone = 2;      // the named zone, for units coming from a second one
 
 constexpr size_t MaxRuleZoneName = 30;
 

@@ -30,9 +30,7 @@ class ESetupMissing : public std::runtime_error {
 // person's queued answers come first.
 class TAutoPlayView : public THeadlessView {
  public:
-  TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) {
-    Unanswered = ComputerAnswer;
-  }
+  TAutoPlayView(const TAutoPlayHooks& hooks, bool check) : Hooks(hooks), Check(check) { Unanswered = ComputerAnswer; }
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == Message(TMsg::NoSetupFile)) throw ESetupMissing();
@@ -70,8 +68,7 @@ class TAutoPlayView : public THeadlessView {
     // What was left unanswered belongs to that turn alone.
     Answers.clear();
     Messages.clear();
-    if (!game.TurnStartPending())
-      throw std::runtime_error(NationName(nation) + "'s turn was left without ending it");
+    if (!game.TurnStartPending()) throw std::runtime_error(NationName(nation) + "'s turn was left without ending it");
     CheckTurn(game, nation);
   }
 
@@ -139,10 +136,14 @@ TMsgResult ComputerAnswer(const std::string& text, TMsgButtons buttons) {
 
 const char* AutoPlayEndName(TAutoPlayEnd end) {
   switch (end) {
-    case TAutoPlayEnd::Allies: return "allies";
-    case TAutoPlayEnd::Axis: return "axis";
-    case TAutoPlayEnd::Turns: return "turns";
-    case TAutoPlayEnd::Failed: return "failed";
+    case TAutoPlayEnd::Allies:
+      return "allies";
+    case TAutoPlayEnd::Axis:
+      return "axis";
+    case TAutoPlayEnd::Turns:
+      return "turns";
+    case TAutoPlayEnd::Failed:
+      return "failed";
   }
   return "failed";
 }

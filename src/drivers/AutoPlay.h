@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 
 namespace vexor {
 

@@ -3,9 +3,7 @@
 namespace vexor {
 
 namespace {
-TMsgResult DefaultAnswer(TMsgButtons buttons) {
-  return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
-}
+TMsgResult DefaultAnswer(TMsgButtons buttons) { return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes; }
 
 TMsgResult Parse(const std::string& answer, TMsgButtons buttons) {
   if (buttons == TMsgButtons::Ok) return TMsgResult::Ok;
@@ -44,9 +42,12 @@ void THeadlessView::Beep() {
 
 const char* MsgKindName(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return "warning";
-    case TMsgKind::Information: return "information";
-    case TMsgKind::Confirmation: return "confirmation";
+    case TMsgKind::Warning:
+      return "warning";
+    case TMsgKind::Information:
+      return "information";
+    case TMsgKind::Confirmation:
+      return "confirmation";
   }
   return "information";
 }

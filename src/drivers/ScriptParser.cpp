@@ -80,16 +80,14 @@ std::string Quoted(const std::string& word) {
 }
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
 // Digits only: no sign, no blanks, no fraction.
 template <typename T>
 bool ParseWhole(const std::string& word, T& value) {
-  if (word.empty() || !std::all_of(word.begin(), word.end(),
-                                   [](unsigned char c) { return std::isdigit(c) != 0; }))
+  if (word.empty() || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
     return false;
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   return ec == std::errc() && end == word.data() + word.size();
@@ -212,7 +210,7 @@ TScriptParse ParseScriptLine(const std::string& line, const TWorld& world) {
   if (words.empty()) return result;
 
   const auto syntax = std::find_if(std::begin(Syntaxes), std::end(Syntaxes),
-                                 [&](const TCommandSyntax& s) { return words[0] == s.Word; });
+                                   [&](const TCommandSyntax& s) { return words[0] == s.Word; });
   if (syntax == std::end(Syntaxes)) {
     result.Error = "unknown command " + Quoted(words[0]);
     return result;
@@ -229,13 +227,21 @@ TScriptParse ParseScriptLine(const std::string& line, const TWorld& world) {
 
   TLineParser p(world, cmd);
   switch (cmd.Op) {
-    case TScriptOp::New: p.NewOptions(words, syntax->Usage); break;
+    case TScriptOp::New:
+      p.NewOptions(words, syntax->Usage);
+      break;
     case TScriptOp::Load:
-    case TScriptOp::Save: cmd.Path = rest; break;
+    case TScriptOp::Save:
+      cmd.Path = rest;
+      break;
     case TScriptOp::Click:
-    case TScriptOp::GoTo: p.Zone(words[1]); break;
+    case TScriptOp::GoTo:
+      p.Zone(words[1]);
+      break;
     case TScriptOp::Activate:
-    case TScriptOp::Reserve: p.Class(words[1]); break;
+    case TScriptOp::Reserve:
+      p.Class(words[1]);
+      break;
     case TScriptOp::Assign:
       p.Type(words[1]);
       p.Count(words[2], "ACTIVE", cmd.Active);
@@ -257,7 +263,8 @@ TScriptParse ParseScriptLine(const std::string& line, const TWorld& world) {
       cmd.Answer = word == "yes" || word == "no" || word == "cancel" ? word : rest;
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (p.Ok())
     result.Command = std::move(cmd);

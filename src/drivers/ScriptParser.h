@@ -53,17 +53,17 @@ struct TScriptCommand {
   bool FreeForAll = false;
   std::string SetupFile;  // "" = the standard one
 
-  std::string Path;  // load, save
-  int Zone = NoZone;  // click, goto
-  TUnitClass Class = ucLand;  // activate, reserve
+  std::string Path;             // load, save
+  int Zone = NoZone;            // click, goto
+  TUnitClass Class = ucLand;    // activate, reserve
   TUnitType Type = utInfantry;  // assign, build
-  int Active = 0;  // assign
-  int Reserve = 0;  // assign
-  int Count = 0;  // build
-  bool IntoReserve = false;  // build
-  TNation Nation = nUSA;  // grant
-  int Amount = 0;  // grant
-  std::string Answer;  // "yes", "no", "cancel" or a text
+  int Active = 0;               // assign
+  int Reserve = 0;              // assign
+  int Count = 0;                // build
+  bool IntoReserve = false;     // build
+  TNation Nation = nUSA;        // grant
+  int Amount = 0;               // grant
+  std::string Answer;           // "yes", "no", "cancel" or a text
 };
 
 // What a line holds: nothing (blank or comment), a command, or an error (never both).

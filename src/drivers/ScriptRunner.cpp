@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drivers/HeadlessView.h"
+#include "drivers/ScriptParser.h"
 #include "economy/Grants.h"
 #include "flow/Game.h"
-#include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
-#include "drivers/ScriptParser.h"
 #include "model/Messages.h"
 #include "model/Random.h"
 #include "persistence/FileIO.h"
@@ -44,8 +44,8 @@ bool HasComputerNations(const std::string& path) {
 
 }  // namespace
 
-TScriptSession::TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options,
-                               std::ostream& out, bool started)
+TScriptSession::TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out,
+                               bool started)
     : Out(out), Options(options), View(view), Game(game), Started(started) {}
 
 std::string TScriptSession::Execute(const TScriptCommand& cmd) {
@@ -59,43 +59,70 @@ std::string TScriptSession::Execute(const TScriptCommand& cmd) {
 
 std::string TScriptSession::Command(const TScriptCommand& cmd) {
   switch (cmd.Op) {
-    case TScriptOp::Answer: View.Answers.push_back(cmd.Answer); return "";
-    case TScriptOp::New: return New(cmd);
-    case TScriptOp::Load: return Load(cmd);
-    default: break;
+    case TScriptOp::Answer:
+      View.Answers.push_back(cmd.Answer);
+      return "";
+    case TScriptOp::New:
+      return New(cmd);
+    case TScriptOp::Load:
+      return Load(cmd);
+    default:
+      break;
   }
   if (!Started) return "no game in progress (start one with new or load)";
   const TCommandState commands = Game.Commands();
   switch (cmd.Op) {
-    case TScriptOp::Save: return Save(cmd);
-    case TScriptOp::Click: Game.ClickZone(cmd.Zone); return "";
-    case TScriptOp::GoTo: Game.GoToZone(cmd.Zone); return "";
-    case TScriptOp::ActivateAll: return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
-    case TScriptOp::ReserveAll: return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
+    case TScriptOp::Save:
+      return Save(cmd);
+    case TScriptOp::Click:
+      Game.ClickZone(cmd.Zone);
+      return "";
+    case TScriptOp::GoTo:
+      Game.GoToZone(cmd.Zone);
+      return "";
+    case TScriptOp::ActivateAll:
+      return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
+    case TScriptOp::ReserveAll:
+      return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
     case TScriptOp::Activate:
       return Enabled(cmd, commands.Manage, [&] { Game.ActivateClass(cmd.Class); });
     case TScriptOp::Reserve:
       return Enabled(cmd, commands.Manage, [&] { Game.ReserveClass(cmd.Class); });
-    case TScriptOp::Swap: return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
-    case TScriptOp::Assign: return commands.Manage ? Assign(cmd) : Disabled(cmd);
-    case TScriptOp::Build: return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
-    case TScriptOp::BuildFactory: return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
-    case TScriptOp::BuildAA: return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
+    case TScriptOp::Swap:
+      return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
+    case TScriptOp::Assign:
+      return commands.Manage ? Assign(cmd) : Disabled(cmd);
+    case TScriptOp::Build:
+      return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
+    case TScriptOp::BuildFactory:
+      return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
+    case TScriptOp::BuildAA:
+      return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
     case TScriptOp::BuildAirfield:
       return Enabled(cmd, commands.BuildAirfield, [&] { Game.BuildAirfield(); });
-    case TScriptOp::AirStrike: return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
-    case TScriptOp::Bomb: return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
-    case TScriptOp::Kamikaze: return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
-    case TScriptOp::ABomb: return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
-    case TScriptOp::Grant: return commands.Grant ? Grant(cmd) : Disabled(cmd);
-    case TScriptOp::Research: return Enabled(cmd, commands.Research, [&] { Game.Research(); });
-    case TScriptOp::Undo: return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
-    case TScriptOp::EndTurn: Game.EndTurn(); return "";
+    case TScriptOp::AirStrike:
+      return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
+    case TScriptOp::Bomb:
+      return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
+    case TScriptOp::Kamikaze:
+      return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
+    case TScriptOp::ABomb:
+      return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
+    case TScriptOp::Grant:
+      return commands.Grant ? Grant(cmd) : Disabled(cmd);
+    case TScriptOp::Research:
+      return Enabled(cmd, commands.Research, [&] { Game.Research(); });
+    case TScriptOp::Undo:
+      return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
+    case TScriptOp::EndTurn:
+      Game.EndTurn();
+      return "";
     case TScriptOp::Dump:
       if (!Options.Dump) return "dump is not available here";
       Out << Options.Dump(Game) << '\n';
       return "";
-    default: return "";
+    default:
+      return "";
   }
 }
 
@@ -155,19 +182,19 @@ std::string TScriptSession::Assign(const TScriptCommand& cmd) {
   if (Game.Assign(cmd.Type, cmd.Active, cmd.Reserve)) return "";
   const TVexorTileBase* zone = Game.SelectedTile();
   const int total = zone ? zone->ActiveUnits[cmd.Type] + zone->ReserveUnits[cmd.Type] : 0;
-  return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " +
-         UnitCode(cmd.Type) + " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
+  return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " + UnitCode(cmd.Type) +
+         " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
 }
 
 std::string TScriptSession::Build(const TScriptCommand& cmd) {
   std::array<int, UnitTypeCount> counts{};
   counts[cmd.Type] = cmd.Count;
   if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
-  std::string why = std::string("build refused: the Build Forces dialog does not offer ") +
-                    std::to_string(cmd.Count) + " " + UnitCode(cmd.Type) + " here";
+  std::string why = std::string("build refused: the Build Forces dialog does not offer ") + std::to_string(cmd.Count) +
+                    " " + UnitCode(cmd.Type) + " here";
   if (const TVexorTileBase* zone = Game.SelectedTile(); zone && zone->IsLand())
-    why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) +
-           " factories free, " + std::to_string(Trunc(Game.Current().Resources)) + " resources)";
+    why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) + " factories free, " +
+           std::to_string(Trunc(Game.Current().Resources)) + " resources)";
   return why;
 }
 
@@ -241,8 +268,7 @@ class TScriptRun {
 
 }  // namespace
 
-bool RunScript(std::istream& script, std::ostream& out, std::ostream& err,
-               const TScriptRunOptions& options) {
+bool RunScript(std::istream& script, std::ostream& out, std::ostream& err, const TScriptRunOptions& options) {
   TScriptRun run(out, options);
   std::string line;
   int number = 0;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
 #include "drivers/ScriptParser.h"
+#include "flow/Game.h"
 
 namespace vexor {
 
@@ -30,8 +30,7 @@ struct TScriptRunOptions {
 class TScriptSession {
  public:
   // out receives what "dump" prints. started: a game is already in progress.
-  TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out,
-                 bool started);
+  TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out, bool started);
 
   // Runs one command, nothing after it (the turn start that ending a turn leaves pending
   // is the caller's); "" when done, else why it was refused.
@@ -67,7 +66,6 @@ class TScriptSession {
 // Runs every line of script. Messages and beeps go to out as JSON lines, "dump" prints
 // there too; a bad line, a refused command or a failed load stops the script with
 // "line N: reason" on err. True when the script ran to its end.
-bool RunScript(std::istream& script, std::ostream& out, std::ostream& err,
-               const TScriptRunOptions& options);
+bool RunScript(std::istream& script, std::ostream& out, std::ostream& err, const TScriptRunOptions& options);
 
 }  // namespace vexor

@@ -12,9 +12,7 @@ bool CanPay(const TGame& game, int price) {
   return game.State.CurrentNation < NationCount && game.Current().Resources >= price;
 }
 
-TRefusal PayRefusal(const TGame& game, int price) {
-  return CanPay(game, price) ? TRefusal::None : TRefusal::CannotPay;
-}
+TRefusal PayRefusal(const TGame& game, int price) { return CanPay(game, price) ? TRefusal::None : TRefusal::CannotPay; }
 
 // An installation in the own selected land zone whose count is below the limit.
 TRefusal InstallationRefusal(const TGame& game, uint8_t TVexorTile::*count, int price) {
@@ -53,9 +51,7 @@ TRefusal BuildFactoryRefusal(const TGame& game) {
   return InstallationRefusal(game, &TVexorTile::Factories, FactoryPrice);
 }
 
-TRefusal BuildAARefusal(const TGame& game) {
-  return InstallationRefusal(game, &TVexorTile::AAGuns, AAGunPrice);
-}
+TRefusal BuildAARefusal(const TGame& game) { return InstallationRefusal(game, &TVexorTile::AAGuns, AAGunPrice); }
 
 TRefusal BuildAirfieldRefusal(const TGame& game) {
   return InstallationRefusal(game, &TVexorTile::AirStrips, AirfieldPrice);

@@ -16,8 +16,8 @@ bool MayBuildInstallation(TGame& game, TRefusal refusal, TMsg question, int pric
     return false;
   }
   if (game.Quiet()) return true;
-  return game.View.ShowMessage(InstallationQuestion(question, price), TMsgKind::Confirmation,
-                               TMsgButtons::YesNo) == TMsgResult::Yes;
+  return game.View.ShowMessage(InstallationQuestion(question, price), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+         TMsgResult::Yes;
 }
 
 // The setter has repainted the zone.
@@ -28,8 +28,7 @@ void PayForInstallation(TGame& game, int price) {
 }
 
 // The quantities fit the zone's free factories, the treasury, the port and the counts.
-bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* port,
-              const TBuildCounts& counts) {
+bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* port, const TBuildCounts& counts) {
   const TGameState& gs = game.State;
   int64_t units = 0, price = 0;
   for (int t = 0; t < UnitTypeCount; ++t) {
@@ -40,8 +39,8 @@ bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* p
     if (sea && !NavalBuildingAllowed(gs, port)) return false;
     const TVexorTileBase& target = sea ? *port : zone;
     const int16_t most = std::numeric_limits<int16_t>::max();
-    if (int64_t{target.UnitCounts[gs.CurrentNation][t]} + q > most ||
-        int64_t{target.ActiveUnits[t]} + q > most || int64_t{target.ReserveUnits[t]} + q > most)
+    if (int64_t{target.UnitCounts[gs.CurrentNation][t]} + q > most || int64_t{target.ActiveUnits[t]} + q > most ||
+        int64_t{target.ReserveUnits[t]} + q > most)
       return false;
     units += q;
     price += int64_t{q} * UnitCost(gs, t);
@@ -68,8 +67,7 @@ bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoRe
     zone->FactoriesUsed = static_cast<uint8_t>(zone->FactoriesUsed + q);
     Current().Resources -= static_cast<double>(q) * UnitCost(State, t);
     TVexorTileBase& target = UnitClass(t) == ucSea ? *port : *zone;
-    target.UnitCounts[State.CurrentNation][t] =
-        static_cast<int16_t>(target.UnitCounts[State.CurrentNation][t] + q);
+    target.UnitCounts[State.CurrentNation][t] = static_cast<int16_t>(target.UnitCounts[State.CurrentNation][t] + q);
     TUnitArray& stack = intoReserve ? target.ReserveUnits : target.ActiveUnits;
     TUnitArray& used = intoReserve ? target.ReserveMovesUsed : target.ActiveMovesUsed;
     stack[t] = static_cast<int16_t>(stack[t] + q);

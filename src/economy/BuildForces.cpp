@@ -30,15 +30,13 @@ void TBuildForces::Open(const TGame& game) {
   *this = TBuildForces{};
   const TGameState& gs = game.State;
   Zone = gs.SelectedZone;
-  const TVexorTile* land =
-      Zone >= 0 && Zone < game.World.Count() ? game.World.Tile(Zone).AsLand() : nullptr;
+  const TVexorTile* land = Zone >= 0 && Zone < game.World.Count() ? game.World.Tile(Zone).AsLand() : nullptr;
   if (land && !land->IsLand()) land = nullptr;
   if (const TVexorTileBase* port = land ? PortSeaZone(game.World, *land) : nullptr) {
     Port = port->Index;
     Naval = NavalBuildingAllowed(gs, port);
   }
-  if (gs.CurrentNation < NationCount)
-    ResourcesOpen = Resources = TreasuryInt16(game.Current().Resources);
+  if (gs.CurrentNation < NationCount) ResourcesOpen = Resources = TreasuryInt16(game.Current().Resources);
   if (land) FactoriesOpen = Factories = std::max(0, land->Factories - land->FactoriesUsed);
   for (int t = 0; t < UnitTypeCount; ++t) {
     Costs[t] = UnitCost(gs, t);

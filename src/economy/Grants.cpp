@@ -18,8 +18,7 @@ std::vector<TNation> GrantReceivers(const TGame& game) {
   const TSide own = NationSide(gs, gs.CurrentNation, true);
   for (int n = 0; n < NationCount; ++n) {
     const auto nation = static_cast<TNation>(n);
-    if (nation != gs.CurrentNation && NationSide(gs, nation, true) == own)
-      receivers.push_back(nation);
+    if (nation != gs.CurrentNation && NationSide(gs, nation, true) == own) receivers.push_back(nation);
   }
   return receivers;
 }

@@ -52,12 +52,11 @@ void RaiseCommitment(TGame& game) {
   // base of 0 or less, and then there is nothing to measure the expansion against.
   const int base = first[nNaziGermany] + first[nJapanOld] + first[nItaly];
   if (base <= 0) return;
-  const int held = HeldValue(game.World, nItaly) + HeldValue(game.World, nJapanOld) +
-                   HeldValue(game.World, nNaziGermany);
+  const int held =
+      HeldValue(game.World, nItaly) + HeldValue(game.World, nJapanOld) + HeldValue(game.World, nNaziGermany);
   if (held <= base) return;
   const int offset = n == nUSSR ? 15 : 10;
-  const int64_t c =
-      Round(static_cast<double>(held) / base * 50.0) - offset + game.Rng.Random(5);
+  const int64_t c = Round(static_cast<double>(held) / base * 50.0) - offset + game.Rng.Random(5);
   TNationState& nation = gs.Nations[n];
   if (c > nation.Commitment) nation.Commitment = static_cast<int16_t>(std::min<int64_t>(c, 100));
 }

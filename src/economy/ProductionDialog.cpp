@@ -12,8 +12,7 @@ TProductionChart ProductionChart(const TGame& game) {
   const TGameState& gs = game.State;
   TProductionChart chart;
   if (gs.CurrentNation >= NationCount) return chart;
-  const size_t turns = std::min(static_cast<size_t>(std::max<int>(gs.Turn, 0)),
-                                gs.ProductionHistory.size());
+  const size_t turns = std::min(static_cast<size_t>(std::max<int>(gs.Turn, 0)), gs.ProductionHistory.size());
   for (size_t i = 0; i < turns; ++i) {
     // Signed: a nation whose repairs and blockade exceeded its gross shows a loss.
     const int v = gs.ProductionHistory[i][gs.CurrentNation];

@@ -9,8 +9,8 @@
 namespace vexor {
 
 int16_t ClampInt16(int64_t value) {
-  return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
-                                                  std::numeric_limits<int16_t>::max()));
+  return static_cast<int16_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 int16_t TreasuryInt16(double resources) { return ClampInt16(Trunc(resources)); }

@@ -7,9 +7,12 @@ namespace vexor {
 
 std::optional<TMsg> RefusalMessage(TRefusal refusal) {
   switch (refusal) {
-    case TRefusal::NoOwnUnits: return TMsg::SelectOwnUnits;
-    case TRefusal::NeutralPower: return TMsg::NoNeutralAttacks;
-    default: return std::nullopt;
+    case TRefusal::NoOwnUnits:
+      return TMsg::SelectOwnUnits;
+    case TRefusal::NeutralPower:
+      return TMsg::NoNeutralAttacks;
+    default:
+      return std::nullopt;
   }
 }
 

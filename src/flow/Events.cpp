@@ -30,13 +30,33 @@ constexpr const char* CodeIran = "IRAN";
 constexpr const char* CodeScandinavia = "SCA";
 constexpr const char* CodeBalkans = "BALK";
 
-const std::array<const char*, EventCount> Pictures = {
-    "",            "GERMANS.BMP", "",             "GREEN.BMP",   "ICEL.BMP",
-    "IRAQ.BMP",    "SPANISH.BMP", "FINN.BMP",     "KAMAKAZI.BMP", "GERMARCH.BMP",
-    "BOMBING.BMP", "GERMSTAL.BMP", "RUSSIAN.BMP", "ATOMIC.BMP",  "MESSER.BMP",
-    "JUNKERS.BMP", "V2.BMP",      "UBOAT.BMP",    "BALKANS.BMP", "DUVRA.BMP",
-    "B17.BMP",     "KORVAN1.BMP", "FRENCH.BMP",   "SYRIA.BMP",   "BRESKO.BMP",
-    "WINTER.BMP",  "CODES.BMP"};
+const std::array<const char*, EventCount> Pictures = {"",
+                                                      "GERMANS.BMP",
+                                                      "",
+                                                      "GREEN.BMP",
+                                                      "ICEL.BMP",
+                                                      "IRAQ.BMP",
+                                                      "SPANISH.BMP",
+                                                      "FINN.BMP",
+                                                      "KAMAKAZI.BMP",
+                                                      "GERMARCH.BMP",
+                                                      "BOMBING.BMP",
+                                                      "GERMSTAL.BMP",
+                                                      "RUSSIAN.BMP",
+                                                      "ATOMIC.BMP",
+                                                      "MESSER.BMP",
+                                                      "JUNKERS.BMP",
+                                                      "V2.BMP",
+                                                      "UBOAT.BMP",
+                                                      "BALKANS.BMP",
+                                                      "DUVRA.BMP",
+                                                      "B17.BMP",
+                                                      "KORVAN1.BMP",
+                                                      "FRENCH.BMP",
+                                                      "SYRIA.BMP",
+                                                      "BRESKO.BMP",
+                                                      "WINTER.BMP",
+                                                      "CODES.BMP"};
 
 TVexorTile* Zone(TGame& game, const char* code) {
   TVexorTileBase* zone = game.World.Find(code);
@@ -54,9 +74,7 @@ bool IsNeutral(TGame& game, const char* code) { return Holder(game, code) == nCa
 bool IsFrench(TGame& game) { return Holder(game, CodeFrance) == nFrance; }
 bool IsGerman(TGame& game) { return Holder(game, CodeFrance) == nNaziGermany; }
 
-void AddResources(TGame& game, TNation nation, double amount) {
-  game.State.Nations[nation].Resources += amount;
-}
+void AddResources(TGame& game, TNation nation, double amount) { game.State.Nations[nation].Resources += amount; }
 
 void HandNamedZoneTo(TGame& game, const char* code, TNation nation) {
   if (TVexorTile* zone = Zone(game, code)) HandZoneTo(game, *zone, nation);
@@ -89,8 +107,7 @@ TNewTurnEvent& NewTurnEvent(TGame& game) { return TTurnSequence::NewTurn(game); 
 const TNewTurnEvent& NewTurnEvent(const TGame& game) { return TTurnSequence::NewTurn(game); }
 
 void EndVichyIfFranceLost(TGame& game) {
-  if (game.State.HasEvent(evVichyGovernment) && !IsGerman(game))
-    game.State.RemoveEvent(evVichyGovernment);
+  if (game.State.HasEvent(evVichyGovernment) && !IsGerman(game)) game.State.RemoveEvent(evVichyGovernment);
 }
 
 void ApplyRocketDamage(TGame& game) {
@@ -135,34 +152,77 @@ int TryRandomEvent(TGame& game) {
     event = evFallOfFrance;
   } else {
     switch (game.Rng.Random(22)) {
-      case 0: event = IsNeutral(game, CodeGreenland) ? evGreenland : evNone; break;
-      case 1: event = IsNeutral(game, CodeIran) ? evIraq : evNone; break;
-      case 2: event = IsNeutral(game, CodeIceland) ? evIceland : evNone; break;
-      case 3: event = !IsFrench(game) && IsNeutral(game, CodeSpain) ? evSpain : evNone; break;
-      case 4: event = IsNeutral(game, CodeScandinavia) && IsGerman(game) ? evScandinavia : evNone; break;
-      case 5: event = HeldValue(game.World, nJapanOld) < 30 && year >= 1942 ? evKamikaze : evNone; break;
-      case 6: event = gs.EnglandBombing > 0 ? evBritishMoraleLow : evNone; break;
-      case 7: event = gs.SovietsAttacked ? evSovietPatrioticWar : evNone; break;
-      case 8: event = game.Rng.Random(100) < 30 ? evSovietRevolution : evNone; break;
-      case 9: event = year >= 1942 ? evGermanFighters : evNone; break;
-      case 10: event = year >= 1940 ? evGermanBomberRange : evNone; break;
-      case 11: event = year >= 1944 ? evRocketAttacks : evNone; break;
-      case 12: event = evAntiConvoy; break;
+      case 0:
+        event = IsNeutral(game, CodeGreenland) ? evGreenland : evNone;
+        break;
+      case 1:
+        event = IsNeutral(game, CodeIran) ? evIraq : evNone;
+        break;
+      case 2:
+        event = IsNeutral(game, CodeIceland) ? evIceland : evNone;
+        break;
+      case 3:
+        event = !IsFrench(game) && IsNeutral(game, CodeSpain) ? evSpain : evNone;
+        break;
+      case 4:
+        event = IsNeutral(game, CodeScandinavia) && IsGerman(game) ? evScandinavia : evNone;
+        break;
+      case 5:
+        event = HeldValue(game.World, nJapanOld) < 30 && year >= 1942 ? evKamikaze : evNone;
+        break;
+      case 6:
+        event = gs.EnglandBombing > 0 ? evBritishMoraleLow : evNone;
+        break;
+      case 7:
+        event = gs.SovietsAttacked ? evSovietPatrioticWar : evNone;
+        break;
+      case 8:
+        event = game.Rng.Random(100) < 30 ? evSovietRevolution : evNone;
+        break;
+      case 9:
+        event = year >= 1942 ? evGermanFighters : evNone;
+        break;
+      case 10:
+        event = year >= 1940 ? evGermanBomberRange : evNone;
+        break;
+      case 11:
+        event = year >= 1944 ? evRocketAttacks : evNone;
+        break;
+      case 12:
+        event = evAntiConvoy;
+        break;
       case 13:
         if (IsNeutral(game, CodeBalkans)) {
           event = evBalkans;
           NewTurnEvent(game).BalkansToGermany = !IsFrench(game);
         }
         break;
-      case 14: event = evItalianBonus; break;
-      case 15: event = evAlliedBombing; break;
-      case 16: event = evGermanDoubleShifts; break;
-      case 17: event = gs.HasEvent(evFallOfFrance) && IsFrench(game) ? evFrenchBoom : evNone; break;
-      case 18: event = !IsFrench(game) ? evFrenchColonies : evNone; break;
-      case 19: event = !gs.HasEvent(evSovietRevolution) ? evSovietBroadcast : evNone; break;
-      case 20: event = SeasonIndex(gs.Turn) == SeasonWinter ? evRussianWinter : evNone; break;
-      case 21: event = year >= 1943 ? evUSCodeBreaking : evNone; break;
-      default: break;
+      case 14:
+        event = evItalianBonus;
+        break;
+      case 15:
+        event = evAlliedBombing;
+        break;
+      case 16:
+        event = evGermanDoubleShifts;
+        break;
+      case 17:
+        event = gs.HasEvent(evFallOfFrance) && IsFrench(game) ? evFrenchBoom : evNone;
+        break;
+      case 18:
+        event = !IsFrench(game) ? evFrenchColonies : evNone;
+        break;
+      case 19:
+        event = !gs.HasEvent(evSovietRevolution) ? evSovietBroadcast : evNone;
+        break;
+      case 20:
+        event = SeasonIndex(gs.Turn) == SeasonWinter ? evRussianWinter : evNone;
+        break;
+      case 21:
+        event = year >= 1943 ? evUSCodeBreaking : evNone;
+        break;
+      default:
+        break;
     }
   }
   return gs.HasEvent(event) ? evNone : event;
@@ -174,23 +234,33 @@ void ApplyEventEffect(TGame& game, int event) {
     return;
   }
   switch (event) {
-    case evFallOfFrance: AskVichyGovernment(game); break;
-    case evBalkans:
-      HandNamedZoneTo(game, CodeBalkans,
-                      NewTurnEvent(game).BalkansToGermany ? nNaziGermany : nUSSR);
+    case evFallOfFrance:
+      AskVichyGovernment(game);
       break;
-    case evItalianBonus: AddResources(game, nItaly, 25); break;
-    case evGermanDoubleShifts: AddResources(game, nNaziGermany, 30); break;
-    case evFrenchBoom: AddResources(game, nFrance, 30); break;
-    case evSovietBroadcast: AddResources(game, nUSSR, 40); break;
-    default: break;
+    case evBalkans:
+      HandNamedZoneTo(game, CodeBalkans, NewTurnEvent(game).BalkansToGermany ? nNaziGermany : nUSSR);
+      break;
+    case evItalianBonus:
+      AddResources(game, nItaly, 25);
+      break;
+    case evGermanDoubleShifts:
+      AddResources(game, nNaziGermany, 30);
+      break;
+    case evFrenchBoom:
+      AddResources(game, nFrance, 30);
+      break;
+    case evSovietBroadcast:
+      AddResources(game, nUSSR, 40);
+      break;
+    default:
+      break;
   }
 }
 
 void AskVichyGovernment(TGame& game) {
   const bool yes = game.State.Nations[nNaziGermany].Computer ||
-                   game.View.ShowMessage(Message(TMsg::VichyQuestion), TMsgKind::Confirmation,
-                                         TMsgButtons::YesNo) == TMsgResult::Yes;
+                   game.View.ShowMessage(Message(TMsg::VichyQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
+                       TMsgResult::Yes;
   if (yes) game.State.AddEvent(evVichyGovernment);
 }
 
@@ -218,8 +288,8 @@ void RestoreEventHomes(TGame& game) {
   // The Balkans went to Germany or to the USSR; the side now holding them tells which.
   TVexorTile* balkans = Zone(game, CodeBalkans);
   if (balkans && gs.HasEvent(evBalkans)) {
-    const bool sovietSide = balkans->Nation < NationCount &&
-                            NationSide(gs, balkans->Nation, true) == NationSide(gs, nUSSR, true);
+    const bool sovietSide =
+        balkans->Nation < NationCount && NationSide(gs, balkans->Nation, true) == NationSide(gs, nUSSR, true);
     balkans->NationOriginal = sovietSide ? nUSSR : nNaziGermany;
   }
 }

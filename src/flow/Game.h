@@ -103,11 +103,11 @@ class TGame {
   void ShowRefusal(TRefusal refusal);
 
   // --- reserves --------------------------------------------------------------------
-  void ActivateAll();                     // pbActivateAllClick
-  void ReserveAll();                      // pbReserveAllClick
+  void ActivateAll();                        // pbActivateAllClick
+  void ReserveAll();                         // pbReserveAllClick
   void ActivateClass(TUnitClass unitClass);  // pbActiveLand/Air/SeaClick
   void ReserveClass(TUnitClass unitClass);   // pbReserveLand/Air/SeaClick
-  void SwapReserves();                    // pbSwapReservesClick
+  void SwapReserves();                       // pbSwapReservesClick
   // pbReservesClick up to the dialog: no move stays armed; the dialog for the selected
   // zone, or, when it holds no units of the current nation, the refusal and nothing.
   std::optional<TAssignReserves> OpenAssignReserves();

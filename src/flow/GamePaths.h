@@ -10,8 +10,8 @@ namespace vexor {
 // Given from outside, never guessed by rules.
 struct TGamePaths {
   std::string HighScoreFile = "HISCORE.TXT";  // in the user's data folder
-  std::string SetupFolder;   // searched for setup files before the data folders; "" = none
-  std::string AutosaveFile;  // written at a person's turn start; "" = none
+  std::string SetupFolder;                    // searched for setup files before the data folders; "" = none
+  std::string AutosaveFile;                   // written at a person's turn start; "" = none
   // The standard setup file, whose units and installations the zones start from.
   std::string BasicSetupFile = FindDataFile("BASIC.VXS");
 };

@@ -2,9 +2,9 @@
 // waiting screen's label and the turn that starts after the shared file was loaded.
 #include "flow/Network.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <charconv>
-#include <sys/stat.h>
 
 #include "flow/Events.h"
 #include "flow/Game.h"

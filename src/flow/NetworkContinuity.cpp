@@ -12,8 +12,7 @@ namespace {
 bool SameSettings(const TGameState& a, const TGameState& b) {
   for (int n = 0; n < NationCount; ++n) {
     const TNationState &x = a.Nations[n], &y = b.Nations[n];
-    if (x.Computer != y.Computer || !(x.Randomness == y.Randomness) ||
-        !(x.ProductionFactor == y.ProductionFactor))
+    if (x.Computer != y.Computer || !(x.Randomness == y.Randomness) || !(x.ProductionFactor == y.ProductionFactor))
       return false;
   }
   return true;

@@ -12,8 +12,9 @@ void EndWaitedNetworkGame(TGame& game) {
   // The program that found the victor recorded the scores; this one only learns the end.
   const int status = VictoryStatus(game.State);
   if (status == sideAllies || status == sideAxis)
-    game.View.ShowMessage(Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) + Message(TMsg::VictoryConditions),
-                          TMsgKind::Information, TMsgButtons::Ok);
+    game.View.ShowMessage(
+        Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) + Message(TMsg::VictoryConditions),
+        TMsgKind::Information, TMsgButtons::Ok);
   game.RefreshResources();
   game.View.TurnStarted(game);
   game.OpenSystemFunctions();

@@ -2,13 +2,13 @@
 // hands this program a turn. The waiting screen's timer and vexor-sim both poll it.
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "flow/NetworkContinuity.h"

@@ -28,11 +28,13 @@ bool TGame::MayLeaveGame() {
     return false;
   }
   if (State.GameOver) return true;
-  switch (View.ShowMessage(Message(TMsg::SaveFirst), TMsgKind::Confirmation,
-                           TMsgButtons::YesNoCancel)) {
-    case TMsgResult::Yes: return SaveGameAs(*this);
-    case TMsgResult::No: return true;
-    default: return false;
+  switch (View.ShowMessage(Message(TMsg::SaveFirst), TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
+    case TMsgResult::Yes:
+      return SaveGameAs(*this);
+    case TMsgResult::No:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -90,8 +92,7 @@ void TGame::SystemHighScores() {
 void TGame::SystemAbout() { View.ShowAbout(); }
 
 bool TGame::SystemExit() {
-  return View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-             TMsgResult::Yes &&
+  return View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes &&
          MayLeaveGame();
 }
 

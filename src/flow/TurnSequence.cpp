@@ -172,8 +172,8 @@ void TGame::EndTurn() {
   // would skip a nation.
   if (PendingTurnStart) return;
   CancelPendingMove();
-  if (!Quiet() && View.ShowMessage(Message(TMsg::EndTurnNow), TMsgKind::Confirmation,
-                                   TMsgButtons::YesNo) != TMsgResult::Yes)
+  if (!Quiet() &&
+      View.ShowMessage(Message(TMsg::EndTurnNow), TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
     return;
   if (!CheckAirUnits()) return;
   RemoveStrandedAirUnits();
@@ -216,8 +216,7 @@ bool TGame::CheckAirUnits() {
     }
   }
   if (!anyStranded || Quiet()) return true;
-  return View.ShowMessage(Message(TMsg::StrandedAir), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-         TMsgResult::Yes;
+  return View.ShowMessage(Message(TMsg::StrandedAir), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
 void TGame::RemoveStrandedAirUnits() {
@@ -231,11 +230,9 @@ void TGame::RemoveStrandedAirUnits() {
       // One at a time while there is no room, and never below none: the room counts the
       // allies' aircraft too, which this nation cannot remove.
       if (land && HeldBySide(State, *land)) {
-        while (AirfieldSpace(State, *land) < 0 && zone.UnitCounts[nation][type] > 0)
-          RemoveOne(zone, nation, type);
+        while (AirfieldSpace(State, *land) < 0 && zone.UnitCounts[nation][type] > 0) RemoveOne(zone, nation, type);
       } else if (!land && type == utFighter) {
-        while (CarrierSpace(State, zone) < 0 && zone.UnitCounts[nation][type] > 0)
-          RemoveOne(zone, nation, type);
+        while (CarrierSpace(State, zone) < 0 && zone.UnitCounts[nation][type] > 0) RemoveOne(zone, nation, type);
       } else {
         RemoveAll(zone, nation, type);
       }

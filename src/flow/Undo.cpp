@@ -71,8 +71,8 @@ TUndoRecorder::~TUndoRecorder() {
   --Game.Undos.Nesting;
   if (!Active) return;
   const TGameState& gs = Game.State;
-  if (Game.Rng.Draws() != DrawsBefore || gs.CurrentNation != NationBefore || gs.Turn != TurnBefore ||
-      gs.GameOver || Game.World.Count() != static_cast<int>(ZonesBefore.size())) {
+  if (Game.Rng.Draws() != DrawsBefore || gs.CurrentNation != NationBefore || gs.Turn != TurnBefore || gs.GameOver ||
+      Game.World.Count() != static_cast<int>(ZonesBefore.size())) {
     Forget();
     return;
   }

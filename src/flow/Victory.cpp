@@ -15,8 +15,7 @@ constexpr int VichyPenalty = 250;
 constexpr int TurnPenalty = 25;
 
 bool AskYes(TGame& game, TMsg message) {
-  return game.View.ShowMessage(Message(message), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-         TMsgResult::Yes;
+  return game.View.ShowMessage(Message(message), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 }  // namespace
 
@@ -53,9 +52,9 @@ bool HandleVictory(TGame& game, int status) {
   if ((status != sideAllies && status != sideAxis) || gs.ValueHistory.empty()) return true;
   THighScores& gallery = game.HighScores;
   gallery.LoadHighScores(game.Paths.HighScoreFile, game.View);
-  game.View.ShowMessage(Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) +
-                            Message(TMsg::VictoryConditions),
-                        TMsgKind::Information, TMsgButtons::Ok);
+  game.View.ShowMessage(
+      Message(status == sideAllies ? TMsg::AlliesHave : TMsg::AxisHas) + Message(TMsg::VictoryConditions),
+      TMsgKind::Information, TMsgButtons::Ok);
   gallery.RecordAllianceScore(game.View, AllianceScore(gs, status), status);
   const THistoryRecord& r = gs.ValueHistory.back();
   for (int n = 0; n < NationCount; ++n)

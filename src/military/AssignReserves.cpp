@@ -7,9 +7,7 @@
 namespace vexor {
 
 namespace {
-std::string Item(TUnitType type, int count) {
-  return std::to_string(type) + ";" + std::to_string(count);
-}
+std::string Item(TUnitType type, int count) { return std::to_string(type) + ";" + std::to_string(count); }
 }  // namespace
 
 bool AssignUnits(TVexorTileBase& zone, TUnitType type, int active, int reserve) {
@@ -17,10 +15,8 @@ bool AssignUnits(TVexorTileBase& zone, TUnitType type, int active, int reserve) 
   const int16_t oldActive = zone.ActiveUnits[type];
   const int16_t oldReserve = zone.ReserveUnits[type];
   if (active + reserve != oldActive + oldReserve) return false;
-  if (active > oldActive)
-    MergeMovesUsed(zone.ActiveMovesUsed[type], oldActive, zone.ReserveMovesUsed[type]);
-  if (reserve > oldReserve)
-    MergeMovesUsed(zone.ReserveMovesUsed[type], oldReserve, zone.ActiveMovesUsed[type]);
+  if (active > oldActive) MergeMovesUsed(zone.ActiveMovesUsed[type], oldActive, zone.ReserveMovesUsed[type]);
+  if (reserve > oldReserve) MergeMovesUsed(zone.ReserveMovesUsed[type], oldReserve, zone.ActiveMovesUsed[type]);
   zone.ActiveUnits[type] = static_cast<int16_t>(active);
   zone.ReserveUnits[type] = static_cast<int16_t>(reserve);
   return true;
@@ -29,8 +25,7 @@ bool AssignUnits(TVexorTileBase& zone, TUnitType type, int active, int reserve) 
 TAssignReserves::TAssignReserves(const TVexorTileBase& zone) : ZoneIndex(zone.Index) {
   for (int t = 0; t < UnitTypeCount; ++t) {
     const int active = zone.ActiveUnits[t], reserve = zone.ReserveUnits[t];
-    if (active != 0 || reserve != 0)
-      RowList.push_back({static_cast<TUnitType>(t), active, reserve, active + reserve});
+    if (active != 0 || reserve != 0) RowList.push_back({static_cast<TUnitType>(t), active, reserve, active + reserve});
   }
   if (!RowList.empty()) Current = 0;
 }
@@ -53,13 +48,9 @@ bool TAssignReserves::Scroll(int position) {
   return true;
 }
 
-std::string TAssignReserves::ActiveItem(int row) const {
-  return Item(RowList.at(row).Type, RowList.at(row).Active);
-}
+std::string TAssignReserves::ActiveItem(int row) const { return Item(RowList.at(row).Type, RowList.at(row).Active); }
 
-std::string TAssignReserves::ReserveItem(int row) const {
-  return Item(RowList.at(row).Type, RowList.at(row).Reserve);
-}
+std::string TAssignReserves::ReserveItem(int row) const { return Item(RowList.at(row).Type, RowList.at(row).Reserve); }
 
 bool TAssignReserves::Apply(TVexorTileBase& zone) const {
   if (zone.Index != ZoneIndex) return false;

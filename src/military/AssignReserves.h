@@ -18,9 +18,9 @@ bool AssignUnits(TVexorTileBase& zone, TUnitType type, int active, int reserve);
 
 struct TAssignRow {
   TUnitType Type;
-  int Active;   // as the dialog now proposes
+  int Active;  // as the dialog now proposes
   int Reserve;
-  int Total;    // active + reserve when the dialog opened
+  int Total;  // active + reserve when the dialog opened
 };
 
 class TAssignReserves {
@@ -55,6 +55,5 @@ class TAssignReserves {
   std::vector<TAssignRow> RowList;
   int Current = -1;
 };
-
 
 }  // namespace vexor

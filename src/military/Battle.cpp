@@ -21,10 +21,10 @@ constexpr int HitMask[3] = {cmLand | cmAir, cmAll, cmAir | cmSea};
 // fixed cost however far the round has gone: a calculator fights thousands of rounds.
 struct TCombatSide {
   std::vector<TCombatItem> Items;
-  std::vector<int> Unfired;                // indices of the items still to fire
-  std::vector<int> UnfiredAt;              // position of an item in Unfired
+  std::vector<int> Unfired;               // indices of the items still to fire
+  std::vector<int> UnfiredAt;             // position of an item in Unfired
   std::array<std::vector<int>, 3> Alive;  // indices of the undestroyed items, per class
-  std::vector<int> AliveAt;                // position of an item in its class list
+  std::vector<int> AliveAt;               // position of an item in its class list
 
   void Clear() {
     Items.clear();
@@ -123,8 +123,7 @@ bool RussianWinter(const TGameState& gs, const TVexorTileBase& target) {
 
 class TRound {
  public:
-  TRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target, TCombatSide& attackers,
-         TCombatSide& defenders)
+  TRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target, TCombatSide& attackers, TCombatSide& defenders)
       : Game(game), Source(source), Target(target), Attackers(attackers), Defenders(defenders) {}
 
   double Fight() {
@@ -188,8 +187,7 @@ class TRound {
       const auto& row = Target.UnitCounts[p];
       std::array<int16_t, 2> cargo = {row[utInfantry], row[utArmor]};
       for (int t = 0; t < UnitTypeCount; ++t)
-        if (row[t] > 0 && !(ClassOfType(t) == ucLand && enemyShips))
-          Defenders.Add(nation, t, row[t], &cargo);
+        if (row[t] > 0 && !(ClassOfType(t) == ucLand && enemyShips)) Defenders.Add(nation, t, row[t], &cargo);
     }
     return cost;
   }
@@ -214,8 +212,8 @@ class TRound {
     const int index = targets.FindAlive(wanted, rng.Random(count));
     const TCombatItem& hit = targets.Items[index];
 
-    const int strength = Halved(attacking ? Attack[shooter.ItemType] : Defense[shooter.ItemType],
-                                shooter.ItemType, hit.ItemType, Winter);
+    const int strength = Halved(attacking ? Attack[shooter.ItemType] : Defense[shooter.ItemType], shooter.ItemType,
+                                hit.ItemType, Winter);
     if (rng.Random(100) >= strength) return;
 
     targets.MarkDestroyed(index);
@@ -264,12 +262,9 @@ class TRound {
 
 }  // namespace
 
-bool MayHit(TUnitClass shooter, TUnitClass target) {
-  return (HitMask[shooter] & ClassBit(target)) != 0;
-}
+bool MayHit(TUnitClass shooter, TUnitClass target) { return (HitMask[shooter] & ClassBit(target)) != 0; }
 
-int ShotStrength(const TGameState& gs, const TVexorTileBase& target, int shooterType,
-                 int targetType, bool attacking) {
+int ShotStrength(const TGameState& gs, const TVexorTileBase& target, int shooterType, int targetType, bool attacking) {
   const int base = attacking ? UnitStrAttack(gs, shooterType) : UnitStrDefense(gs, shooterType);
   static_cast<void>(UnitClass(targetType));  // the same range check for the target
   return Halved(base, shooterType, targetType, RussianWinter(gs, target));

@@ -50,8 +50,7 @@ std::vector<TCombatItem> EnemyShips(const TGameState& gs, const TVexorTileBase& 
 void Sink(TVexorTileBase& zone, const TCombatItem& ship) {
   auto& row = zone.UnitCounts[ship.ItemNation];
   --row[ship.ItemType];
-  for (int t = utInfantry; t <= utArmor; ++t)
-    row[t] = static_cast<int16_t>(std::max(0, row[t] - ship.Cargo[t]));
+  for (int t = utInfantry; t <= utArmor; ++t) row[t] = static_cast<int16_t>(std::max(0, row[t] - ship.Cargo[t]));
 }
 
 }  // namespace

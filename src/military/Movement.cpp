@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "flow/CommandChecks.h"
 #include "military/AntiAircraft.h"
 #include "military/Battle.h"
 #include "military/Reserves.h"
-#include "flow/CommandChecks.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -22,8 +22,7 @@ int LandLoad(const TUnitArray& units) { return units[utInfantry] + 2 * units[utA
 
 // Moves units of one type of the current nation from the source's active stack into one
 // of the target's stacks, merging the moves-used.
-void Transfer(TGame& game, TVexorTileBase& source, TVexorTileBase& target, int type, int count,
-              bool intoReserve) {
+void Transfer(TGame& game, TVexorTileBase& source, TVexorTileBase& target, int type, int count, bool intoReserve) {
   const TNation current = game.State.CurrentNation;
   // What would pass the count limit stays behind in the source's active stack.
   count = std::min(count, UnitRoom(target, current, type));
@@ -50,8 +49,7 @@ int Boarders(const TGameState& gs, const TVexorTileBase& target, int type, int c
 // Turn flags travel with the units that carry them. A zone keeps its own flag while units
 // of the type stay behind in reserve, so moving other units out never lets the ones that
 // stay bomb or bombard a second time.
-void CarryTurnFlag(bool& sourceFlag, bool& targetFlag, bool sourceMoves, bool sourceKeeps,
-                   bool targetKeeps) {
+void CarryTurnFlag(bool& sourceFlag, bool& targetFlag, bool sourceMoves, bool sourceKeeps, bool targetKeeps) {
   const bool carried = sourceFlag && sourceMoves;
   if (!sourceMoves && !sourceKeeps) sourceFlag = false;
   targetFlag = carried || (targetFlag && targetKeeps);
@@ -63,8 +61,7 @@ void Capture(TGame& game, TVexorTileBase& target) {
   const TGameState& gs = game.State;
   if (SameSide(gs, land->Nation, gs.CurrentNation)) return;
   // A zone taken by a nation on its starting owner's side goes back to that owner.
-  land->SetNation(SameSide(gs, land->NationOriginal, gs.CurrentNation) ? land->NationOriginal
-                                                                       : gs.CurrentNation);
+  land->SetNation(SameSide(gs, land->NationOriginal, gs.CurrentNation) ? land->NationOriginal : gs.CurrentNation);
   land->FactoriesUsed = land->Factories;
   game.PlayWave("CONQUER.WAV");
 }
@@ -117,8 +114,7 @@ bool WouldFight(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
 }
 
 bool WouldFightWithAir(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
-  return WouldFight(game, source, target) ||
-         (source.HasActive(cmAir) && HasEnemy(game.State, target, cmAll));
+  return WouldFight(game, source, target) || (source.HasActive(cmAir) && HasEnemy(game.State, target, cmAll));
 }
 
 double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
@@ -126,10 +122,9 @@ double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
   AntiAircraftFire(game, source, target);
 
   CarryTurnFlag(source.BombedThisTurn, target.BombedThisTurn, source.ActiveUnits[utBomber] > 0,
-                source.ReserveUnits[utBomber] > 0,
-                target.ActiveUnits[utBomber] + target.ReserveUnits[utBomber] > 0);
-  CarryTurnFlag(source.BombardedThisTurn, target.BombardedThisTurn,
-                source.ActiveUnits[utBattleship] > 0, source.ReserveUnits[utBattleship] > 0,
+                source.ReserveUnits[utBomber] > 0, target.ActiveUnits[utBomber] + target.ReserveUnits[utBomber] > 0);
+  CarryTurnFlag(source.BombardedThisTurn, target.BombardedThisTurn, source.ActiveUnits[utBattleship] > 0,
+                source.ReserveUnits[utBattleship] > 0,
                 target.ActiveUnits[utBattleship] + target.ReserveUnits[utBattleship] > 0);
 
   const bool shipsMove = source.HasActive(cmSea);
@@ -163,15 +158,13 @@ void CommitDefender(TGame& game, TVexorTileBase& zone) {
     game.State.Nations[land->Nation].Commitment = 100;
 }
 
-double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target,
-                    const TRoundFunction& round) {
+double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target, const TRoundFunction& round) {
   double cost = 0;
   // The stack that lands is land units, which can always hit something while the fight
   // goes on, so rounds run until it is decided; the cap only guards against a stack no
   // round can touch.
-  for (int rounds = 0; rounds < MaxAssaultRounds && WouldFight(game, source, target) &&
-                      AnyShotPossible(game, source, target);
-       ++rounds)
+  for (int rounds = 0;
+       rounds < MaxAssaultRounds && WouldFight(game, source, target) && AnyShotPossible(game, source, target); ++rounds)
     cost += round(game, source, target);
   return cost;
 }

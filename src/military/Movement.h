@@ -28,7 +28,6 @@ void ReserveAllIn(TVexorTileBase& zone);
 constexpr int MaxAssaultRounds = 100;
 using TRoundFunction = std::function<double(TGame&, TVexorTileBase&, TVexorTileBase&)>;
 // Returns the summed cost of the rounds fought; round is FightRound in play.
-double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target,
-                    const TRoundFunction& round);
+double FightAssault(TGame& game, TVexorTileBase& source, TVexorTileBase& target, const TRoundFunction& round);
 
 }  // namespace vexor

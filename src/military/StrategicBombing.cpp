@@ -21,8 +21,8 @@ constexpr int BombingFrameMs = 15;
 // field's range.
 int16_t AddClamped(int16_t field, int amount) {
   const int sum = int{field} + amount;
-  return static_cast<int16_t>(std::clamp(sum, int{std::numeric_limits<int16_t>::min()},
-                                         int{std::numeric_limits<int16_t>::max()}));
+  return static_cast<int16_t>(
+      std::clamp(sum, int{std::numeric_limits<int16_t>::min()}, int{std::numeric_limits<int16_t>::max()}));
 }
 
 // The zone shakes around its place while the explosion circle shrinks.
@@ -41,8 +41,8 @@ void PlayBombingEffect(TGame& game, TVexorTile& zone) {
 }
 
 // Lowers an installation count by the hits (never more than present) and reports them.
-void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(uint8_t),
-                          TVexorTile& zone, TMsg message, std::string& report) {
+void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(uint8_t), TVexorTile& zone,
+                          TMsg message, std::string& report) {
   if (hits == 0) return;
   (zone.*setter)(static_cast<uint8_t>(present - hits));
   report += std::to_string(hits) + " " + Message(message) + "  ";
@@ -68,7 +68,8 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   airfieldHits = std::min(airfieldHits, int{zone.AirStrips});
   zone.BombDamage = AddClamped(zone.BombDamage, damage);
 
-  std::string report = damage > 0 ? std::to_string(damage) + " " + Message(TMsg::ProductionDamage) : Message(TMsg::NoProductionDamage);
+  std::string report =
+      damage > 0 ? std::to_string(damage) + " " + Message(TMsg::ProductionDamage) : Message(TMsg::NoProductionDamage);
   report += "  ";
   DestroyInstallations(factoryHits, zone.Factories, &TVexorTile::SetFactories, zone, TMsg::FactoryDestroyed, report);
   DestroyInstallations(aaHits, zone.AAGuns, &TVexorTile::SetAAGuns, zone, TMsg::AAGunDestroyed, report);
@@ -92,8 +93,8 @@ void TGame::StrategicBombing() {
   } else {
     TVexorTile& zone = *SelectedTile()->AsLand();
     // The Allies' bombing doubles in the game turn of Allied bombing, whatever Free-For-All says.
-    const bool doubled = NationSide(State, State.CurrentNation, true) == sideAllies &&
-                         State.CurrentEvent == evAlliedBombing;
+    const bool doubled =
+        NationSide(State, State.CurrentNation, true) == sideAllies && State.CurrentEvent == evAlliedBombing;
     const int damage = Bomb(*this, zone, doubled);
     if (zone.TileName == "England") State.EnglandBombing = AddClamped(State.EnglandBombing, damage);
   }

@@ -27,8 +27,7 @@ TUnitListRow MakeUnitRow(const TGameState& gs, TNation nation, TUnitType type, s
 
 template <typename Row>
 void SortRows(std::vector<Row>& rows) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return ListTextLess(a.Item, b.Item); });
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return ListTextLess(a.Item, b.Item); });
 }
 
 // Air units in the zone that will be lost at the end of the turn unless they move on.
@@ -68,8 +67,7 @@ std::vector<TUnitListRow> FillUnitList(const TGameState& gs, const TVexorTileBas
       if (count == 0) continue;
       std::string text = std::to_string(count);
       if (nation == gs.CurrentNation)
-        text = std::to_string(zone.ActiveUnits[t]) + "/" +
-               std::to_string(zone.ActiveUnits[t] + zone.ReserveUnits[t]);
+        text = std::to_string(zone.ActiveUnits[t]) + "/" + std::to_string(zone.ActiveUnits[t] + zone.ReserveUnits[t]);
       rows.push_back(MakeUnitRow(gs, nation, type, text));
     }
     if (const int neutral = zone.UnitCounts[nCanada][t]; neutral != 0)
@@ -94,8 +92,7 @@ TDeployment FillDeployment(const TGameState& gs, const TWorld& world) {
   for (int i = 0; i < world.Count(); ++i) {
     const TVexorTileBase& zone = world.Tile(i);
     if (!zone.HasOwn(cmAll)) continue;
-    const int moves =
-        zone.HasActive(cmAll) ? ActiveMovesLeft(gs, zone) : ReserveMovesLeft(gs, zone);
+    const int moves = zone.HasActive(cmAll) ? ActiveMovesLeft(gs, zone) : ReserveMovesLeft(gs, zone);
     TDeploymentRow row;
     row.Label = DeploymentLabel(zone);
     row.MovesText = std::to_string(moves).substr(0, 3);

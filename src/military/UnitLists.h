@@ -16,13 +16,13 @@ bool ListTextLess(const std::string& a, const std::string& b);
 
 // One row of the Unit List window: units of one nation and type in the zone.
 struct TUnitListRow {
-  std::string Item;        // nation number, "-", type number, "-", count text ("3-0-3/5")
+  std::string Item;  // nation number, "-", type number, "-", count text ("3-0-3/5")
   TNation Nation;
   TUnitType Type;
-  std::string CountText;   // active "/" active + reserve for the current nation, else the count
-  bool ShowFlag;           // the neutral powers show no flag
-  TSide IconSide;          // the nation's real alliance, Free-For-All aside
-  std::string Caption;     // unit name and ":"
+  std::string CountText;  // active "/" active + reserve for the current nation, else the count
+  bool ShowFlag;          // the neutral powers show no flag
+  TSide IconSide;         // the nation's real alliance, Free-For-All aside
+  std::string Caption;    // unit name and ":"
 };
 
 // FillUnitList: every nation's units in the zone, the neutral row last within each type,
@@ -33,10 +33,10 @@ TUnitListRow UnitListRowFromItem(const TGameState& gs, const std::string& item);
 
 // One row of the Troop Deployment window.
 struct TDeploymentRow {
-  std::string Item;        // label, ";", moves left, ";", zone index
-  std::string Label;       // the land zone's name; for sea " Air", "/Sea" or " Sea"
-  std::string MovesText;   // the moves left, at most 3 characters
-  int Zone;                // what a double click goes to (GoToZone)
+  std::string Item;       // label, ";", moves left, ";", zone index
+  std::string Label;      // the land zone's name; for sea " Air", "/Sea" or " Sea"
+  std::string MovesText;  // the moves left, at most 3 characters
+  int Zone;               // what a double click goes to (GoToZone)
 };
 
 struct TDeployment {

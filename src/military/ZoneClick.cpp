@@ -55,8 +55,7 @@ int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, bool& beep) {
   double cost = 0;
   if (WouldFight(game, source, target)) {
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
-        land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) &&
-        land->Nation == nUSSR)
+        land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) && land->Nation == nUSSR)
       gs.SovietsAttacked = true;
     CommitDefender(game, target);
     if (!source.IsLand() && source.HasActive(cmLand))
@@ -98,8 +97,7 @@ void TGame::ClickZone(int zone) {
       beep = true;
     else
       toSelect = CarryOutMove(*this, before, zone, beep);
-  } else if (clicked.HasActive(cmAll) && ActiveMovesLeft(State, clicked) > 0 &&
-             Current().Resources > 0) {
+  } else if (clicked.HasActive(cmAll) && ActiveMovesLeft(State, clicked) > 0 && Current().Resources > 0) {
     State.MovePending = true;
     View.MoveCursorChanged(true);
   }

@@ -63,10 +63,10 @@ class TGameView : public TTileListener {
   // A new or loaded game replaced the zones and the state without per-zone notices: the
   // whole board, the status bar, the command bar and the lists are drawn again.
   virtual void GameReplaced(const TGame& /*game*/) {}
-  virtual void SelectionChanged(const TGame& /*game*/) {}   // selected zone, status bar, unit list
-  virtual void CommandsChanged(const TGame& /*game*/) {}    // enabled commands (UpdateCommands)
-  virtual void ResourcesChanged(const TGame& /*game*/) {}   // RefreshResources
-  virtual void TurnStarted(const TGame& /*game*/) {}        // player label and flag
+  virtual void SelectionChanged(const TGame& /*game*/) {}  // selected zone, status bar, unit list
+  virtual void CommandsChanged(const TGame& /*game*/) {}   // enabled commands (UpdateCommands)
+  virtual void ResourcesChanged(const TGame& /*game*/) {}  // RefreshResources
+  virtual void TurnStarted(const TGame& /*game*/) {}       // player label and flag
   virtual void ScrollToZone(const TVexorTileBase& /*zone*/) {}
   // The next nation's turn start waits to be run by whoever pumps events
   // (TGame::RunPendingTurnStart), so a chain of computer turns never nests.

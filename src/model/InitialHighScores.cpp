@@ -4,8 +4,7 @@
 namespace vexor {
 
 const TStringHolder& InitialHighScores() {
-  static const TStringHolder holder{
-      std::vector<std::string>(HighScoreLineCount, "0;1/1/1995;Open")};
+  static const TStringHolder holder{std::vector<std::string>(HighScoreLineCount, "0;1/1/1995;Open")};
   return holder;
 }
 

@@ -3,10 +3,8 @@
 namespace vexor {
 
 namespace {
-constexpr std::array<const char*, 8> NationCodes = {"USA", "UK", "FRA", "RUS",
-                                                    "GER", "JAP", "IT",  "NEU"};
-constexpr std::array<const char*, 9> UnitCodes = {"INF", "ARM", "FTR", "BOM", "TRA",
-                                                  "CAR", "DES", "SUB", "BAT"};
+constexpr std::array<const char*, 8> NationCodes = {"USA", "UK", "FRA", "RUS", "GER", "JAP", "IT", "NEU"};
+constexpr std::array<const char*, 9> UnitCodes = {"INF", "ARM", "FTR", "BOM", "TRA", "CAR", "DES", "SUB", "BAT"};
 }  // namespace
 
 TNation NationOfStep(int turnStep) {
@@ -22,9 +20,12 @@ int StepOfNation(TNation nation) {
 
 TRgb SideColor(TSide side) {
   switch (side) {
-    case sideAllies: return {0, 0, 255};
-    case sideAxis: return {255, 0, 0};
-    default: return {128, 128, 128};
+    case sideAllies:
+      return {0, 0, 255};
+    case sideAxis:
+      return {255, 0, 0};
+    default:
+      return {128, 128, 128};
   }
 }
 

@@ -19,8 +19,8 @@ enum TNation : uint8_t {
   nCanada = 7,  // every neutral power
 };
 
-constexpr int NationCount = 7;    // playing nations 0..6
-constexpr int NationRowCount = 8; // unit rows in a zone: 0..6 and the neutral row 7
+constexpr int NationCount = 7;     // playing nations 0..6
+constexpr int NationRowCount = 8;  // unit rows in a zone: 0..6 and the neutral row 7
 
 using TSide = int;
 constexpr TSide sideAllies = 0;
@@ -50,13 +50,10 @@ constexpr int cmSea = 4;
 constexpr int cmAll = 7;
 constexpr int ClassBit(TUnitClass c) { return 1 << c; }
 // The class of a type known to be in range (UnitClass checks the range).
-constexpr TUnitClass ClassOfType(int type) {
-  return type <= utArmor ? ucLand : type <= utBomber ? ucAir : ucSea;
-}
+constexpr TUnitClass ClassOfType(int type) { return type <= utArmor ? ucLand : type <= utBomber ? ucAir : ucSea; }
 
 // The order of play within a game turn: step 1 is Germany, step 7 the USA.
-constexpr std::array<TNation, 7> PlayOrder = {nNaziGermany, nFrance, nItaly, nUSSR,
-                                              nJapanOld,    nUK,     nUSA};
+constexpr std::array<TNation, 7> PlayOrder = {nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK, nUSA};
 TNation NationOfStep(int turnStep);  // 1..7
 int StepOfNation(TNation nation);    // 1..7, 0 for the neutral powers
 

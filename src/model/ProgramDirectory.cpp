@@ -94,8 +94,10 @@ std::string UserDataFolder() { return UserFolder(); }
 std::string FindDataFile(const std::string& name) {
   std::error_code ec;
   std::string path;
-  if (!UserFolder().empty() && fs::is_regular_file(UserFolder() + name, ec)) path = UserFolder() + name;
-  else path = DataDirectory() + name;
+  if (!UserFolder().empty() && fs::is_regular_file(UserFolder() + name, ec))
+    path = UserFolder() + name;
+  else
+    path = DataDirectory() + name;
   if (Observer()) Observer()(path);
   return path;
 }

@@ -57,8 +57,8 @@ int64_t Round(double x) { return Clamped(std::nearbyint(x)); }
 int64_t Trunc(double x) { return Clamped(std::trunc(x)); }
 
 int32_t ClampInt32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace vexor

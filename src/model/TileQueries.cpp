@@ -95,8 +95,7 @@ int16_t HeldValue(const TWorld& world, TNation nation) {
   return static_cast<int16_t>(sum);
 }
 
-TSideTotals SumBySide(const TGameState& gs,
-                      const std::array<std::array<int, UnitTypeCount>, NationCount>& counts) {
+TSideTotals SumBySide(const TGameState& gs, const std::array<std::array<int, UnitTypeCount>, NationCount>& counts) {
   TSideTotals totals{};
   for (int n = 0; n < NationCount; ++n) {
     const TSide side = NationSide(gs, static_cast<TNation>(n), true);

@@ -33,7 +33,6 @@ int16_t HeldValue(const TWorld& world, TNation nation);
 
 using TSideTotals = std::array<std::array<int, UnitTypeCount>, 3>;
 // Adds the nations' rows into the three alliance rows, Free-For-All ignored.
-TSideTotals SumBySide(const TGameState& gs,
-                      const std::array<std::array<int, UnitTypeCount>, NationCount>& counts);
+TSideTotals SumBySide(const TGameState& gs, const std::array<std::array<int, UnitTypeCount>, NationCount>& counts);
 
 }  // namespace vexor

@@ -1,7 +1,7 @@
 // The Build Forces dialog's notes on each unit type. Infantry and Armor share one note.
 #include "model/Nations.h"
-#include "model/TranslateMarker.h"
 #include "model/TextHolders.h"
+#include "model/TranslateMarker.h"
 
 namespace vexor {
 
@@ -9,8 +9,9 @@ const TStringHolder& LandUnitNotes() {
   static const TStringHolder holder{{
       QT_TRANSLATE_NOOP("UnitNotes", "The Attack/Defense strength of Land Units is halved when they strike Air Units."),
       QT_TRANSLATE_NOOP("UnitNotes", "Two Infantry Units or one Armor Unit can be loaded onto a single Transport."),
-      QT_TRANSLATE_NOOP("UnitNotes", "When engaged in battle, Land Units will always attack enemy Land Units before attacking "
-      "Air Units."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "When engaged in battle, Land Units will always attack enemy Land Units before attacking "
+                        "Air Units."),
   }};
   return holder;
 }
@@ -19,10 +20,12 @@ const TStringHolder& FighterNotes() {
   static const TStringHolder holder{{
       QT_TRANSLATE_NOOP("UnitNotes", "Fighters can attack Land, Air or Sea Units."),
       QT_TRANSLATE_NOOP("UnitNotes", "They may fly over enemy-occupied Zones without attacking."),
-      QT_TRANSLATE_NOOP("UnitNotes", "You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the "
-      "\"Air Strike\" command button."),
-      QT_TRANSLATE_NOOP("UnitNotes", "Fighters must end their turn based at an Airfield ( owned by you or an ally ) or Carrier "
-      "( owned only by you ) or they will be lost."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the "
+                        "\"Air Strike\" command button."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "Fighters must end their turn based at an Airfield ( owned by you or an ally ) or Carrier "
+                        "( owned only by you ) or they will be lost."),
       QT_TRANSLATE_NOOP("UnitNotes", "Four Fighters may land on a single Carrier."),
   }};
   return holder;
@@ -32,12 +35,15 @@ const TStringHolder& BomberNotes() {
   static const TStringHolder holder{{
       QT_TRANSLATE_NOOP("UnitNotes", "Bombers can attack Land, Air or Sea Units."),
       QT_TRANSLATE_NOOP("UnitNotes", "They may fly over enemy-occupied Zones without attacking."),
-      QT_TRANSLATE_NOOP("UnitNotes", "You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the "
-      "\"Air Strike\" command button."),
-      QT_TRANSLATE_NOOP("UnitNotes", "When flying over enemy-occupied Zones, Bombers can conduct Strategic Bombing runs, that "
-      "can damage enemy production."),
-      QT_TRANSLATE_NOOP("UnitNotes", "Bombers must end their turn based at an Airfield ( owned by you or an ally ) or they "
-      "will be lost."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "You can instruct Air Units to attack when over an enemy-occupied Zone by chosing the "
+                        "\"Air Strike\" command button."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "When flying over enemy-occupied Zones, Bombers can conduct Strategic Bombing runs, that "
+                        "can damage enemy production."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "Bombers must end their turn based at an Airfield ( owned by you or an ally ) or they "
+                        "will be lost."),
   }};
   return holder;
 }
@@ -62,17 +68,20 @@ const TStringHolder& DestroyerNotes() {
   static const TStringHolder holder{{
       QT_TRANSLATE_NOOP("UnitNotes", "Destroyers are swift, small warships."),
       QT_TRANSLATE_NOOP("UnitNotes", "They are used as escort vessels and scouts."),
-      QT_TRANSLATE_NOOP("UnitNotes", "Destroyers can move three Zones per turn, while all other Naval Units may move only two."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "Destroyers can move three Zones per turn, while all other Naval Units may move only two."),
   }};
   return holder;
 }
 
 const TStringHolder& SubmarineNotes() {
   static const TStringHolder holder{{
-      QT_TRANSLATE_NOOP("UnitNotes", "Any units that attacks a Submarine, unless it is another Submarine, receives a 50% "
-      "penalty to their attack strength."),
-      QT_TRANSLATE_NOOP("UnitNotes", "When you attack with Submarines, any enemy vessel destroyed by a Submarine hit are not "
-      "allowed a counter-attack."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "Any units that attacks a Submarine, unless it is another Submarine, receives a 50% "
+                        "penalty to their attack strength."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "When you attack with Submarines, any enemy vessel destroyed by a Submarine hit are not "
+                        "allowed a counter-attack."),
       QT_TRANSLATE_NOOP("UnitNotes", "Submarines will blockade resources when left in an enemy's port sea zone."),
   }};
   return holder;
@@ -81,8 +90,9 @@ const TStringHolder& SubmarineNotes() {
 const TStringHolder& BattleshipNotes() {
   static const TStringHolder holder{{
       QT_TRANSLATE_NOOP("UnitNotes", "Battleships provide the offensive punch for a fleet."),
-      QT_TRANSLATE_NOOP("UnitNotes", "Fleets that contain Battleships can eliminate adjacent enemy ground units by conducting "
-      "shore bombardment once per turn."),
+      QT_TRANSLATE_NOOP("UnitNotes",
+                        "Fleets that contain Battleships can eliminate adjacent enemy ground units by conducting "
+                        "shore bombardment once per turn."),
   }};
   return holder;
 }

@@ -25,15 +25,11 @@ void CheckType(int type, const char* lookup) {
   if (type < 0 || type >= UnitTypeCount) throw EInvalidUnit(lookup);
 }
 
-bool GermanFighters(const TGameState& gs) {
-  return gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanFighters);
-}
+bool GermanFighters(const TGameState& gs) { return gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanFighters); }
 
 // US code-breaking lifts every sea unit's strengths during the USA's turn.
 int16_t CodeBreakingBonus(const TGameState& gs, int type) {
-  return (gs.CurrentNation == nUSA && gs.HasEvent(evUSCodeBreaking) && UnitClass(type) == ucSea)
-             ? 10
-             : 0;
+  return (gs.CurrentNation == nUSA && gs.HasEvent(evUSCodeBreaking) && UnitClass(type) == ucSea) ? 10 : 0;
 }
 
 }  // namespace
@@ -87,8 +83,7 @@ int16_t UnitStrDefense(const TGameState& gs, int type) {
 int16_t UnitMovement(const TGameState& gs, int type) {
   if (type < 0 || type >= UnitTypeCount) return 2;
   if (type == utFighter && GermanFighters(gs)) return 5;
-  if (type == utBomber && gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanBomberRange))
-    return 7;
+  if (type == utBomber && gs.CurrentNation == nNaziGermany && gs.HasEvent(evGermanBomberRange)) return 7;
   return BaseUnits[type].Movement;
 }
 

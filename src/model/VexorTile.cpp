@@ -71,15 +71,13 @@ bool TVexorTileBase::IsAdjacent(const TVexorTileBase& target) const {
 
 bool TVexorTileBase::HasActive(int mask) const {
   for (int t = 0; t < UnitTypeCount; ++t)
-    if (ActiveUnits[t] != 0 && (mask & ClassBit(ClassOfType(t))))
-      return true;
+    if (ActiveUnits[t] != 0 && (mask & ClassBit(ClassOfType(t)))) return true;
   return false;
 }
 
 bool TVexorTileBase::HasReserve(int mask) const {
   for (int t = 0; t < UnitTypeCount; ++t)
-    if (ReserveUnits[t] != 0 && (mask & ClassBit(ClassOfType(t))))
-      return true;
+    if (ReserveUnits[t] != 0 && (mask & ClassBit(ClassOfType(t)))) return true;
   return false;
 }
 
@@ -114,10 +112,9 @@ void TVexorTileBase::LoadState(TByteReader& r) {
 }
 
 bool TVexorTileBase::SameState(const TVexorTileBase& o) const {
-  return BombedThisTurn == o.BombedThisTurn && UnitCounts == o.UnitCounts &&
-         ActiveUnits == o.ActiveUnits && ReserveUnits == o.ReserveUnits &&
-         ActiveMovesUsed == o.ActiveMovesUsed && ReserveMovesUsed == o.ReserveMovesUsed &&
-         BombardedThisTurn == o.BombardedThisTurn;
+  return BombedThisTurn == o.BombedThisTurn && UnitCounts == o.UnitCounts && ActiveUnits == o.ActiveUnits &&
+         ReserveUnits == o.ReserveUnits && ActiveMovesUsed == o.ActiveMovesUsed &&
+         ReserveMovesUsed == o.ReserveMovesUsed && BombardedThisTurn == o.BombardedThisTurn;
 }
 
 void TVexorTile::SetValue(uint8_t v) {
@@ -177,8 +174,8 @@ void TVexorTile::LoadState(TByteReader& r) {
 bool TVexorTile::SameState(const TVexorTileBase& other) const {
   const auto* o = other.AsLand();
   return o && TVexorTileBase::SameState(other) && Value == o->Value && Factories == o->Factories &&
-         AAGuns == o->AAGuns && AirStrips == o->AirStrips && Nation == o->Nation &&
-         Capital == o->Capital && FactoriesUsed == o->FactoriesUsed && BombDamage == o->BombDamage;
+         AAGuns == o->AAGuns && AirStrips == o->AirStrips && Nation == o->Nation && Capital == o->Capital &&
+         FactoriesUsed == o->FactoriesUsed && BombDamage == o->BombDamage;
 }
 
 void TVexorSeaTile::ResetForTurn(TNation current) {

@@ -25,8 +25,7 @@ using TUnitCounts = std::array<TUnitArray, NationRowCount>;
 // Raised by the Units text parser for a count that is not a decimal number.
 class EConvertError : public std::runtime_error {
  public:
-  explicit EConvertError(const std::string& text)
-      : std::runtime_error("'" + text + "' is not a valid integer value") {}
+  explicit EConvertError(const std::string& text) : std::runtime_error("'" + text + "' is not a valid integer value") {}
 };
 
 class TVexorTile;

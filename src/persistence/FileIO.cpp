@@ -17,19 +17,32 @@ uint64_t MaxFileSize(TFileKind kind) {
   constexpr uint64_t KiB = 1024;
   constexpr uint64_t MiB = 1024 * KiB;
   switch (kind) {
-    case TFileKind::SavedGame: return 1 * MiB;  // 32 767 game turns of history make 943 KB
-    case TFileKind::SetupFile: return 64 * KiB;  // 16.7 KB with the standard world
-    case TFileKind::HighScores: return 64 * KiB;  // 27 lines
-    case TFileKind::Rules: return 256 * KiB;  // a few dozen short lines
-    case TFileKind::Weights: return 256 * KiB;  // a few hundred singles
-    case TFileKind::Profile: return 64 * KiB;  // a dozen keys
-    case TFileKind::Music: return 4 * MiB;  // a MIDI piece
-    case TFileKind::Sound: return 16 * MiB;  // a few seconds of wave
-    case TFileKind::Picture: return 16 * MiB;
-    case TFileKind::Manual: return 4 * MiB;
-    case TFileKind::Script: return 16 * MiB;
-    case TFileKind::Json: return 16 * MiB;
-    case TFileKind::Any: break;
+    case TFileKind::SavedGame:
+      return 1 * MiB;  // 32 767 game turns of history make 943 KB
+    case TFileKind::SetupFile:
+      return 64 * KiB;  // 16.7 KB with the standard world
+    case TFileKind::HighScores:
+      return 64 * KiB;  // 27 lines
+    case TFileKind::Rules:
+      return 256 * KiB;  // a few dozen short lines
+    case TFileKind::Weights:
+      return 256 * KiB;  // a few hundred singles
+    case TFileKind::Profile:
+      return 64 * KiB;  // a dozen keys
+    case TFileKind::Music:
+      return 4 * MiB;  // a MIDI piece
+    case TFileKind::Sound:
+      return 16 * MiB;  // a few seconds of wave
+    case TFileKind::Picture:
+      return 16 * MiB;
+    case TFileKind::Manual:
+      return 4 * MiB;
+    case TFileKind::Script:
+      return 16 * MiB;
+    case TFileKind::Json:
+      return 16 * MiB;
+    case TFileKind::Any:
+      break;
   }
   return 16 * MiB;
 }
@@ -39,8 +52,7 @@ int OpenRegularFile(const std::string& path, TFileKind kind) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return -1;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<uint64_t>(info.st_size) > MaxFileSize(kind)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > MaxFileSize(kind)) {
     ::close(fd);
     return -1;
   }
@@ -173,9 +185,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, TFileKi
   return ReadBounded(path, bytes, kind);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind) {
-  return ReadBounded(path, text, kind);
-}
+bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind) { return ReadBounded(path, text, kind); }
 
 std::string TempFileTemplate(const std::string& fileName) {
   const std::string tail = std::string(".XXXXXX") + TempFileSuffix;

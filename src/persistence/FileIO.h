@@ -9,7 +9,21 @@ namespace vexor {
 
 // What a file read by name holds; each kind has a size bound far above any genuine file
 // of its kind, so a huge or sparse file is refused before anything is read.
-enum class TFileKind { Any, SavedGame, SetupFile, HighScores, Rules, Weights, Profile, Music, Sound, Picture, Manual, Script, Json };
+enum class TFileKind {
+  Any,
+  SavedGame,
+  SetupFile,
+  HighScores,
+  Rules,
+  Weights,
+  Profile,
+  Music,
+  Sound,
+  Picture,
+  Manual,
+  Script,
+  Json
+};
 uint64_t MaxFileSize(TFileKind kind);
 
 // The suffix of every temporary file a save writes (".NAME.XXXXXX.vexor-tmp" beside the

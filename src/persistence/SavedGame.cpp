@@ -169,8 +169,7 @@ std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world) 
   return w.Take();
 }
 
-bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world,
-                     std::string* error) {
+bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world, std::string* error) {
   if (!CheckSavedGame(bytes, world, error)) return false;
   TByteReader r(bytes);
   gs.CurrentNation = static_cast<TNation>(r.U8());

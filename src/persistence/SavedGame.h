@@ -19,8 +19,7 @@ constexpr double SavedGameVersion = 3.0;
 std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world);
 // Checks the whole file and only then applies it; on a refusal nothing changes and the
 // reason is put in error.
-bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world,
-                     std::string* error = nullptr);
+bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& world, std::string* error = nullptr);
 
 // Writes through a temporary file in the same folder renamed over the target once complete,
 // so a failed save never destroys the game it replaces. "Save data failed!" on failure.

@@ -25,8 +25,7 @@ bool CheckSetupFile(const std::vector<uint8_t>& bytes, const TWorld& world) {
 
 size_t SetupFileSize(const TWorld& world) {
   size_t size = 0;
-  for (int i = 0; i < world.Count(); ++i)
-    size += world.Tile(i).AsLand() ? LandSetupRecordSize : SeaSetupRecordSize;
+  for (int i = 0; i < world.Count(); ++i) size += world.Tile(i).AsLand() ? LandSetupRecordSize : SeaSetupRecordSize;
   return size;
 }
 

@@ -41,7 +41,8 @@ bool IsGalleryLine(const std::string& line) { return std::count(line.begin(), li
 
 // A line break in a typed name would shift every later line of the file.
 std::string OneLine(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   return name;
 }
 
@@ -131,15 +132,15 @@ void THighScores::LoadHighScores(const std::string& path, TGameView& view) {
 bool THighScores::RecordAllianceScore(TGameView& view, int32_t score, TSide alliance) {
   if (alliance != sideAllies && alliance != sideAxis) return false;
   auto& list = alliance == sideAllies ? Allies : Axis;
-  const auto place = std::find_if(list.begin(), list.end(),
-                                  [score](const std::string& line) { return HighScoreOf(line) < score; });
+  const auto place =
+      std::find_if(list.begin(), list.end(), [score](const std::string& line) { return HighScoreOf(line) < score; });
   if (place == list.end()) return false;
   const auto p = place - list.begin();
   list.insert(place, std::string());
   if (list.size() > static_cast<size_t>(AllianceTopCount)) list.resize(AllianceTopCount);
   const std::string label = alliance == sideAllies ? "Allies:" : "Axis:";
-  const std::string name =
-      AskName(view, Message(TMsg::TopAllianceScore) + ": " + std::to_string(score), Message(TMsg::EnterTeamName) + label);
+  const std::string name = AskName(view, Message(TMsg::TopAllianceScore) + ": " + std::to_string(score),
+                                   Message(TMsg::EnterTeamName) + label);
   list[p] = std::to_string(score) + ";" + Today() + ";" + name;
   Recorded = true;
   return true;

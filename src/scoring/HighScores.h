@@ -68,7 +68,7 @@ class THighScores {
 
  private:
   void FillLists();
-  bool Recorded = false;  // an entry waits to be written
+  bool Recorded = false;   // an entry waits to be written
   std::string DamageSaid;  // the file and count of the last damage warned of
 };
 

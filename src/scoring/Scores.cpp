@@ -18,22 +18,16 @@ void SetUpperBound(TScoreChart& chart) {
 }
 }  // namespace
 
-int AlliedScore(const THistoryRecord& record) {
-  return record[nUSA] + record[nUK] + record[nFrance] + record[nUSSR];
-}
+int AlliedScore(const THistoryRecord& record) { return record[nUSA] + record[nUK] + record[nFrance] + record[nUSSR]; }
 
-int AxisScore(const THistoryRecord& record) {
-  return record[nNaziGermany] + record[nJapanOld] + record[nItaly];
-}
+int AxisScore(const THistoryRecord& record) { return record[nNaziGermany] + record[nJapanOld] + record[nItaly]; }
 
 double AlliedVictoryPercentage(int axisTotal) {
   if (axisTotal <= AlliedVictoryAxisTotal) return 100.0;
   return static_cast<double>(AlliedVictoryAxisTotal) / axisTotal * 100.0;
 }
 
-double AxisVictoryPercentage(int axisTotal) {
-  return static_cast<double>(axisTotal) / AxisVictoryAxisTotal * 100.0;
-}
+double AxisVictoryPercentage(int axisTotal) { return static_cast<double>(axisTotal) / AxisVictoryAxisTotal * 100.0; }
 
 std::string VictoryCaption(const std::string& alliance, double percentage) {
   char number[32];

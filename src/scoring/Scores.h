@@ -11,8 +11,8 @@
 namespace vexor {
 
 // The Axis total at which each alliance has won; the victory test uses the same marks.
-constexpr int AlliedVictoryAxisTotal = 40;   // this or less: the Allies have won
-constexpr int AxisVictoryAxisTotal = 120;    // this or more: the Axis has won
+constexpr int AlliedVictoryAxisTotal = 40;  // this or less: the Allies have won
+constexpr int AxisVictoryAxisTotal = 120;   // this or more: the Axis has won
 
 // The alliances are the fixed ones, also in Free-For-All mode.
 int AlliedScore(const THistoryRecord& record);  // USA + UK + France + USSR

@@ -42,9 +42,9 @@ bool BeginNetworkGameCommand(TGame& game, QWidget* parent) {
 bool WaitForHostSetup(QWidget* parent, const QString& path) {
   const std::string file = path.toStdString();
   if (!NetworkGameBeingSetUp(file)) return true;
-  QProgressDialog wait(QStringLiteral("The game in %1 is still being set up. Waiting for it...")
-                           .arg(QFileInfo(path).fileName()),
-                       QStringLiteral("&Cancel"), 0, 0, parent);
+  QProgressDialog wait(
+      QStringLiteral("The game in %1 is still being set up. Waiting for it...").arg(QFileInfo(path).fileName()),
+      QStringLiteral("&Cancel"), 0, 0, parent);
   wait.setObjectName("dlgWaitForSetup");
   wait.setWindowTitle(QStringLiteral("Join a Network Game"));
   wait.setAutoClose(false);

@@ -29,7 +29,8 @@ TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& labe
       // Its battles are fought on a scratch game of its own, never with the game's generator.
       Worker(std::make_unique<TCalculatorWorker>(
           QRandomGenerator::global()->generate64(), [this](uint64_t request, TSimulatedOdds odds) {
-            QMetaObject::invokeMethod(this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
           })) {
   Label.setObjectName("lblOdds");
   Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of ") +

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QSettings>
+#include <QString>
 #include <QTemporaryDir>
 #include <memory>
-#include <QString>
 
 #include "model/GameState.h"
 

@@ -13,12 +13,12 @@
 #include <QUrl>
 
 #include "flow/Game.h"
-#include "ui/controls/TMapBoard.h"
 #include "ui/TProfile.h"
+#include "ui/Translations.h"
+#include "ui/controls/TMapBoard.h"
 #include "ui/windows/TfrmMain.h"
 #include "ui/windows/TfrmNetwork.h"
 #include "ui/windows/TfrmWaiting.h"
-#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -30,27 +30,37 @@ const QString SavesFolderKey = QString("%1/SavesFolder").arg(TProfile::Section);
 
 QMessageBox::StandardButtons Buttons(TMsgButtons buttons) {
   switch (buttons) {
-    case TMsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case TMsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case TMsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case TMsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
 QMessageBox::Icon Icon(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return QMessageBox::Warning;
-    case TMsgKind::Confirmation: return QMessageBox::Question;
-    default: return QMessageBox::Information;
+    case TMsgKind::Warning:
+      return QMessageBox::Warning;
+    case TMsgKind::Confirmation:
+      return QMessageBox::Question;
+    default:
+      return QMessageBox::Information;
   }
 }
 
 // A box closed without a button answers as its most cautious button.
 TMsgResult Result(int pressed, TMsgButtons buttons) {
   switch (pressed) {
-    case QMessageBox::Yes: return TMsgResult::Yes;
-    case QMessageBox::No: return TMsgResult::No;
-    case QMessageBox::Ok: return TMsgResult::Ok;
-    case QMessageBox::Cancel: return TMsgResult::Cancel;
+    case QMessageBox::Yes:
+      return TMsgResult::Yes;
+    case QMessageBox::No:
+      return TMsgResult::No;
+    case QMessageBox::Ok:
+      return TMsgResult::Ok;
+    case QMessageBox::Cancel:
+      return TMsgResult::Cancel;
     default:
       return buttons == TMsgButtons::YesNoCancel ? TMsgResult::Cancel
              : buttons == TMsgButtons::YesNo     ? TMsgResult::No
@@ -66,9 +76,12 @@ int TQtView::InputWidthFor(const QString& title, const QFontMetrics& metrics) {
 
 QString TQtView::MessageCaption(TMsgKind kind) {
   switch (kind) {
-    case TMsgKind::Warning: return QCoreApplication::translate("TQtView", "Warning");
-    case TMsgKind::Confirmation: return QCoreApplication::translate("TQtView", "Confirm");
-    default: return QCoreApplication::translate("TQtView", "Information");
+    case TMsgKind::Warning:
+      return QCoreApplication::translate("TQtView", "Warning");
+    case TMsgKind::Confirmation:
+      return QCoreApplication::translate("TQtView", "Confirm");
+    default:
+      return QCoreApplication::translate("TQtView", "Information");
   }
 }
 
@@ -121,9 +134,8 @@ QString TQtView::SavesFolder() const {
   const QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
   const QString given = Main.StartOptions().SavesFolder;
-  const QString folder = !given.isEmpty()
-                             ? given
-                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saves";
+  const QString folder =
+      !given.isEmpty() ? given : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saves";
   QDir().mkpath(folder);
   return folder;
 }

@@ -61,7 +61,7 @@ class TQtView : public TGameView {
 
  private:
   TfrmMain& Main;
-  QString LastSaveName;           // the save dialog remembers the last name of the run
+  QString LastSaveName;  // the save dialog remembers the last name of the run
   QString LastOpenName;
   // Where Save and Open start: the folder of saved games last used, kept in the profile,
   // else the saves folder of the user's data folder (made when first needed).

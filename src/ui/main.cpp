@@ -12,8 +12,8 @@
 #include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
 #include "ui/TProfile.h"
-#include "ui/windows/TfrmMain.h"
 #include "ui/Translations.h"
+#include "ui/windows/TfrmMain.h"
 
 // QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.
 Q_LOGGING_CATEGORY(lcDataFiles, "vexor.data", QtWarningMsg)
@@ -24,13 +24,13 @@ constexpr const char* DesktopId = "org.vexor.Vexor";
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
-      "usage: vexor [FILE.VXG]\n"
-      "       vexor --help | --version\n"
-      "\n"
-      "Vexor, a turn-based grand-strategy game of the Second World War.\n"
-      "FILE.VXG  a saved game to open at start instead of the start-up dialog\n"
-      "--help    this text\n"
-      "--version the game's version\n");
+               "usage: vexor [FILE.VXG]\n"
+               "       vexor --help | --version\n"
+               "\n"
+               "Vexor, a turn-based grand-strategy game of the Second World War.\n"
+               "FILE.VXG  a saved game to open at start instead of the start-up dialog\n"
+               "--help    this text\n"
+               "--version the game's version\n");
 }
 
 }  // namespace
@@ -73,12 +73,11 @@ int main(int argc, char* argv[]) {
   {
     // The profile's "Language" (de, en, ...) overrides the system's locale.
     vexor::TProfile profile;
-    const QString language =
-        profile.Settings().value(QString(vexor::TProfile::Section) + "/Language").toString();
+    const QString language = profile.Settings().value(QString(vexor::TProfile::Section) + "/Language").toString();
     vexor::InstallTranslators(vexor::ChosenLanguage(language));
   }
-  QApplication::setWindowIcon(QIcon::fromTheme(
-      DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
 
   // Hints show on aqua.
   QPalette hints = QToolTip::palette();

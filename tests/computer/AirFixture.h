@@ -38,16 +38,13 @@ class TAirFixture : public TComputerFixture {
 
   int TagOf(const std::string& code) { return Computer.Tag[P(code)]; }
 
-  int Own(const std::string& code, TUnitType type) {
-    return Z(code).UnitCounts[Game.State.CurrentNation][type];
-  }
+  int Own(const std::string& code, TUnitType type) { return Z(code).UnitCounts[Game.State.CurrentNation][type]; }
   // Every zone's stacks of the current nation add up to its counts.
   void ExpectStacksMatchCounts() {
     for (int i = 0; i < Game.World.Count(); ++i) {
       const TVexorTileBase& zone = Game.World.Tile(i);
       for (int t = 0; t < UnitTypeCount; ++t) {
-        EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t],
-                  zone.UnitCounts[Game.State.CurrentNation][t])
+        EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[Game.State.CurrentNation][t])
             << zone.Code << " type " << t;
       }
     }

@@ -61,8 +61,7 @@ TEST_F(AirLanding, AirfieldSpaceOfTheZoneItself) {
     EXPECT_FALSE(Computer.Progress);
     EXPECT_EQ(Own("GER", utFighter), 2);
     EXPECT_EQ(TagOf("GER"), c.Tagged ? 1 : 0);
-    EXPECT_EQ(Z("GER").ActiveMovesUsed[utFighter],
-              c.Tagged ? 0 : UnitMovement(Game.State, utFighter));
+    EXPECT_EQ(Z("GER").ActiveMovesUsed[utFighter], c.Tagged ? 0 : UnitMovement(Game.State, utFighter));
   }
 }
 
@@ -183,10 +182,9 @@ TEST_F(AirLanding, CarrierChoices) {
          Put("sSCA", nNaziGermany, utCarrier, 1);
        },
        "sSCA", "sSCA"},
-      {"bombers never land on carriers", "sN", utBomber,
-       [this] { Put("sSCA", nNaziGermany, utCarrier, 1); }, "sN", ""},
-      {"allied carriers are no landing place", "sN", utFighter,
-       [this] { Put("sSCA", nItaly, utCarrier, 1); }, "sN", ""},
+      {"bombers never land on carriers", "sN", utBomber, [this] { Put("sSCA", nNaziGermany, utCarrier, 1); }, "sN", ""},
+      {"allied carriers are no landing place", "sN", utFighter, [this] { Put("sSCA", nItaly, utCarrier, 1); }, "sN",
+       ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -210,11 +208,8 @@ TEST_F(AirLanding, TransferAirMovesActiveUnitsAndTheirCounts) {
     int Moved;
   };
   const TCase cases[] = {
-      {"some of the active units", "GER", 2, 2},
-      {"never more than are active", "GER", 9, 3},
-      {"no room", "GER", 0, 0},
-      {"less than no room", "GER", -2, 0},
-      {"into the zone itself", "POL", 2, 0},
+      {"some of the active units", "GER", 2, 2}, {"never more than are active", "GER", 9, 3}, {"no room", "GER", 0, 0},
+      {"less than no room", "GER", -2, 0},       {"into the zone itself", "POL", 2, 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

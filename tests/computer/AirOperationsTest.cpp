@@ -38,11 +38,9 @@ TEST_F(AirOperations, NavalAirTargetIsTheStrongestBeatableFleetInReach) {
          Put("sMD", nUK, utBattleship, 1);
        },
        "sMD"},
-      {"a neighbour further than 50 is in reach", 0.9,
-       [this] { Put("sSCA", nUK, utBattleship, 1); }, "sSCA"},
+      {"a neighbour further than 50 is in reach", 0.9, [this] { Put("sSCA", nUK, utBattleship, 1); }, "sSCA"},
       {"a fleet out of reach", 0.9, [this] { Put("sA", nUK, utBattleship, 1); }, "none"},
-      {"odds of one half are not enough", 0.5, [this] { Put("sENG", nUK, utDestroyer, 1); },
-       "none"},
+      {"odds of one half are not enough", 0.5, [this] { Put("sENG", nUK, utDestroyer, 1); }, "none"},
       {"equal strength: the lower index", 0.9,
        [this] {
          Put("sSPA", nUK, utDestroyer, 1);
@@ -55,10 +53,8 @@ TEST_F(AirOperations, NavalAirTargetIsTheStrongestBeatableFleetInReach) {
          Put("sMD", nFrance, utFighter, 1);
        },
        "sMD"},
-      {"neutral ships are worth nothing", 0.9, [this] { Put("sENG", nCanada, utBattleship, 3); },
-       "none"},
-      {"allied ships are no target", 0.9, [this] { Put("sENG", nItaly, utBattleship, 3); },
-       "none"},
+      {"neutral ships are worth nothing", 0.9, [this] { Put("sENG", nCanada, utBattleship, 3); }, "none"},
+      {"allied ships are no target", 0.9, [this] { Put("sENG", nItaly, utBattleship, 3); }, "none"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -81,14 +77,10 @@ TEST_F(AirOperations, BombingTargetIsTheMostValuableEnemyZoneWithin35) {
   // Within 35 of Germany: France (8), England (12, 34.7 away), Ukraine (3), neutral Poland.
   const TCase cases[] = {
       {"England before France and the Ukraine", nNaziGermany, "GER", [] {}, "ENG"},
-      {"England worth nothing: France", nNaziGermany, "GER", [this] { L("ENG").Value = 0; },
-       "FRA"},
-      {"France as valuable as England: the lower index", nNaziGermany, "GER",
-       [this] { L("FRA").Value = 12; }, "FRA"},
-      {"neutral zones never, whatever they are worth", nNaziGermany, "GER",
-       [this] { L("POL").Value = 50; }, "ENG"},
-      {"zones of the own side never", nNaziGermany, "GER", [this] { L("ITLY").Value = 50; },
-       "ENG"},
+      {"England worth nothing: France", nNaziGermany, "GER", [this] { L("ENG").Value = 0; }, "FRA"},
+      {"France as valuable as England: the lower index", nNaziGermany, "GER", [this] { L("FRA").Value = 12; }, "FRA"},
+      {"neutral zones never, whatever they are worth", nNaziGermany, "GER", [this] { L("POL").Value = 50; }, "ENG"},
+      {"zones of the own side never", nNaziGermany, "GER", [this] { L("ITLY").Value = 50; }, "ENG"},
       {"nothing of value in reach", nNaziGermany, "GER",
        [this] {
          L("ENG").Value = 0;
@@ -184,12 +176,10 @@ TEST_F(AirOperations, PlanAirUnitsDecidesBetweenStrikeBombingAndFlight) {
   };
   SetOdds(0.9);
   const TCase cases[] = {
-      {"bombers over England bomb it", "ENG", 0, false, false, "ENG", true,
-       BombingLine("ENG")},
+      {"bombers over England bomb it", "ENG", 0, false, false, "ENG", true, BombingLine("ENG")},
       {"one move left: no operation", "ENG", 5, false, false, "ENG", false, ""},
       {"England bombed already: no second run", "ENG", 0, true, false, "ENG", true, ""},
-      {"bombed already, but a fleet in reach is struck", "ENG", 0, true, true, "ENG", true,
-       StrikeLine("ENG")},
+      {"bombed already, but a fleet in reach is struck", "ENG", 0, true, true, "ENG", true, StrikeLine("ENG")},
       {"bombers in Germany fly toward England", "GER", 0, false, false, "sENG", false, ""},
   };
   for (const TCase& c : cases) {
@@ -203,8 +193,7 @@ TEST_F(AirOperations, PlanAirUnitsDecidesBetweenStrikeBombingAndFlight) {
     Computer.PlanAirUnits(P(c.Zone));
     EXPECT_GT(Own(c.BombersIn, utBomber), 0);
     EXPECT_EQ(Z("ENG").BombedThisTurn, c.EnglandBombed);
-    EXPECT_EQ(Computer.LogLines, c.Log.empty() ? std::vector<std::string>{}
-                                               : std::vector<std::string>{c.Log});
+    EXPECT_EQ(Computer.LogLines, c.Log.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Log});
     EXPECT_EQ(Computer.Progress, !(c.MovesUsed == 5 || (c.Bombed && !c.Fleet)));
     // The computer's runs never count as bombing of England.
     EXPECT_EQ(Game.State.EnglandBombing, englandBombing);

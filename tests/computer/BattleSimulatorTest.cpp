@@ -15,12 +15,8 @@ TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {
   return a;
 }
 
-TBattleSides Land(TUnitArray attackers, TUnitArray defenders) {
-  return {true, attackers, defenders};
-}
-TBattleSides Sea(TUnitArray attackers, TUnitArray defenders) {
-  return {false, attackers, defenders};
-}
+TBattleSides Land(TUnitArray attackers, TUnitArray defenders) { return {true, attackers, defenders}; }
+TBattleSides Sea(TUnitArray attackers, TUnitArray defenders) { return {false, attackers, defenders}; }
 
 struct TExactCase {
   const char* Name;
@@ -35,14 +31,12 @@ TEST(BattleSimulator, OneAgainstOneMatchesTheWorkedOutChance) {
   const TExactCase cases[] = {
       // 20 against 30: the attacker wins alone .2 x .7; both fall .2 x .3, which on land
       // leaves no one to move in; the defender wins alone .3 x .8.
-      {"infantry against infantry", Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})),
-       0.14 / 0.44},
+      {"infantry against infantry", Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 0.14 / 0.44},
       // Armor's 30 halved to 15 against a fighter, which defends with 60.
       {"armor against a fighter", Land(Units({{utArmor, 1}}), Units({{utFighter, 1}})),
        (0.15 * 0.4) / (1 - 0.85 * 0.4)},
       // At sea the defender gone is enough: 45 against a transport's 10.
-      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})),
-       0.45 / (1 - 0.55 * 0.9)},
+      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})), 0.45 / (1 - 0.55 * 0.9)},
   };
   for (const auto& c : cases) {
     TBattleSimulator sim(7);
@@ -58,8 +52,7 @@ TEST(BattleSimulator, OneAgainstOneMatchesTheWorkedOutChance) {
 TEST(BattleSimulator, APrecisionTargetStopsTheBattlesAtThatStandardError) {
   const TExactCase cases[] = {
       {"infantry against infantry", Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 0.14 / 0.44},
-      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})),
-       0.45 / (1 - 0.55 * 0.9)},
+      {"fighter against a transport", Sea(Units({{utFighter, 1}}), Units({{utTransport, 1}})), 0.45 / (1 - 0.55 * 0.9)},
   };
   constexpr int Seeds = 40;
   for (const auto& c : cases) {
@@ -113,8 +106,7 @@ TEST(BattleSimulator, OutcomesThatDoNotDependOnTheDraws) {
   const TSureCase cases[] = {
       {"nobody to fight on land", Land(Units({{utInfantry, 1}}), {}), true},
       {"nobody to fight at sea", Sea(Units({{utDestroyer, 1}}), {}), true},
-      {"air alone never moves into a land zone",
-       Land(Units({{utBomber, 30}}), Units({{utInfantry, 1}})), false},
+      {"air alone never moves into a land zone", Land(Units({{utBomber, 30}}), Units({{utInfantry, 1}})), false},
       {"no attackers", Land({}, Units({{utInfantry, 1}})), false},
   };
   for (const auto& c : cases) {
@@ -195,8 +187,7 @@ TEST(BattleSimulator, ARealAttackIsSimulatedUnderTheGamesConditions) {
   EXPECT_FALSE(game.State.Nations[nNaziGermany].Computer);
 
   // Back on the simulator's own conditions, no winter.
-  const double plain =
-      sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
+  const double plain = sim.Simulate(Land(Units({{utInfantry, 1}}), Units({{utInfantry, 1}})), 20000).Rate();
   EXPECT_NEAR(plain, 0.14 / 0.44, 0.015);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/UnitTable.h"
 #include "NavalFixture.h"
+#include "model/UnitTable.h"
 
 namespace vexor::test {
 namespace {
@@ -25,8 +25,7 @@ std::string CaseName(const TCapeCase& c) {
 }
 void PrintTo(const TCapeCase& c, std::ostream* os) { *os << CaseName(c); }
 
-class TCapeDestinationTest : public TNavalFixture,
-                             public ::testing::WithParamInterface<TCapeCase> {};
+class TCapeDestinationTest : public TNavalFixture, public ::testing::WithParamInterface<TCapeCase> {};
 
 TEST_P(TCapeDestinationTest, FirstCandidateWithoutEnemiesTakesTheFleet) {
   const TCapeCase& c = GetParam();
@@ -45,14 +44,11 @@ TEST_P(TCapeDestinationTest, FirstCandidateWithoutEnemiesTakesTheFleet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TCapeDestinationTest,
-    ::testing::Values(TCapeCase{nNaziGermany, {}, "sBT2"},
-                      TCapeCase{nNaziGermany, {"sBT2"}, "sBT3"},
+    ::testing::Values(TCapeCase{nNaziGermany, {}, "sBT2"}, TCapeCase{nNaziGermany, {"sBT2"}, "sBT3"},
                       TCapeCase{nNaziGermany, {"sBT2", "sBT3"}, "sSAF"},
-                      TCapeCase{nNaziGermany, {"sBT2", "sBT3", "sSAF"}, "sMAD"},
-                      TCapeCase{nUSA, {"sBT3"}, "sBT2"}, TCapeCase{nUK, {}, "sBT2"},
-                      TCapeCase{nFrance, {"sBT2"}, "sBT3"}, TCapeCase{nUSSR, {}, "sGUL"},
-                      TCapeCase{nJapanOld, {"sGUL"}, "sM1"},
-                      TCapeCase{nItaly, {"sGUL", "sM1"}, "sM2"},
+                      TCapeCase{nNaziGermany, {"sBT2", "sBT3", "sSAF"}, "sMAD"}, TCapeCase{nUSA, {"sBT3"}, "sBT2"},
+                      TCapeCase{nUK, {}, "sBT2"}, TCapeCase{nFrance, {"sBT2"}, "sBT3"}, TCapeCase{nUSSR, {}, "sGUL"},
+                      TCapeCase{nJapanOld, {"sGUL"}, "sM1"}, TCapeCase{nItaly, {"sGUL", "sM1"}, "sM2"},
                       TCapeCase{nItaly, {"sGUL", "sM1", "sM2"}, "sMAD"}),
     [](const ::testing::TestParamInfo<TCapeCase>& testInfo) { return CaseName(testInfo.param); });
 

@@ -73,8 +73,12 @@ class TComputerFixture : public TBoardFixture<THeadlessView> {
   double Score(const std::string& code) { return PlanOf(code).Score; }
 
   std::string Adjective() { return NationAdjective(Game.State.CurrentNation); }
-  std::string AttackLine(const std::string& land) { return Adjective() + Message(TMsg::ForcesAttack) + L(land).TileName + "!"; }
-  std::string ConquestLine(const std::string& land) { return Adjective() + Message(TMsg::ForcesConquered) + L(land).TileName + "!"; }
+  std::string AttackLine(const std::string& land) {
+    return Adjective() + Message(TMsg::ForcesAttack) + L(land).TileName + "!";
+  }
+  std::string ConquestLine(const std::string& land) {
+    return Adjective() + Message(TMsg::ForcesConquered) + L(land).TileName + "!";
+  }
 
   // Set when the nets' weights have been changed: the tear-down loads them again.
   bool OddsChanged = false;

@@ -153,7 +153,8 @@ TEST_F(DriverPass, UnitsMovedInAPassArriveInReserveAndMoveAgainOnlyInTheNextPass
   for (int i = 0; i < Game.World.Count(); ++i) {
     const TVexorTileBase& z = Game.World.Tile(i);
     armor += z.UnitCounts[nNaziGermany][utArmor];
-    if (z.UnitCounts[nNaziGermany][utArmor] > 0) used = std::max(z.ActiveMovesUsed[utArmor], z.ReserveMovesUsed[utArmor]);
+    if (z.UnitCounts[nNaziGermany][utArmor] > 0)
+      used = std::max(z.ActiveMovesUsed[utArmor], z.ReserveMovesUsed[utArmor]);
   }
   EXPECT_EQ(armor, 1);
   EXPECT_EQ(used, 2);

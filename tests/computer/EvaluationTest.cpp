@@ -51,7 +51,7 @@ TEST_F(Measures, DistanceIsZeroToItselfSymmetricAndWrapsEastToWest) {
 }
 
 TEST_F(Measures, TheNeighbourWalkStopsAtTheFirstCodeThatNamesNoZone) {
-  EXPECT_EQ(Walk("sAL"), std::vector<std::string>{});  // "2;NWT;..." starts with no zone
+  EXPECT_EQ(Walk("sAL"), std::vector<std::string>{});                                 // "2;NWT;..." starts with no zone
   EXPECT_EQ(Walk("AUS"), (std::vector<std::string>{"sLAU", "sPHI", "sCAR", "sM3"}));  // then "sMZ"
   EXPECT_EQ(Walk("GER"), (std::vector<std::string>{"sENG", "POL", "ITLY", "FRA", "BALT", "sSCA"}));
   // Repeats are walked as written.
@@ -104,11 +104,11 @@ TEST_F(Measures, ZoneLookUps) {
 
 TEST_F(Measures, EnemyStrengthCountsEnemyAttackInTheMaskAndIsCapped) {
   // Germany's turn: the Allies are the enemy; Italy is a friend, the neutral row is no enemy.
-  Put("FRA", nFrance, utInfantry, 3);   // 3 x 20
-  Put("FRA", nUK, utBomber, 2);         // 2 x 60
-  Put("FRA", nItaly, utArmor, 5);       // friend
-  Put("FRA", nCanada, utInfantry, 9);   // neutral
-  Put("FRA", nNaziGermany, utArmor, 4); // own
+  Put("FRA", nFrance, utInfantry, 3);    // 3 x 20
+  Put("FRA", nUK, utBomber, 2);          // 2 x 60
+  Put("FRA", nItaly, utArmor, 5);        // friend
+  Put("FRA", nCanada, utInfantry, 9);    // neutral
+  Put("FRA", nNaziGermany, utArmor, 4);  // own
   EXPECT_DOUBLE_EQ(Computer.EnemyStrength(Z("FRA"), cmLand | cmAir), 180.0);
   EXPECT_DOUBLE_EQ(Computer.EnemyStrength(Z("FRA"), cmLand), 60.0);
   EXPECT_DOUBLE_EQ(Computer.EnemyStrength(Z("FRA"), cmSea), 0.0);
@@ -123,10 +123,10 @@ TEST_F(Measures, ThreatSumsEnemyStrengthNextToTheZone) {
   EXPECT_EQ(Computer.Threat(Z("GER"), cmLand | cmAir), 0.0);
   Put("POL", nCanada, utInfantry, 10);  // neutral only: passes HasEnemy, counts nothing
   EXPECT_EQ(Computer.Threat(Z("GER"), cmLand | cmAir), 0.0);
-  Put("FRA", nFrance, utArmor, 2);       // 60
-  Put("sSCA", nUK, utBattleship, 1);     // sea only: not an enemy there by land and air
-  Put("BALT", nUSSR, utInfantry, 1);     // 20
-  Put("BALT", nUSSR, utDestroyer, 1);    // in the zone, but outside the mask
+  Put("FRA", nFrance, utArmor, 2);     // 60
+  Put("sSCA", nUK, utBattleship, 1);   // sea only: not an enemy there by land and air
+  Put("BALT", nUSSR, utInfantry, 1);   // 20
+  Put("BALT", nUSSR, utDestroyer, 1);  // in the zone, but outside the mask
   EXPECT_DOUBLE_EQ(Computer.Threat(Z("GER"), cmLand | cmAir), 80.0);
   // The neighbour qualifies by its land and air units; the mask picks what is counted.
   Put("sENG", nUK, utFighter, 1);
@@ -191,8 +191,8 @@ TEST_F(Measures, BestZoneTakesTheFirstHighestScoreAboveTheFloor) {
   EXPECT_EQ(Computer.BestLandZone(), 0);
 
   Computer.Plans[P("FRA")].Score = 50;
-  Computer.Plans[P("GER")].Score = 50;  // the same score at a higher index
-  Computer.Plans[P("sENG")].Score = 80; // a sea zone
+  Computer.Plans[P("GER")].Score = 50;   // the same score at a higher index
+  Computer.Plans[P("sENG")].Score = 80;  // a sea zone
   EXPECT_EQ(Computer.BestLandZone(), P("FRA"));
   EXPECT_EQ(Computer.BestZone(), P("sENG"));
   Computer.Plans[P("WCAN")].Score = -899.5;

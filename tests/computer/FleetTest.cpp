@@ -4,9 +4,9 @@
 
 #include <cctype>
 
+#include "NavalFixture.h"
 #include "computer/Odds.h"
 #include "model/UnitTable.h"
-#include "NavalFixture.h"
 
 namespace vexor::test {
 namespace {
@@ -29,8 +29,7 @@ struct TScoreCase {
   enum { Unwanted, Fleet, Troops } Expect;
 };
 
-class TScoreNavalTargetTest : public TNavalFixture,
-                              public ::testing::WithParamInterface<TScoreCase> {};
+class TScoreNavalTargetTest : public TNavalFixture, public ::testing::WithParamInterface<TScoreCase> {};
 
 TEST_P(TScoreNavalTargetTest, RatesEnemyFleetsByOddsAndWaitingTroopsByDistance) {
   const TScoreCase& c = GetParam();
@@ -48,8 +47,8 @@ TEST_P(TScoreNavalTargetTest, RatesEnemyFleetsByOddsAndWaitingTroopsByDistance) 
   double expected = -1000;
   if (c.Expect == TScoreCase::Fleet) {
     const TGameState& gs = Game.State;
-    const double value = 5.0 * (c.EnemyDestroyers * UnitCost(gs, utDestroyer) +
-                                c.EnemyCarriers * UnitCost(gs, utCarrier));
+    const double value =
+        5.0 * (c.EnemyDestroyers * UnitCost(gs, utDestroyer) + c.EnemyCarriers * UnitCost(gs, utCarrier));
     expected = Odds(Game, Z("sMAD"), Z(c.Target)) * value + 500 - 10 * Dist("sMAD", c.Target);
   } else if (c.Expect == TScoreCase::Troops) {
     expected = 500 - Dist("sMAD", c.Target);
@@ -60,29 +59,19 @@ TEST_P(TScoreNavalTargetTest, RatesEnemyFleetsByOddsAndWaitingTroopsByDistance) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TScoreNavalTargetTest,
     ::testing::Values(
-        TScoreCase{"enemy fleet, good odds", 2, 0, false, "sSAF", 1, 1, 0, false, 0.7,
-                   TScoreCase::Fleet},
-        TScoreCase{"distant enemy fleet", 2, 0, false, "sENG", 2, 0, 0, false, 0.9,
-                   TScoreCase::Fleet},
-        TScoreCase{"odds of exactly one half", 2, 0, false, "sSAF", 1, 1, 0, false, 0.5,
-                   TScoreCase::Unwanted},
+        TScoreCase{"enemy fleet, good odds", 2, 0, false, "sSAF", 1, 1, 0, false, 0.7, TScoreCase::Fleet},
+        TScoreCase{"distant enemy fleet", 2, 0, false, "sENG", 2, 0, 0, false, 0.9, TScoreCase::Fleet},
+        TScoreCase{"odds of exactly one half", 2, 0, false, "sSAF", 1, 1, 0, false, 0.5, TScoreCase::Unwanted},
         TScoreCase{"poor odds", 2, 0, false, "sSAF", 1, 1, 0, false, 0.3, TScoreCase::Unwanted},
-        TScoreCase{"empty sea zone", 2, 0, false, "sSAF", 0, 0, 0, false, 0.9,
+        TScoreCase{"empty sea zone", 2, 0, false, "sSAF", 0, 0, 0, false, 0.9, TScoreCase::Unwanted},
+        TScoreCase{"waiting troops, active transports", 1, 2, false, "MADA", 0, 0, 0, true, 0.9, TScoreCase::Troops},
+        TScoreCase{"distant waiting troops", 0, 1, false, "GER", 0, 0, 0, true, 0.9, TScoreCase::Troops},
+        TScoreCase{"waiting troops, no transports", 2, 0, false, "MADA", 0, 0, 0, true, 0.9, TScoreCase::Unwanted},
+        TScoreCase{"waiting troops, transports in reserve", 2, 2, true, "MADA", 0, 0, 0, true, 0.9,
                    TScoreCase::Unwanted},
-        TScoreCase{"waiting troops, active transports", 1, 2, false, "MADA", 0, 0, 0, true, 0.9,
-                   TScoreCase::Troops},
-        TScoreCase{"distant waiting troops", 0, 1, false, "GER", 0, 0, 0, true, 0.9,
-                   TScoreCase::Troops},
-        TScoreCase{"waiting troops, no transports", 2, 0, false, "MADA", 0, 0, 0, true, 0.9,
-                   TScoreCase::Unwanted},
-        TScoreCase{"waiting troops, transports in reserve", 2, 2, true, "MADA", 0, 0, 0, true,
-                   0.9, TScoreCase::Unwanted},
-        TScoreCase{"land zone without waiting troops", 2, 2, false, "MADA", 0, 0, 0, false, 0.9,
-                   TScoreCase::Unwanted},
-        TScoreCase{"enemy land zone", 2, 2, false, "ITAF", 0, 0, 3, false, 0.9,
-                   TScoreCase::Unwanted},
-        TScoreCase{"the fleet's own zone", 2, 2, false, "sMAD", 0, 0, 0, false, 0.9,
-                   TScoreCase::Unwanted}),
+        TScoreCase{"land zone without waiting troops", 2, 2, false, "MADA", 0, 0, 0, false, 0.9, TScoreCase::Unwanted},
+        TScoreCase{"enemy land zone", 2, 2, false, "ITAF", 0, 0, 3, false, 0.9, TScoreCase::Unwanted},
+        TScoreCase{"the fleet's own zone", 2, 2, false, "sMAD", 0, 0, 0, false, 0.9, TScoreCase::Unwanted}),
     [](const ::testing::TestParamInfo<TScoreCase>& testInfo) {
       std::string name = testInfo.param.Name;
       for (char& ch : name)
@@ -127,15 +116,14 @@ TEST_P(TFleetStepTest, MovesToTheSeaNeighbourNearestTheTarget) {
   EXPECT_TRUE(Computer.LogLines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TFleetStepTest,
-    ::testing::Values(
-        // Madagascar itself is a neighbour, but ships never go ashore.
-        TStepCase{"sMAD", "MADA", "sSAF"}, TStepCase{"sENG", "sMD", "sSPA"},
-        // A neighbour listed twice is still one step.
-        TStepCase{"sSAF", "sBT1", "sBT2"}, TStepCase{"sA", "sNAF", "sA2"},
-        // The target itself when it is a neighbour.
-        TStepCase{"sENG", "sSPA", "sSPA"}));
+INSTANTIATE_TEST_SUITE_P(Cases, TFleetStepTest,
+                         ::testing::Values(
+                             // Madagascar itself is a neighbour, but ships never go ashore.
+                             TStepCase{"sMAD", "MADA", "sSAF"}, TStepCase{"sENG", "sMD", "sSPA"},
+                             // A neighbour listed twice is still one step.
+                             TStepCase{"sSAF", "sBT1", "sBT2"}, TStepCase{"sA", "sNAF", "sA2"},
+                             // The target itself when it is a neighbour.
+                             TStepCase{"sENG", "sSPA", "sSPA"}));
 
 TEST_F(TFleetTest, StepFromAZoneWhoseWalkYieldsNoNeighbourMarksTheShipsDone) {
   // The neighbour list of "sAL" starts with a code that names no zone.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "drivers/AutoPlay.h"
 #include "computer/HardComputer.h"
 #include "computer/LandFixture.h"
 #include "computer/Odds.h"
+#include "drivers/AutoPlay.h"
 
 namespace vexor::test {
 
@@ -55,7 +55,7 @@ TEST_F(HardComputer, AttacksOnlyAboveTheThresholdAndFightsToTheEnd) {
       EXPECT_EQ(Units("FRA", nFrance, utInfantry), 0);  // one call, one battle, to its end
     } else {
       EXPECT_LT(odds, THardComputer::AttackThreshold);
-      EXPECT_DOUBLE_EQ(score, -10000.0);  // never chosen
+      EXPECT_DOUBLE_EQ(score, -10000.0);                          // never chosen
       EXPECT_EQ(Units("FRA", nFrance, utInfantry), c.Defenders);  // never attacked
       EXPECT_EQ(Units("GER", nNaziGermany, utArmor), 10);
       EXPECT_TRUE(hard.LogLines.empty());

@@ -106,8 +106,7 @@ TEST_F(LandMoves, AxisAttacksOnSovietZonesAreRemembered) {
   const TCase cases[] = {
       {"Germany attacks a Soviet zone", nNaziGermany, "POL", "UKRA", nUSSR, 20, true},
       {"Italy attacks a Soviet zone", nItaly, "POL", "UKRA", nUSSR, 20, true},
-      {"Germany's attack destroys the Soviet defenders", nNaziGermany, "POL", "UKRA", nUSSR, 1,
-       true},
+      {"Germany's attack destroys the Soviet defenders", nNaziGermany, "POL", "UKRA", nUSSR, 1, true},
       {"Japan attacks a Soviet zone", nJapanOld, "MAN", "VLAD", nUSSR, 20, false},
       {"Germany attacks a French zone", nNaziGermany, "GER", "FRA", nFrance, 20, false},
       {"Germany enters an empty Soviet zone", nNaziGermany, "POL", "UKRA", nUSSR, 0, false},
@@ -217,8 +216,7 @@ TEST_F(LandMoves, ShippedTroopsChooseTheirLandingZone) {
   };
   const auto none = [] {};
   const TCase cases[] = {
-      {"a takeable enemy zone beats the most valuable friendly one", nNaziGermany, "sSCA", none,
-       "FRA", false, true},
+      {"a takeable enemy zone beats the most valuable friendly one", nNaziGermany, "sSCA", none, "FRA", false, true},
       {"an enemy zone with odds above 0.52 is attacked", nNaziGermany, "sSCA",
        [this] {
          SetOdds(0.6);
@@ -237,11 +235,11 @@ TEST_F(LandMoves, ShippedTroopsChooseTheirLandingZone) {
          Put("AUS", nUK, utInfantry, 20);
        },
        nullptr, false, false},
-      {"among friendly zones the most valuable", nNaziGermany, "sMD",
-       [this] { L("FRA").Nation = nItaly; }, "ITLY", false, false},
+      {"among friendly zones the most valuable", nNaziGermany, "sMD", [this] { L("FRA").Nation = nItaly; }, "ITLY",
+       false, false},
       {"neutral zones are never landed in", nNaziGermany, "sC", none, "NWT", false, true},
-      {"US troops do not land in the Americas", nUSA, "sA3",
-       [this] { L("BRAZ").Nation = nNaziGermany; }, nullptr, false, false},
+      {"US troops do not land in the Americas", nUSA, "sA3", [this] { L("BRAZ").Nation = nNaziGermany; }, nullptr,
+       false, false},
       {"US troops land east of the Americas", nUSA, "sNAF", none, "NAF", false, false},
   };
   for (const auto& c : cases) {

@@ -11,9 +11,7 @@ namespace {
 
 class LandScoring : public TLandFixture {
  protected:
-  double OddsOf(const std::string& from, const std::string& to) {
-    return Odds(Game, Z(from), Z(to));
-  }
+  double OddsOf(const std::string& from, const std::string& to) { return Odds(Game, Z(from), Z(to)); }
 };
 
 TEST_F(LandScoring, TargetRatings) {
@@ -38,27 +36,19 @@ TEST_F(LandScoring, TargetRatings) {
       {"odds 0.9 on the first planning: not weighted", nNaziGermany, "GER", "FRA", false, 0.9,
        [this] { Put("FRA", nFrance, utInfantry, 1); }, [] { return (8 + 50) * 2.5; }},
       {"odds 0.9 on the second planning: weighted", nNaziGermany, "GER", "FRA", true, 0.9,
-       [this] { Put("FRA", nFrance, utInfantry, 1); },
-       [this] { return (8 + 50) * 2.5 * OddsOf("GER", "FRA"); }},
+       [this] { Put("FRA", nFrance, utInfantry, 1); }, [this] { return (8 + 50) * 2.5 * OddsOf("GER", "FRA"); }},
       {"odds 0.7: weighted, no penalty", nNaziGermany, "GER", "FRA", false, 0.7,
-       [this] { Put("FRA", nFrance, utInfantry, 1); },
-       [this] { return (8 + 50) * 2.5 * OddsOf("GER", "FRA"); }},
+       [this] { Put("FRA", nFrance, utInfantry, 1); }, [this] { return (8 + 50) * 2.5 * OddsOf("GER", "FRA"); }},
       {"value 2, odds 0.5: 65 - 100, then -100 for being negative", nUK, "EGYP", "LIB", false, 0.5,
        [this] { Put("LIB", nItaly, utInfantry, 1); }, [] { return -135.0; }},
-      {"far defended zone: distance, odds and both penalties", nNaziGermany, "GER", "EGYP", false,
-       0.3, [this] { Put("EGYP", nUK, utInfantry, 1); },
-       [this] {
-         return ((3 + 50) * 2.5 - Computer.Distance(Z("EGYP"), Z("GER"))) * OddsOf("GER", "EGYP") -
-                200;
-       }},
+      {"far defended zone: distance, odds and both penalties", nNaziGermany, "GER", "EGYP", false, 0.3,
+       [this] { Put("EGYP", nUK, utInfantry, 1); },
+       [this] { return ((3 + 50) * 2.5 - Computer.Distance(Z("EGYP"), Z("GER"))) * OddsOf("GER", "EGYP") - 200; }},
       {"neutral zone for a nation that may attack neutrals", nNaziGermany, "GER", "POL", false, 0.5,
        [this] { Put("POL", nCanada, utInfantry, 5); }, [] { return (4 + 50) * 2.5 * 0.5 - 200; }},
-      {"neutral zone for a nation that may not: excluded", nUK, "MID", "BALK", false, 0, none,
-       [] { return -10000.0; }},
-      {"friendly zone without threat", nNaziGermany, "GER", "ITLY", false, 0, none,
-       [] { return -1000.0; }},
-      {"friendly zone next to enemies: threat - 300 - defence + value / 2", nNaziGermany, "GER",
-       "ITLY", false, 0,
+      {"neutral zone for a nation that may not: excluded", nUK, "MID", "BALK", false, 0, none, [] { return -10000.0; }},
+      {"friendly zone without threat", nNaziGermany, "GER", "ITLY", false, 0, none, [] { return -1000.0; }},
+      {"friendly zone next to enemies: threat - 300 - defence + value / 2", nNaziGermany, "GER", "ITLY", false, 0,
        [this, frenchArmor] {
          frenchArmor();
          Put("ITLY", nItaly, utInfantry, 2);
@@ -70,22 +60,21 @@ TEST_F(LandScoring, TargetRatings) {
        [this] { return 600.0 - 20 * Computer.Distance(Z("GER"), Z("LIB")) - 300 + 1; }},
       {"neutral units next to a friendly zone are no threat", nNaziGermany, "GER", "ITLY", false, 0,
        [this] { Put("BALK", nCanada, utArmor, 20); }, [] { return -1000.0; }},
-      {"the source itself: no distance, its defence not subtracted", nNaziGermany, "GER", "GER",
-       false, 0,
+      {"the source itself: no distance, its defence not subtracted", nNaziGermany, "GER", "GER", false, 0,
        [this, frenchArmor] {
          frenchArmor();
          Put("GER", nNaziGermany, utInfantry, 5);
        },
        [] { return 600.0 - 300 + 24 / 2.0; }},
-      {"friendly zone on the second planning: excluded", nNaziGermany, "GER", "ITLY", true, 0,
-       frenchArmor, [] { return -10000.0; }},
+      {"friendly zone on the second planning: excluded", nNaziGermany, "GER", "ITLY", true, 0, frenchArmor,
+       [] { return -10000.0; }},
       {"sea zone: excluded", nNaziGermany, "GER", "sSCA", false, 0, none, [] { return -10000.0; }},
       {"the rules come last: Germany and Spain", nNaziGermany, "FRA", "SPA", false, 0,
        [this] { L("FRA").Nation = nNaziGermany; }, [] { return ((3 + 50) * 2.5 - 200) * 0.5; }},
       {"an excluded target still takes the US adjustment", nUSA, "WUSA", "sJAP", false, 0, none,
        [] { return -10000.0 + 1000; }},
-      {"an unthreatened US zone in the Pacific, lifted by the US adjustment", nUSA, "WUSA", "PHI",
-       false, 0, none, [] { return -1000.0 + 1000; }},
+      {"an unthreatened US zone in the Pacific, lifted by the US adjustment", nUSA, "WUSA", "PHI", false, 0, none,
+       [] { return -1000.0 + 1000; }},
   };
   for (const auto& c : cases) {
     StartTurn(c.Nation);

@@ -40,9 +40,7 @@ class TNavalFixture : public TComputerFixture {
     }
   }
 
-  int16_t Count(const std::string& code, TUnitType type) {
-    return Z(code).UnitCounts[Game.State.CurrentNation][type];
-  }
+  int16_t Count(const std::string& code, TUnitType type) { return Z(code).UnitCounts[Game.State.CurrentNation][type]; }
   int MovesLeft(const std::string& code) { return ActiveMovesLeft(Game.State, Z(code)); }
 
   // Troops waiting in a land zone for ships at a sea zone, bound for a target.
@@ -58,9 +56,7 @@ class TNavalFixture : public TComputerFixture {
     Game.World.ForEachLand([&](TVexorTile& land) { land.Nation = nation; });
   }
 
-  double Dist(const std::string& a, const std::string& b) {
-    return Computer.Distance(Z(a), Z(b));
-  }
+  double Dist(const std::string& a, const std::string& b) { return Computer.Distance(Z(a), Z(b)); }
 
   std::string FleetLine(const std::string& land) {
     return Adjective() + Message(TMsg::FleetEngages) + L(land).TileName + "!";
@@ -70,8 +66,7 @@ class TNavalFixture : public TComputerFixture {
   void ExpectStacksMatchCounts(const std::string& code) {
     const TVexorTileBase& zone = Z(code);
     for (int t = 0; t < UnitTypeCount; ++t)
-      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t],
-                zone.UnitCounts[Game.State.CurrentNation][t])
+      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[Game.State.CurrentNation][t])
           << code << " type " << t;
   }
 };

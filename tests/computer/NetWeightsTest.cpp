@@ -22,8 +22,8 @@ std::vector<float> FileNumbers(const std::string& path) {
   EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
   std::vector<float> values;
   for (size_t i = 0; i + 4 <= bytes.size(); i += 4)
-    values.push_back(std::bit_cast<float>(static_cast<uint32_t>(
-        bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | uint32_t{bytes[i + 3]} << 24)));
+    values.push_back(std::bit_cast<float>(
+        static_cast<uint32_t>(bytes[i] | bytes[i + 1] << 8 | bytes[i + 2] << 16 | uint32_t{bytes[i + 3]} << 24)));
   return values;
 }
 
@@ -38,8 +38,7 @@ TEST(NetWeights, ShippedFilesHoldOneBlockPerLinkAndEqualTheBuiltInCopy) {
     const auto builtin = BuiltinWeights(c.File);
     ASSERT_EQ(numbers.size(), builtin.size()) << c.File;
     for (size_t i = 0; i < numbers.size(); ++i) {
-      EXPECT_EQ(std::bit_cast<uint32_t>(numbers[i]), std::bit_cast<uint32_t>(builtin[i]))
-          << c.File << " number " << i;
+      EXPECT_EQ(std::bit_cast<uint32_t>(numbers[i]), std::bit_cast<uint32_t>(builtin[i])) << c.File << " number " << i;
       EXPECT_TRUE(std::isfinite(numbers[i]));
     }
   }
@@ -81,17 +80,13 @@ TEST(NetWeights, TheNetsRateClearCasesClearly) {
        {true, Units({{utInfantry, 1}}), Units({{utInfantry, 12}, {utArmor, 3}})},
        0.0,
        0.05},
-      {"bombers alone cannot take a land zone",
-       {true, Units({{utBomber, 6}}), Units({{utInfantry, 1}})},
-       0.0,
-       0.05},
+      {"bombers alone cannot take a land zone", {true, Units({{utBomber, 6}}), Units({{utInfantry, 1}})}, 0.0, 0.05},
       {"a battle fleet against a lone transport",
        {false, Units({{utBattleship, 2}, {utDestroyer, 4}}), Units({{utTransport, 1}})},
        0.95,
        1.0},
       {"a destroyer against a battle fleet",
-       {false, Units({{utDestroyer, 1}}),
-        Units({{utBattleship, 3}, {utCarrier, 1}, {utFighter, 4}})},
+       {false, Units({{utDestroyer, 1}}), Units({{utBattleship, 3}, {utCarrier, 1}, {utFighter, 4}})},
        0.0,
        0.05},
   };
@@ -117,9 +112,8 @@ TEST(NetWeights, WeightsThatAreNoNumbersAreRefused) {
     const char* Name;
     size_t At;
     float Value;
-  } cases[] = {{"a NaN first", 0, std::nanf("")},
-               {"an infinity last", 60, INFINITY},
-               {"minus infinity", 30, -INFINITY}};
+  } cases[] = {
+      {"a NaN first", 0, std::nanf("")}, {"an infinity last", 60, INFINITY}, {"minus infinity", 30, -INFINITY}};
   THeadlessView reference;
   TBattleNets builtin(reference);
   builtin.netLand.SetActive(true);
@@ -143,7 +137,8 @@ TEST(NetWeights, WeightsThatAreNoNumbersAreRefused) {
     EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
     TBattleSimulator sim(1);
     sim.Place({true, Units({{utInfantry, 3}, {utArmor, 1}}), Units({{utInfantry, 2}})});
-    EXPECT_EQ(Odds(sim.Game(), nets, sim.Source(), sim.Target()), Odds(sim.Game(), builtin, sim.Source(), sim.Target()));
+    EXPECT_EQ(Odds(sim.Game(), nets, sim.Source(), sim.Target()),
+              Odds(sim.Game(), builtin, sim.Source(), sim.Target()));
   }
 }
 
@@ -194,8 +189,8 @@ TBattleSides DrawAttack(TRandom& rng, bool land) {
     fill(s.Attackers, size, {utInfantry, utArmor, utFighter, utBomber}, {6, 2, 2, 1});
     fill(s.Defenders, defenders, {utInfantry, utArmor, utFighter, utBomber}, {7, 2, 2, 1});
   } else {
-    const std::initializer_list<TUnitType> types = {
-        utFighter, utBomber, utTransport, utCarrier, utDestroyer, utSubmarine, utBattleship};
+    const std::initializer_list<TUnitType> types = {utFighter,   utBomber,    utTransport, utCarrier,
+                                                    utDestroyer, utSubmarine, utBattleship};
     fill(s.Attackers, size, types, {2, 1, 1, 1, 4, 2, 1});
     fill(s.Defenders, defenders, types, {2, 0, 2, 1, 4, 2, 1});
   }

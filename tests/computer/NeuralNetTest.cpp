@@ -178,9 +178,8 @@ TEST_F(TNetFixture, LinkLinesAreReadFromTheirFirstTenCharacters) {
 }
 
 TEST_F(TNetFixture, AFieldThatIsNoIntegerStopsActivation) {
-  for (const auto& lines :
-       {std::vector<std::string>{"0-8-I", "x-6-H"}, std::vector<std::string>{"0-8-I", "1-six-H"},
-        std::vector<std::string>{"7"}}) {
+  for (const auto& lines : {std::vector<std::string>{"0-8-I", "x-6-H"}, std::vector<std::string>{"0-8-I", "1-six-H"},
+                            std::vector<std::string>{"7"}}) {
     THeadlessView view;
     TNeuralNet net(view);
     net.SetSlabInfo(lines);
@@ -280,8 +279,7 @@ TEST_F(TNetFixture, UnreadableOrShortFileWarnsAndUsesTheBuiltInWeights) {
     net.SetActive(true);
     net.LoadWeights(c.Path);
     ASSERT_EQ(view.Messages.size(), 1u) << c.Path;
-    EXPECT_EQ(view.Messages[0].Text,
-              "Network weights file " + c.Why + ": " + c.Path + ". Using the built-in weights.");
+    EXPECT_EQ(view.Messages[0].Text, "Network weights file " + c.Why + ": " + c.Path + ". Using the built-in weights.");
     EXPECT_EQ(view.Messages[0].Kind, TMsgKind::Warning);
     float out[1];
     net.PutSlab(0, x);

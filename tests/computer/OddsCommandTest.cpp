@@ -38,8 +38,7 @@ struct TCase {
 TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
   const TCase cases[] = {
       {"--land INF=3,ARM=1,FTR=1 INF=2,ARM=1",
-       {true, Units({{utInfantry, 3}, {utArmor, 1}, {utFighter, 1}}),
-        Units({{utInfantry, 2}, {utArmor, 1}})},
+       {true, Units({{utInfantry, 3}, {utArmor, 1}, {utFighter, 1}}), Units({{utInfantry, 2}, {utArmor, 1}})},
        1,
        10000},
       {"--sea DES=4,SUB=2,CAR=1,FTR=3 DES=3,TRA=2,BAT=1 --trials 2000 --seed 7",
@@ -47,10 +46,7 @@ TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
         Units({{utDestroyer, 3}, {utTransport, 2}, {utBattleship, 1}})},
        7,
        2000},
-      {"--trials 500 INF=1 --land BOM=0,INF=1",
-       {true, Units({{utInfantry, 1}}), Units({{utInfantry, 1}})},
-       1,
-       500},
+      {"--trials 500 INF=1 --land BOM=0,INF=1", {true, Units({{utInfantry, 1}}), Units({{utInfantry, 1}})}, 1, 500},
   };
   THeadlessView view;
   TBattleNets nets(view);

@@ -91,8 +91,7 @@ TEST_F(TOddsFixture, SeaInputsCountSevenAirAndSeaTypes) {
   Sea2->UnitCounts[nUSA][utInfantry] = 4;
   Sea2->UnitCounts[nUSA][utBattleship] = 2;
   Sea2->UnitCounts[nCanada][utCarrier] = 1;
-  EXPECT_EQ(SeaOddsInputs(Game.State, *Sea1, *Sea2),
-            Over35<14>({2, 0, 1, 1, 3, 4, 1, 0, 1, 2, 0, 3, 0, 2}));
+  EXPECT_EQ(SeaOddsInputs(Game.State, *Sea1, *Sea2), Over35<14>({2, 0, 1, 1, 3, 4, 1, 0, 1, 2, 0, 3, 0, 2}));
 }
 
 TEST_F(TOddsFixture, FreeForAllMakesEveryOtherNationAnEnemy) {

@@ -40,8 +40,7 @@ class Purchases : public TAirFixture {
   }
   double CostOf(const std::string& code) {
     double sum = 0;
-    for (int t = 0; t < UnitTypeCount; ++t)
-      sum += Own(code, static_cast<TUnitType>(t)) * UnitCost(Game.State, t);
+    for (int t = 0; t < UnitTypeCount; ++t) sum += Own(code, static_cast<TUnitType>(t)) * UnitCost(Game.State, t);
     return sum;
   }
 };
@@ -202,10 +201,8 @@ TEST_F(Purchases, TransportShortfallOfTroopsWaitingForShips) {
   };
   const TCase cases[] = {
       {"one armor and one infantry, no transports", [] {}, 3},
-      {"an empty transport has room for 2", [this] { Put("sSCA", nNaziGermany, utTransport, 1); },
-       1},
-      {"two empty transports: room to spare", [this] { Put("sBLT", nNaziGermany, utTransport, 2); },
-       -1},
+      {"an empty transport has room for 2", [this] { Put("sSCA", nNaziGermany, utTransport, 1); }, 1},
+      {"two empty transports: room to spare", [this] { Put("sBLT", nNaziGermany, utTransport, 2); }, -1},
       {"a full transport has no room",
        [this] {
          Put("sBLT", nNaziGermany, utTransport, 1);
@@ -218,8 +215,7 @@ TEST_F(Purchases, TransportShortfallOfTroopsWaitingForShips) {
          Put("sBLT", nNaziGermany, utArmor, 2);
        },
        5},
-      {"troops of zones that do not wait are no demand",
-       [this] { Put("GER", nNaziGermany, utArmor, 5); }, 3},
+      {"troops of zones that do not wait are no demand", [this] { Put("GER", nNaziGermany, utArmor, 5); }, 3},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

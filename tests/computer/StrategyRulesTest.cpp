@@ -72,8 +72,8 @@ TEST_F(StrategyRules, LinesParseIntoTheirFields) {
       // Without kind and source the rule is of kind 2 with no source: it never matches.
       {"GER;Spain;7", nNaziGermany, "Spain", 7, 0.0, 2, "SPA", ""},
       {"GER;Spain;0;2;", nNaziGermany, "Spain", 0, 2.0, 2, "SPA", ""},
-      {"GER;Abcdefghijklmnopqrstuvwxyz0123456789;0;2;IN", nNaziGermany, "Abcdefghijklmnopqrstuvwxyz0123", 0, 2.0,
-       1, "", ""},
+      {"GER;Abcdefghijklmnopqrstuvwxyz0123456789;0;2;IN", nNaziGermany, "Abcdefghijklmnopqrstuvwxyz0123", 0, 2.0, 1, "",
+       ""},
       {"GER;Spain;32767;1;=", nNaziGermany, "Spain", 32767, 1.0, 0, "SPA", ""},
       {"GER;Spain;-32768;1;=", nNaziGermany, "Spain", -32768, 1.0, 0, "SPA", ""},
   };
@@ -91,9 +91,9 @@ TEST_F(StrategyRules, LinesParseIntoTheirFields) {
 }
 
 TEST_F(StrategyRules, ALineWithoutAWholeNumberAsThirdFieldIsNoRule) {
-  for (const char* line : {"", "GER", "GER;Spain", "GER;Spain;;0.5;=", "GER;Spain;1.5;0.5;=",
-                           "GER;Spain; 5;0.5;=", "GER;Spain;5 ;0.5;=", "GER;Spain;x;0.5;=",
-                           "GER;Spain;32768;1;=", "GER;Spain;-32769;1;=", "GER;Spain;+-5;1;="}) {
+  for (const char* line :
+       {"", "GER", "GER;Spain", "GER;Spain;;0.5;=", "GER;Spain;1.5;0.5;=", "GER;Spain; 5;0.5;=", "GER;Spain;5 ;0.5;=",
+        "GER;Spain;x;0.5;=", "GER;Spain;32768;1;=", "GER;Spain;-32769;1;=", "GER;Spain;+-5;1;="}) {
     TRule rule;
     rule.Add = 99;
     EXPECT_FALSE(ParseRule(line, Game.World, rule)) << line;
@@ -141,8 +141,9 @@ TEST_F(StrategyRules, ALineThatIsNoRuleIsReportedOnceAndLeftOut) {
   EXPECT_EQ(computer.Rules[1].Nation, nJapanOld);
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text,
-            path + ", line 2: \"GER;England;lots;0.5;=\" is not a rule (the third field must be a whole "
-                   "number); it is left out.");
+            path +
+                ", line 2: \"GER;England;lots;0.5;=\" is not a rule (the third field must be a whole "
+                "number); it is left out.");
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Warning);
   EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
 }
@@ -156,9 +157,10 @@ TEST_F(StrategyRules, ManyBadLinesMakeOneMessageQuotingTheFirstFew) {
   ASSERT_EQ(computer.Rules.size(), 1u);
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text,
-            path + ": 52 lines are not rules (the third field must be a whole number); they are left out:\n"
-                   "line 2: \"bad line 0\"\nline 3: \"bad line 1\"\nline 4: \"bad line 2\"\n"
-                   "line 5: \"bad line 3\"\nline 6: \"bad line 4\"\nand 47 more.");
+            path +
+                ": 52 lines are not rules (the third field must be a whole number); they are left out:\n"
+                "line 2: \"bad line 0\"\nline 3: \"bad line 1\"\nline 4: \"bad line 2\"\n"
+                "line 5: \"bad line 3\"\nline 6: \"bad line 4\"\nand 47 more.");
 }
 
 TEST_F(StrategyRules, ARulesFileOverItsBoundIsUnreadableAndTheBuiltInListStands) {
@@ -180,14 +182,14 @@ TEST_F(StrategyRules, TheBuiltInRulesAdjustTheirNationsRatings) {
     double Score, Expected;
   };
   const TCase cases[] = {
-      {nNaziGermany, "GER", "SPA", 500, 150},     // (500 - 200) x 0.5
-      {nNaziGermany, "GER", "SPA", -300, -250},   // negative: Spain becomes more attractive
+      {nNaziGermany, "GER", "SPA", 500, 150},    // (500 - 200) x 0.5
+      {nNaziGermany, "GER", "SPA", -300, -250},  // negative: Spain becomes more attractive
       {nNaziGermany, "GER", "ENG", 300, 150},
-      {nNaziGermany, "GER", "ITAF", 300, 300},    // Italy's rule is not Germany's
-      {nItaly, "ITLY", "ITAF", 300, 600},         // "Africa" within "Italian East Africa"
+      {nNaziGermany, "GER", "ITAF", 300, 300},  // Italy's rule is not Germany's
+      {nItaly, "ITLY", "ITAF", 300, 600},       // "Africa" within "Italian East Africa"
       {nItaly, "ITLY", "NAF", 40, 80},
       {nItaly, "ITLY", "SAF", -40, -80},
-      {nItaly, "ITLY", "SPA", 300, 300},          // Germany's rule is not Italy's
+      {nItaly, "ITLY", "SPA", 300, 300},  // Germany's rule is not Italy's
       {nJapanOld, "KOR", "JAP", 100, 300},
       {nNaziGermany, "GER", "SPA", -10000, -5100},  // excluded stays far below the floor
       {nItaly, "ITLY", "ITAF", -10000, -20000},
@@ -199,8 +201,8 @@ TEST_F(StrategyRules, TheBuiltInRulesAdjustTheirNationsRatings) {
 }
 
 TEST_F(StrategyRules, OnlyTheFirstMatchingRuleOfTheNationApplies) {
-  UseRules({"ITL;Spain;0;10;=", "GER;Spain;0;2;=", "GER;Spain;0;3;=", "GER;Spa;0;5;IN",
-            "GER;France;100;1;FROM;Germany", "GER;France;0;3;="});
+  UseRules({"ITL;Spain;0;10;=", "GER;Spain;0;2;=", "GER;Spain;0;3;=", "GER;Spa;0;5;IN", "GER;France;100;1;FROM;Germany",
+            "GER;France;0;3;="});
   EXPECT_DOUBLE_EQ(Adjusted("GER", "SPA", 10), 20);   // Italy's match does not stop the search
   EXPECT_DOUBLE_EQ(Adjusted("GER", "FRA", 10), 110);  // from Germany: the kind 2 rule
   EXPECT_DOUBLE_EQ(Adjusted("ITLY", "FRA", 10), 30);  // from elsewhere: the next rule
@@ -218,19 +220,15 @@ TEST_F(StrategyRules, USForcesArePulledAcrossTheOceans) {
     double Expected;
   };
   const TCase cases[] = {
-      {"EUSA", "ENG", 1100},   // x 520: Europe, Africa and the Middle East
-      {"EUSA", "EGYP", 1100},  // x 1416
-      {"EUSA", "JAP", 100},
-      {"EUSA", "FRA", 1100},   // x 1288
-      {"EUSA", "MOSC", 100},   // x 1816: beyond
-      {"WCAN", "JAP", 1100},   // x 336: eastern Asia and the Pacific
-      {"WUSA", "MW", 1100},
-      {"WUSA", "ENG", 100},
-      {"ALAS", "PHI", 1100},
-      {"ONT", "ENG", 1100},    // x 520
-      {"QUEB", "ENG", 100},    // x 696: no pull
-      {"sEA", "ENG", 100},     // x 696: a fleet off the east coast
-      {"sYUK", "JAP", 1100},   // x 184: a fleet off the west coast
+      {"EUSA", "ENG", 1100},                          // x 520: Europe, Africa and the Middle East
+      {"EUSA", "EGYP", 1100},                         // x 1416
+      {"EUSA", "JAP", 100},   {"EUSA", "FRA", 1100},  // x 1288
+      {"EUSA", "MOSC", 100},                          // x 1816: beyond
+      {"WCAN", "JAP", 1100},                          // x 336: eastern Asia and the Pacific
+      {"WUSA", "MW", 1100},   {"WUSA", "ENG", 100},  {"ALAS", "PHI", 1100}, {"ONT", "ENG", 1100},  // x 520
+      {"QUEB", "ENG", 100},                                                                        // x 696: no pull
+      {"sEA", "ENG", 100},    // x 696: a fleet off the east coast
+      {"sYUK", "JAP", 1100},  // x 184: a fleet off the west coast
   };
   StartTurn(nUSA);
   for (const TCase& c : cases)

@@ -70,8 +70,7 @@ std::string CaseName(const TBoardingMovesCase& c) {
 }
 void PrintTo(const TBoardingMovesCase& c, std::ostream* os) { *os << CaseName(c); }
 
-class TBoardingMovesTest : public TNavalFixture,
-                           public ::testing::WithParamInterface<TBoardingMovesCase> {};
+class TBoardingMovesTest : public TNavalFixture, public ::testing::WithParamInterface<TBoardingMovesCase> {};
 
 TEST_P(TBoardingMovesTest, MovesUsedOfTheLoadedType) {
   const TBoardingMovesCase& c = GetParam();
@@ -89,10 +88,8 @@ TEST_P(TBoardingMovesTest, MovesUsedOfTheLoadedType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TBoardingMovesTest,
-                         ::testing::Values(TBoardingMovesCase{0, 0, 0, 1},
-                                           TBoardingMovesCase{0, 0, 1, 2},
-                                           TBoardingMovesCase{1, 0, 1, 2},
-                                           TBoardingMovesCase{1, 1, 1, 1},
+                         ::testing::Values(TBoardingMovesCase{0, 0, 0, 1}, TBoardingMovesCase{0, 0, 1, 2},
+                                           TBoardingMovesCase{1, 0, 1, 2}, TBoardingMovesCase{1, 1, 1, 1},
                                            TBoardingMovesCase{1, 2, 1, 2}),
                          [](const ::testing::TestParamInfo<TBoardingMovesCase>& testInfo) {
                            return CaseName(testInfo.param);

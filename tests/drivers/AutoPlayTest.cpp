@@ -19,11 +19,11 @@ namespace {
 
 struct TPlayed {
   TAutoPlayResult Result;
-  std::vector<int> Turns;                  // the game turns reported, in order
-  std::vector<THistoryRecord> Held;        // their value records
-  std::vector<int> Statuses;               // their victory status
+  std::vector<int> Turns;            // the game turns reported, in order
+  std::vector<THistoryRecord> Held;  // their value records
+  std::vector<int> Statuses;         // their victory status
   int NationTurns = 0;
-  std::vector<uint8_t> Final;              // the saved game at the end
+  std::vector<uint8_t> Final;  // the saved game at the end
 };
 
 // The high scores of the test's victories, beside its other files but never wiping them.
@@ -65,9 +65,8 @@ TEST(AutoPlay, ShortGamesStaySoundAfterEveryNationTurn) {
     int Randomness, Production;
   };
   const TCase cases[] = {
-      {1, 25, false, 50, 100}, {2, 25, false, 50, 100}, {3, 25, false, 0, 100},
-      {4, 25, false, 200, 100}, {5, 25, false, 50, 300}, {6, 25, false, 50, 30},
-      {7, 25, true, 50, 100},  {8, 25, true, 100, 200},
+      {1, 25, false, 50, 100}, {2, 25, false, 50, 100}, {3, 25, false, 0, 100}, {4, 25, false, 200, 100},
+      {5, 25, false, 50, 300}, {6, 25, false, 50, 30},  {7, 25, true, 50, 100}, {8, 25, true, 100, 200},
   };
   for (const TCase& c : cases) {
     TAutoPlayOptions options = Options(c.Seed, c.Turns);

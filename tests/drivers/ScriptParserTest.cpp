@@ -28,14 +28,22 @@ TEST(ScriptParser, BlankLinesAndCommentsHoldNoCommand) {
 
 TEST(ScriptParser, CommandsWithoutArguments) {
   const std::pair<const char*, TScriptOp> cases[] = {
-      {"activate-all", TScriptOp::ActivateAll}, {"reserve-all", TScriptOp::ReserveAll},
-      {"swap", TScriptOp::Swap},                {"build-factory", TScriptOp::BuildFactory},
-      {"build-aa", TScriptOp::BuildAA},         {"build-airfield", TScriptOp::BuildAirfield},
-      {"air-strike", TScriptOp::AirStrike},     {"bomb", TScriptOp::Bomb},
-      {"kamikaze", TScriptOp::Kamikaze},        {"abomb", TScriptOp::ABomb},
-      {"research", TScriptOp::Research},        {"end-turn", TScriptOp::EndTurn},
-      {"dump", TScriptOp::Dump},                {"  end-turn  # and go on", TScriptOp::EndTurn},
-      {"dump\r", TScriptOp::Dump},                {"undo", TScriptOp::Undo},
+      {"activate-all", TScriptOp::ActivateAll},
+      {"reserve-all", TScriptOp::ReserveAll},
+      {"swap", TScriptOp::Swap},
+      {"build-factory", TScriptOp::BuildFactory},
+      {"build-aa", TScriptOp::BuildAA},
+      {"build-airfield", TScriptOp::BuildAirfield},
+      {"air-strike", TScriptOp::AirStrike},
+      {"bomb", TScriptOp::Bomb},
+      {"kamikaze", TScriptOp::Kamikaze},
+      {"abomb", TScriptOp::ABomb},
+      {"research", TScriptOp::Research},
+      {"end-turn", TScriptOp::EndTurn},
+      {"dump", TScriptOp::Dump},
+      {"  end-turn  # and go on", TScriptOp::EndTurn},
+      {"dump\r", TScriptOp::Dump},
+      {"undo", TScriptOp::Undo},
   };
   for (const auto& [line, op] : cases) EXPECT_EQ(Parsed(line).Op, op) << line;
 }

@@ -41,9 +41,8 @@ std::string TestDump(const TGame& game) {
                    {"selected", ""},
                    {"saved", std::string(bytes.begin(), bytes.end())}};
   for (const TNationState& n : gs.Nations)
-    j["nations"].push_back({{"resources", double(n.Resources)},
-                            {"received", n.Received},
-                            {"research", double(n.Research)}});
+    j["nations"].push_back(
+        {{"resources", double(n.Resources)}, {"received", n.Received}, {"research", double(n.Research)}});
   if (gs.SelectedZone != NoZone) {
     const TVexorTileBase& zone = game.World.Tile(gs.SelectedZone);
     j["selected"] = zone.Code;
@@ -77,8 +76,7 @@ struct TResult {
   std::string Err;
 };
 
-TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr,
-                 const std::string& highScores = "") {
+TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr, const std::string& highScores = "") {
   std::istringstream in(script);
   std::ostringstream out, err;
   TScriptRunOptions options;
@@ -139,11 +137,11 @@ TEST(ScriptRunner, ABadLineStopsTheScriptAndNamesTheLine) {
        "line 4: \"activate-all\" is not available now: its button is disabled\n"},
       {"new seed=1\ngoto JAP\nswap\n", "line 3: \"swap\" is not available now: its button is disabled\n"},
       {"new seed=1\ngoto JAP\nair-strike\n", "line 3: \"air-strike\" is not available now: its button is disabled\n"},
-      {"new seed=1\ngoto JAP\nassign INF 1 1\n",
-       "line 3: \"assign\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nassign INF 1 1\n", "line 3: \"assign\" is not available now: its button is disabled\n"},
       {"new seed=1\ngoto JAP\nbuild INF 1 active\n",
        "line 3: \"build\" is not available now: its button is disabled\n"},
-      {"new seed=1\ngoto JAP\nbuild-factory\n", "line 3: \"build-factory\" is not available now: its button is disabled\n"},
+      {"new seed=1\ngoto JAP\nbuild-factory\n",
+       "line 3: \"build-factory\" is not available now: its button is disabled\n"},
       {"new seed=1 ffa\ngrant IT 1\n", "line 2: \"grant\" is not available now: its button is disabled\n"},
       {"new seed=1\ngrant USA 1\n", "line 2: USA is not in the Grant Resources list: only the allies of GER are\n"},
       {"new seed=1\ngrant GER 1\n", "line 2: GER is not in the Grant Resources list: only the allies of GER are\n"},
@@ -181,7 +179,8 @@ TEST(ScriptRunner, ReserveCommandsShapeTheSelectedZonesStacks) {
 
   const TResult r = RunLines(
       "new seed=3\ngoto GER\nreserve air\ndump\nactivate-all\ndump\nreserve-all\nactivate land\ndump\n"
-      "swap\ndump\nassign INF " + std::to_string(all[utInfantry] - 1) + " 1\ndump\n");
+      "swap\ndump\nassign INF " +
+      std::to_string(all[utInfantry] - 1) + " 1\ndump\n");
   ASSERT_TRUE(r.Ok) << r.Err;
   const std::vector<nlohmann::json> d = Dumps(r);
   ASSERT_EQ(d.size(), 5u);
@@ -211,8 +210,8 @@ TEST(ScriptRunner, BuildingResearchAndGrantsSpendTheTreasury) {
     const char* Lines;
     double Spent;
     std::array<int, 4> Installations;  // factories, factories used, AA guns, airfields: added
-    int ReserveInfantry;  // added
-    double Research;  // Germany's, added
+    int ReserveInfantry;               // added
+    double Research;                   // Germany's, added
     int ItalyReceives;
     const char* Message;  // the confirmation shown, if any
   };
@@ -235,21 +234,25 @@ TEST(ScriptRunner, BuildingResearchAndGrantsSpendTheTreasury) {
     ASSERT_EQ(d.size(), 2u) << c.Lines;
     const auto& before = d[0];
     const auto& after = d[1];
-    EXPECT_DOUBLE_EQ(double(before["nations"][nNaziGermany]["resources"]) - double(after["nations"][nNaziGermany]["resources"]),
-                     c.Spent)
+    EXPECT_DOUBLE_EQ(
+        double(before["nations"][nNaziGermany]["resources"]) - double(after["nations"][nNaziGermany]["resources"]),
+        c.Spent)
         << c.Lines;
     for (int i = 0; i < 4; ++i)
-      EXPECT_EQ(int(after["installations"][i]) - int(before["installations"][i]), c.Installations[i]) << c.Lines << " " << i;
+      EXPECT_EQ(int(after["installations"][i]) - int(before["installations"][i]), c.Installations[i])
+          << c.Lines << " " << i;
     EXPECT_EQ(int(after["reserve"][utInfantry]) - int(before["reserve"][utInfantry]), c.ReserveInfantry) << c.Lines;
     EXPECT_EQ(int(after["units"][utInfantry]) - int(before["units"][utInfantry]), c.ReserveInfantry) << c.Lines;
-    EXPECT_DOUBLE_EQ(double(after["nations"][nNaziGermany]["research"]) - double(before["nations"][nNaziGermany]["research"]),
-                     c.Research)
+    EXPECT_DOUBLE_EQ(
+        double(after["nations"][nNaziGermany]["research"]) - double(before["nations"][nNaziGermany]["research"]),
+        c.Research)
         << c.Lines;
     EXPECT_EQ(int(after["nations"][nItaly]["received"]) - int(before["nations"][nItaly]["received"]), c.ItalyReceives)
         << c.Lines;
     const std::vector<std::string> expected =
-        c.Message ? std::vector<std::string>{nlohmann::ordered_json{{"message", c.Message}, {"kind", "confirmation"}}.dump()}
-                  : std::vector<std::string>{};
+        c.Message
+            ? std::vector<std::string>{nlohmann::ordered_json{{"message", c.Message}, {"kind", "confirmation"}}.dump()}
+            : std::vector<std::string>{};
     std::vector<std::string> messages;
     for (const std::string& line : r.Out)
       if (line.starts_with("{\"message\"")) messages.push_back(line);
@@ -406,8 +409,8 @@ TEST(ScriptRunner, AGameWithoutAPersonIsRefused) {
   TFakeComputer computer;
   const TResult r = RunLines("new seed=1 computer=USA,UK,FRA,RUS,GER,JAP,IT\n", &computer);
   EXPECT_FALSE(r.Ok);
-  EXPECT_EQ(r.Out, (std::vector<std::string>{
-                       R"({"message":"Please make at least one Player Human.","kind":"warning"})"}));
+  EXPECT_EQ(r.Out,
+            (std::vector<std::string>{R"({"message":"Please make at least one Player Human.","kind":"warning"})"}));
   EXPECT_EQ(r.Err, "line 1: Please make at least one Player Human.\n");
   EXPECT_TRUE(computer.Played.empty());
 }
@@ -416,8 +419,7 @@ TEST(ScriptRunner, AMissingSetupFileStopsTheScriptWithTheGamesMessage) {
   const std::string dir = test::FreshTempDir();
   const TResult r = RunLines("new seed=1 setup=" + dir + "NONE.VXS\ndump\n");
   EXPECT_FALSE(r.Ok);
-  EXPECT_EQ(r.Out, (std::vector<std::string>{
-                       R"({"message":"Could not locate setup file.","kind":"information"})"}));
+  EXPECT_EQ(r.Out, (std::vector<std::string>{R"({"message":"Could not locate setup file.","kind":"information"})"}));
   EXPECT_EQ(r.Err, "line 1: Could not locate setup file.\n");
 }
 
@@ -441,8 +443,8 @@ TEST(ScriptRunner, AGivenSetupFileIsRead) {
 
 TEST(ScriptRunner, SaveThenLoadResumesTheSameGame) {
   const std::string path = test::FreshTempDir() + "game.VXG";
-  const TResult r = RunLines("new seed=3\ngoto GER\nreserve air\ndump\nsave " + path +
-                        "\nend-turn\nend-turn\nload " + path + "\ndump\n");
+  const TResult r = RunLines("new seed=3\ngoto GER\nreserve air\ndump\nsave " + path + "\nend-turn\nend-turn\nload " +
+                             path + "\ndump\n");
   ASSERT_TRUE(r.Ok) << r.Err;
   ASSERT_EQ(r.Out.size(), 4u);  // two dumps and two end-turn questions
   const auto before = nlohmann::json::parse(r.Out[0]);
@@ -497,8 +499,8 @@ TEST(ScriptRunner, LoadingComputerNationsNeedsAComputerPlayer) {
   const std::string path = SavedGameWith(test::FreshTempDir(), {false, false, true, false, false, false, false});
   const TResult refused = RunLines("load " + path + "\n");
   EXPECT_FALSE(refused.Ok);
-  EXPECT_EQ(refused.Err, "line 1: \"" + path +
-                             "\" has computer nations, and computer players are not available in this build\n");
+  EXPECT_EQ(refused.Err,
+            "line 1: \"" + path + "\" has computer nations, and computer players are not available in this build\n");
   EXPECT_TRUE(refused.Out.empty());
 
   TFakeComputer computer;
@@ -531,14 +533,18 @@ TEST(ScriptRunner, QueuedAnswersNameTheHighScoresAndEndTheGame) {
   ASSERT_TRUE(WriteFileAtomically(dir + "won.VXG", EncodeSavedGame(gs, world)));
 
   const std::string scores = dir + "HISCORE.TXT";
-  const TResult r = RunLines("answer Panzer Corps\nanswer Hans\nanswer cancel\nanswer Luigi\nanswer no\n"
-                             "load " + dir + "won.VXG\nsave " + dir + "after.VXG\n",
-                             nullptr, scores);
+  const TResult r = RunLines(
+      "answer Panzer Corps\nanswer Hans\nanswer cancel\nanswer Luigi\nanswer no\n"
+      "load " +
+          dir + "won.VXG\nsave " + dir + "after.VXG\n",
+      nullptr, scores);
   EXPECT_FALSE(r.Ok);
   EXPECT_EQ(r.Err, "line 7: a finished game cannot be saved\n");
-  EXPECT_EQ(r.Out, (std::vector<std::string>{
-                       R"({"message":"Axis has met their Victory Conditions!","kind":"information"})",
-                       R"({"message":"Do you want to continue playing this game even though a victor has been declared?","kind":"confirmation"})"}));
+  EXPECT_EQ(
+      r.Out,
+      (std::vector<std::string>{
+          R"({"message":"Axis has met their Victory Conditions!","kind":"information"})",
+          R"({"message":"Do you want to continue playing this game even though a victor has been declared?","kind":"confirmation"})"}));
 
   std::ifstream file(scores);
   std::vector<std::string> lines;

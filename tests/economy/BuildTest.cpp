@@ -42,11 +42,11 @@ TEST_F(BuildTest, InstallationCommandsNeedAnOwnLandZoneAndThePrice) {
     double Resources;
     bool Factory, AA, Airfield, Units;
   } cases[] = {
-      {"ENG", 8.0, true, true, true, true},    {"ENG", 7.99, false, true, true, true},
-      {"ENG", 4.0, false, true, true, true},   {"ENG", 3.99, false, false, false, true},
-      {"ENG", 2.0, false, false, false, true}, {"ENG", 1.99, false, false, false, false},
-      {"FRA", 50.0, false, false, false, false},  // France's
-      {"sENG", 50.0, false, false, false, false}, // a sea zone
+      {"ENG", 8.0, true, true, true, true},        {"ENG", 7.99, false, true, true, true},
+      {"ENG", 4.0, false, true, true, true},       {"ENG", 3.99, false, false, false, true},
+      {"ENG", 2.0, false, false, false, true},     {"ENG", 1.99, false, false, false, false},
+      {"FRA", 50.0, false, false, false, false},   // France's
+      {"sENG", 50.0, false, false, false, false},  // a sea zone
       {nullptr, 50.0, false, false, false, false},
   };
   for (const auto& c : cases) {
@@ -205,13 +205,13 @@ TEST_F(BuildTest, SeaUnitsOnlyIntoAPortFreeOfEnemyAndNeutralShipsAndAircraft) {
     TUnitType Type;
     bool Naval;
   } cases[] = {
-      {"sENG", nUK, utCarrier, true},           // no units at all
-      {"sENG", nUSA, utBattleship, true},       // an ally's
-      {"sENG", nNaziGermany, utFighter, false}, // an enemy fighter
+      {"sENG", nUK, utCarrier, true},            // no units at all
+      {"sENG", nUSA, utBattleship, true},        // an ally's
+      {"sENG", nNaziGermany, utFighter, false},  // an enemy fighter
       {"sENG", nNaziGermany, utSubmarine, false},
-      {"sENG", nCanada, utTransport, false},    // a neutral ship
-      {"sENG", nNaziGermany, utInfantry, true}, // land units do not count
-      {"ONT", nUK, utInfantry, false},          // an inland zone
+      {"sENG", nCanada, utTransport, false},     // a neutral ship
+      {"sENG", nNaziGermany, utInfantry, true},  // land units do not count
+      {"ONT", nUK, utInfantry, false},           // an inland zone
   };
   for (const auto& c : cases) {
     England(100.0);

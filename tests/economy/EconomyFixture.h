@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "model/Random.h"
 #include "support/BoardFixture.h"
 

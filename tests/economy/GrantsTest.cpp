@@ -27,7 +27,7 @@ TEST_F(GrantsTest, TypedAmountsAboveTheTreasuryGrantNothingAndWordsGrantOne) {
     const char* Typed;
     bool Granted;
     int Amount;
-  } cases[] = {{"6", false, 0}, {"5", true, 5}, {"word", true, 1}, {"", true, 1},
+  } cases[] = {{"6", false, 0}, {"5", true, 5},   {"word", true, 1}, {"", true, 1},
                {"0", false, 0}, {"-2", false, 0}, {"2", true, 2}};
   for (const auto& c : cases) {
     Turn(nUK);

@@ -145,10 +145,8 @@ TEST_F(ProductionTest, BlockadeDrawsOncePerEnemyNationWithSubmarines) {
 
 TEST_F(ProductionTest, BlockadeNeedsADrawAboveFiftyAndStopsAtTheZoneValue) {
   // Germany's draw first, then Italy's, which misses.
-  const uint64_t fifty =
-      SeedWhere([](TRandom& r) { return r.Random(100) == 50 && r.Random(100) <= 50; });
-  const uint64_t fiftyOne =
-      SeedWhere([](TRandom& r) { return r.Random(100) == 51 && r.Random(100) <= 50; });
+  const uint64_t fifty = SeedWhere([](TRandom& r) { return r.Random(100) == 50 && r.Random(100) <= 50; });
+  const uint64_t fiftyOne = SeedWhere([](TRandom& r) { return r.Random(100) == 51 && r.Random(100) <= 50; });
   const struct {
     uint64_t Seed;
     int Value, Blockaded;
@@ -231,14 +229,14 @@ TEST_F(CommitmentTest, GrowsWithTheAxisExpansion) {
     TNation Nation;
     int Germany, Japan, Italy, Held, Before, Lowest, Highest;
   } cases[] = {
-      {nUSA, 20, 0, 10, 45, 40, 65, 69},    // 75 - 10 + 0..4
-      {nUSSR, 20, 0, 10, 45, 60, 60, 64},   // 75 - 15 + 0..4
-      {nUSA, 20, 0, 10, 39, 60, 60, 60},    // 55..59 never lowers 60
-      {nUSA, 2, 0, 1, 200, 40, 100, 100},   // capped at 100
-      {nUSA, 20, 0, 10, 30, 40, 40, 40},    // held not above base
-      {nUSSR, -5, 0, 3, 40, 60, 60, 60},    // base below 0: no growth
-      {nUSA, 0, 0, 0, 40, 40, 40, 40},      // base 0: no growth
-      {nUSA, -1, 20, 0, 38, 40, 90, 94},    // signed: base 19, 100 - 10 + 0..4
+      {nUSA, 20, 0, 10, 45, 40, 65, 69},   // 75 - 10 + 0..4
+      {nUSSR, 20, 0, 10, 45, 60, 60, 64},  // 75 - 15 + 0..4
+      {nUSA, 20, 0, 10, 39, 60, 60, 60},   // 55..59 never lowers 60
+      {nUSA, 2, 0, 1, 200, 40, 100, 100},  // capped at 100
+      {nUSA, 20, 0, 10, 30, 40, 40, 40},   // held not above base
+      {nUSSR, -5, 0, 3, 40, 60, 60, 60},   // base below 0: no growth
+      {nUSA, 0, 0, 0, 40, 40, 40, 40},     // base 0: no growth
+      {nUSA, -1, 20, 0, 38, 40, 90, 94},   // signed: base 19, 100 - 10 + 0..4
   };
   for (const auto& c : cases) {
     Clear();
@@ -328,9 +326,7 @@ TEST_F(ProductionTest, AccountingOutsideAGameTurnRecordsNothing) {
 }
 
 TEST_F(ProductionTest, VichyGovernmentSharesFrancesNet) {
-  const struct {
-    int Value, FranceGives, GermanyGets;
-  } cases[] = {{7, 3, 4}, {8, 4, 4}, {1, 0, 1}};
+  const struct { int Value, FranceGives, GermanyGets; } cases[] = {{7, 3, 4}, {8, 4, 4}, {1, 0, 1}};
   for (const auto& c : cases) {
     Clear();
     Game.State.AddEvent(evVichyGovernment);
@@ -386,9 +382,7 @@ TEST_F(ProductionTest, CommitmentPanelForTheUsaAndTheUssrOnly) {
     TNation Nation;
     bool Visible;
     const char *Label, *Value;
-  } cases[] = {{nUSA, true, "US Commitment:", "40%"},
-               {nUSSR, true, "Soviet Commitment:", "75%"},
-               {nUK, false, "", ""}};
+  } cases[] = {{nUSA, true, "US Commitment:", "40%"}, {nUSSR, true, "Soviet Commitment:", "75%"}, {nUK, false, "", ""}};
   for (const auto& c : cases) {
     Game.State.CurrentNation = c.Nation;
     const TCommitmentPanel panel = CommitmentPanel(Game);

@@ -11,8 +11,7 @@ TEST(Treasury, SixteenBitFieldsClampInsteadOfWrapping) {
   const struct {
     double Resources;
     int16_t Stored;
-  } cases[] = {{123.9, 123}, {32767.5, 32767}, {32768.0, 32767}, {100000.0, 32767},
-               {-3.7, -3},   {-40000.0, -32768}};
+  } cases[] = {{123.9, 123}, {32767.5, 32767}, {32768.0, 32767}, {100000.0, 32767}, {-3.7, -3}, {-40000.0, -32768}};
   for (const auto& c : cases) EXPECT_EQ(TreasuryInt16(c.Resources), c.Stored) << c.Resources;
   EXPECT_EQ(ClampInt16(40000), 32767);
   EXPECT_EQ(ClampInt16(-1), -1);
@@ -26,7 +25,7 @@ TEST_F(TreasuryDisplay, GaugeShowsWhatIsLeftOfTheTurnsStart) {
     int Start;
     int64_t Value;
     int Percent;
-  } cases[] = {{50.6, 100, 50, 50}, {12.0, 0, 12, 0},     {0.0, 40, 0, 0},
+  } cases[] = {{50.6, 100, 50, 50},          {12.0, 0, 12, 0},  {0.0, 40, 0, 0},
                {40000.0, 32767, 40000, 100}, {-5.0, 10, -5, 0}, {1.0, 8, 1, 12}};
   for (const auto& c : cases) {
     Game.Current().Resources = c.Resources;

@@ -13,9 +13,8 @@ struct TCalendarCase {
 
 TEST(Calendar, SeasonAndYearOfGameTurns) {
   // The year changes with the Winter game turn, not with Spring.
-  const TCalendarCase cases[] = {{1, "Spring", 1940}, {2, "Summer", 1940}, {3, "Fall", 1940},
-                                 {4, "Winter", 1941}, {5, "Spring", 1941}, {8, "Winter", 1942},
-                                 {9, "Spring", 1942}, {16, "Winter", 1944}};
+  const TCalendarCase cases[] = {{1, "Spring", 1940}, {2, "Summer", 1940}, {3, "Fall", 1940},   {4, "Winter", 1941},
+                                 {5, "Spring", 1941}, {8, "Winter", 1942}, {9, "Spring", 1942}, {16, "Winter", 1944}};
   for (const auto& c : cases) {
     EXPECT_EQ(SeasonName(c.Turn), c.Season) << "turn " << c.Turn;
     EXPECT_EQ(EventYear(c.Turn), c.Year) << "turn " << c.Turn;

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "drivers/HeadlessView.h"
 #include "economy/Grants.h"
 #include "flow/CommandChecks.h"
 #include "flow/CommandState.h"
-#include "drivers/HeadlessView.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {
@@ -29,8 +29,8 @@ std::string Snapshot(const TGame& game) {
     for (const auto& row : z.UnitCounts)
       for (int16_t c : row) out << c << ',';
     for (int t = 0; t < UnitTypeCount; ++t)
-      out << z.ActiveUnits[t] << '/' << z.ReserveUnits[t] << '/' << z.ActiveMovesUsed[t] << '/'
-          << z.ReserveMovesUsed[t] << ',';
+      out << z.ActiveUnits[t] << '/' << z.ReserveUnits[t] << '/' << z.ActiveMovesUsed[t] << '/' << z.ReserveMovesUsed[t]
+          << ',';
     out << z.BombedThisTurn << z.BombardedThisTurn;
     if (const TVexorTile* land = z.AsLand())
       out << int{land->Factories} << '.' << int{land->FactoriesUsed} << '.' << int{land->AAGuns} << '.'
@@ -115,7 +115,8 @@ const TPosition Positions[] = {
        t.Put("EUSA", nUSA, utArmor, 1, true);
        t.Select("EUSA");
      }},
-    {"an ally's zone", [](TCommandGame& t) {
+    {"an ally's zone",
+     [](TCommandGame& t) {
        t.Turn(nUSA, 100);
        t.Put("ENG", nUK, utInfantry, 2);
        t.Select("ENG");

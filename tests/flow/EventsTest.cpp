@@ -38,21 +38,16 @@ struct TConditionCase {
 
 TEST_F(EventsTest, RandomEventsHappenOnlyUnderTheirConditions) {
   const TConditionCase cases[] = {
-      {"opening world in Summer 1941", [](TGame&) {},
+      {"opening world in Summer 1941",
+       [](TGame&) {},
        {0, 3, 4, 5, 12, 15, 17, 18, 19, 20, 21, 24},
        {6, 7, 8, 10, 11, 14, 16, 22, 23, 25, 26}},
       {"Winter 1943", [](TGame& g) { g.State.Turn = 12; }, {14, 25, 26}, {16}},
       {"Spring 1944", [](TGame& g) { g.State.Turn = 17; }, {16}, {25}},
       {"England bombed", [](TGame& g) { g.State.EnglandBombing = 3; }, {10}, {}},
       {"Soviets attacked", [](TGame& g) { g.State.SovietsAttacked = true; }, {11}, {}},
-      {"France held by Italy",
-       [](TGame& g) { Land(g, "FRA").Nation = nItaly; },
-       {6, 23},
-       {7, 22, 1}},
-      {"France French again after its fall",
-       [](TGame& g) { g.State.AddEvent(evFallOfFrance); },
-       {22},
-       {6, 23}},
+      {"France held by Italy", [](TGame& g) { Land(g, "FRA").Nation = nItaly; }, {6, 23}, {7, 22, 1}},
+      {"France French again after its fall", [](TGame& g) { g.State.AddEvent(evFallOfFrance); }, {22}, {6, 23}},
       {"France German, its fall already told",
        [](TGame& g) {
          g.State.AddEvent(evFallOfFrance);
@@ -60,10 +55,7 @@ TEST_F(EventsTest, RandomEventsHappenOnlyUnderTheirConditions) {
        },
        {6, 7, 23},
        {1, 22}},
-      {"Soviet revolution happened",
-       [](TGame& g) { g.State.AddEvent(evSovietRevolution); },
-       {},
-       {12, 24}},
+      {"Soviet revolution happened", [](TGame& g) { g.State.AddEvent(evSovietRevolution); }, {}, {12, 24}},
       {"Japan small in 1942",
        [](TGame& g) {
          g.State.Turn = 8;
@@ -75,8 +67,7 @@ TEST_F(EventsTest, RandomEventsHappenOnlyUnderTheirConditions) {
        {}},
       {"zones no longer neutral",
        [](TGame& g) {
-         for (const char* code : {"GREE", "ICE", "IRAN", "SPA", "SCA", "BALK"})
-           Land(g, code).Nation = nUK;
+         for (const char* code : {"GREE", "ICE", "IRAN", "SPA", "SCA", "BALK"}) Land(g, code).Nation = nUK;
        },
        {},
        {3, 4, 5, 6, 7, 18}},
@@ -318,8 +309,7 @@ TEST_F(EventsTest, PicturesAndDetailTexts) {
   Game.State.Turn = 1;
   DrawEvent(Game);
   ASSERT_EQ(EventDetailLines(Game).size(), 1u);
-  EXPECT_EQ(EventDetailLines(Game)[0],
-            "German troops parade through Warsaw, Poland, September of 1939.");
+  EXPECT_EQ(EventDetailLines(Game)[0], "German troops parade through Warsaw, Poland, September of 1939.");
 }
 
 }  // namespace

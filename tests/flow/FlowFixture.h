@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "model/VexorTile.h"
 
 namespace vexor::test {
@@ -24,9 +24,7 @@ class TRecordingView : public THeadlessView {
   std::string OpenPath;  // the open dialog's answer; "" cancels it
   bool NewGameOptionsOk = false;
 
-  void ShowNewTurnEvents(TGame& game) override {
-    Dialogs.push_back("events " + std::to_string(game.State.Turn));
-  }
+  void ShowNewTurnEvents(TGame& game) override { Dialogs.push_back("events " + std::to_string(game.State.Turn)); }
   void ShowProduction(TGame& game) override {
     Dialogs.push_back("production " + std::to_string(game.State.CurrentNation));
   }
@@ -65,9 +63,8 @@ class TScratchFolder {
  public:
   TScratchFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Path = std::filesystem::temp_directory_path() /
-           ("vexor-flow-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-            std::to_string(::getpid()));
+    Path = std::filesystem::temp_directory_path() / ("vexor-flow-" + std::string(info->test_suite_name()) + "-" +
+                                                     info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(Path);
     std::filesystem::create_directories(Path);
   }

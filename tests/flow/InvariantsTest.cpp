@@ -44,11 +44,16 @@ TEST_F(Invariants, EachFaultIsNamed) {
   const TCase cases[] = {
       {"stacks short of the count", [this] { Ger().ReserveUnits[utInfantry] = 1; },
        "zone GER, INF: active 3 + reserve 1 != count 5"},
-      {"stacks of another nation's count", [this] { Game.State.CurrentNation = nFrance; Game.State.TurnStep = 2; },
+      {"stacks of another nation's count",
+       [this] {
+         Game.State.CurrentNation = nFrance;
+         Game.State.TurnStep = 2;
+       },
        "zone GER, INF: active 3 + reserve 2 != count 0"},
       {"a negative count", [this] { Game.World.Find("FRA")->UnitCounts[nFrance][utArmor] = -1; },
        "zone FRA, ARM: negative count -1 in row 2"},
-      {"a negative stack", [this] {
+      {"a negative stack",
+       [this] {
          Ger().ActiveUnits[utInfantry] = 6;
          Ger().ReserveUnits[utInfantry] = -1;
        },

@@ -89,7 +89,8 @@ TEST(NetworkContinuity, AFileContinuesTheSameGameAtTheSameOrALaterPositionOnly) 
        },
        TContinuity::Different},
       {"other people", [](TGameState& gs) { gs.Nations[nUK].Computer = false; }, TContinuity::Different},
-      {"another randomness", [](TGameState& gs) { gs.Nations[nItaly].Randomness = TReal48(7.0); }, TContinuity::Different},
+      {"another randomness", [](TGameState& gs) { gs.Nations[nItaly].Randomness = TReal48(7.0); },
+       TContinuity::Different},
       {"another production factor", [](TGameState& gs) { gs.Nations[nUSA].ProductionFactor = TReal48(2.0); },
        TContinuity::Different},
   };

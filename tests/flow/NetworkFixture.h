@@ -10,19 +10,19 @@
 
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
+#include "flow/Network.h"
 #include "flow/NewGame.h"
 #include "model/Messages.h"
-#include "flow/Network.h"
 
 namespace vexor::test {
 
 class TNetworkView : public TRecordingView {
  public:
-  std::vector<TNation> Selection;           // what the setup dialog's OK is pressed with
-  std::function<void(TNation)> OnWait;      // the waiting screen's start
-  std::function<void()> OnFailureMessage;   // called while "Load data failed!" is shown
+  std::vector<TNation> Selection;          // what the setup dialog's OK is pressed with
+  std::function<void(TNation)> OnWait;     // the waiting screen's start
+  std::function<void()> OnFailureMessage;  // called while "Load data failed!" is shown
 
-  std::function<void()> OnSetup;            // while the setup dialog is open
+  std::function<void()> OnSetup;  // while the setup dialog is open
   void ShowNetworkSetup(TGame& game) override {
     Dialogs.push_back("network setup");
     if (OnSetup) OnSetup();
@@ -32,7 +32,7 @@ class TNetworkView : public TRecordingView {
     Dialogs.push_back("wait " + std::to_string(toMove));
     if (OnWait) OnWait(toMove);
   }
-  bool EndAfterVictory = false;             // answers no to going on after a victory
+  bool EndAfterVictory = false;  // answers no to going on after a victory
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override {
     if (text == "Load data failed!" && OnFailureMessage) OnFailureMessage();

@@ -9,13 +9,13 @@
 
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
-#include "flow/SystemFunctions.h"
-#include "model/Messages.h"
-#include "persistence/FileIO.h"
 #include "flow/Network.h"
 #include "flow/NetworkFixture.h"
 #include "flow/NetworkGameEnd.h"
 #include "flow/NetworkWait.h"
+#include "flow/SystemFunctions.h"
+#include "model/Messages.h"
+#include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {

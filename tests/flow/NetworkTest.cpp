@@ -9,11 +9,11 @@
 
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
+#include "flow/Network.h"
+#include "flow/NetworkFixture.h"
 #include "flow/SystemFunctions.h"
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
-#include "flow/Network.h"
-#include "flow/NetworkFixture.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -113,7 +113,11 @@ TEST_F(NetworkSetupTest, OkRefusesNoneAndAllWithTheirMessagesYetComputesTheNatio
   };
   const std::vector<TNation> all = {nUSA, nUK, nFrance, nUSSR, nNaziGermany, nJapanOld, nItaly};
   const TCase cases[] = {
-      {{nNaziGermany, nUSA}, {nNaziGermany}, true, std::nullopt, {nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK}},
+      {{nNaziGermany, nUSA},
+       {nNaziGermany},
+       true,
+       std::nullopt,
+       {nNaziGermany, nFrance, nItaly, nUSSR, nJapanOld, nUK}},
       {{nNaziGermany, nUSA}, {nUSA}, true, std::nullopt, {nUSA}},
       {{nNaziGermany, nUSA}, {}, false, TMsg::SelectANation, {}},
       {{nNaziGermany, nUSA}, {nUSA, nNaziGermany}, false, TMsg::NotAllNations, all},
@@ -288,8 +292,7 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
   EXPECT_FALSE(Game.SystemOpenGame());
   View.Answers = {"yes"};  // "Are you sure you want to exit?"
   EXPECT_FALSE(Game.SystemExit());
-  EXPECT_EQ(View.MessageTexts(),
-            (std::vector<std::string>{leave, leave, leave, Message(TMsg::SureToExit), leave}));
+  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{leave, leave, leave, Message(TMsg::SureToExit), leave}));
   for (const auto& m : View.Messages) {
     if (m.Text == leave) {
       EXPECT_EQ(m.Kind, TMsgKind::Information);

@@ -3,10 +3,10 @@
 // land, a finished game, and the chain of local nations played at once.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +16,11 @@
 
 #include "flow/FlowFixture.h"
 #include "flow/Game.h"
-#include "model/Messages.h"
-#include "persistence/FileIO.h"
 #include "flow/Network.h"
 #include "flow/NetworkFixture.h"
 #include "flow/NetworkWait.h"
+#include "model/Messages.h"
+#include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -157,7 +157,8 @@ TEST_F(NetworkWaitTest, AFileCaughtWhileBeingWrittenIsRetriedQuietly) {
       {"empty", [](const auto&, const auto&) { return std::vector<uint8_t>{}; }},
       {"first byte only", [](const auto& c, const auto&) { return std::vector<uint8_t>(c.begin(), c.begin() + 1); }},
       {"half", [](const auto& c, const auto&) { return std::vector<uint8_t>(c.begin(), c.begin() + c.size() / 2); }},
-      {"all but the last byte", [](const auto& c, const auto&) { return std::vector<uint8_t>(c.begin(), c.end() - 1); }},
+      {"all but the last byte",
+       [](const auto& c, const auto&) { return std::vector<uint8_t>(c.begin(), c.end() - 1); }},
       {"new first byte over the old file",
        [](const auto& c, const auto& o) {
          std::vector<uint8_t> b = o;
@@ -370,7 +371,8 @@ TEST_F(NetworkWaitTest, AConflictCopyIsToldOnceAndSyncTemporaryFilesAreIgnored) 
   const std::string second = Scratch.File("shared.sync-conflict-20261225-211500-HIJKLMN.VXG");
   WriteInPlace(second, Read(Path));
   for (int i = 0; i < 15; ++i) EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
-  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{ConflictCopyText(first, Path), ConflictCopyText(second, Path)}));
+  EXPECT_EQ(View.MessageTexts(),
+            (std::vector<std::string>{ConflictCopyText(first, Path), ConflictCopyText(second, Path)}));
   // The game in the shared file is the one that goes on.
   const std::vector<uint8_t> next = FileWith(nUSA);
   ASSERT_TRUE(WriteFileAtomically(Path, next));

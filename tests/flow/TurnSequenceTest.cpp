@@ -65,8 +65,7 @@ TEST_F(TurnSequenceTest, NationsMoveInTheOrderOfPlay) {
     Game.RunPendingTurnStart();
     order.push_back(Game.State.CurrentNation);
   }
-  EXPECT_EQ(order, (std::vector<TNation>{nFrance, nItaly, nUSSR, nJapanOld, nUK, nUSA,
-                                         nNaziGermany}));
+  EXPECT_EQ(order, (std::vector<TNation>{nFrance, nItaly, nUSSR, nJapanOld, nUK, nUSA, nNaziGermany}));
   EXPECT_EQ(View.PendingNotices, 7);
 }
 
@@ -202,11 +201,11 @@ TEST_F(TurnSequenceTest, AMissingSetupFileFallsBackToTheWorldData) {
 
 struct TStrandedCase {
   const char* Name;
-  bool Sea;              // the zone is the sea zone, else the land zone France
-  TNation Holder;        // land only
-  int AirStrips;         // land only
+  bool Sea;                         // the zone is the sea zone, else the land zone France
+  TNation Holder;                   // land only
+  int AirStrips;                    // land only
   int Fighters, Bombers, Carriers;  // of the current nation, the USA
-  int AlliedFighters;    // the UK's
+  int AlliedFighters;               // the UK's
   bool Marked;
   int FightersLeft, BombersLeft;
 };

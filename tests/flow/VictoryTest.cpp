@@ -24,9 +24,8 @@ TEST(VictoryStatus, ThresholdsOnTheAxisTotal) {
   const struct {
     int Germany, Japan, Italy;
     int Status;
-  } cases[] = {{20, 10, 10, sideAllies}, {20, 11, 10, VictoryUndecided},
-               {60, 40, 19, VictoryUndecided}, {60, 40, 20, sideAxis}, {0, 0, 0, sideAllies},
-               {200, 0, 0, sideAxis}};
+  } cases[] = {{20, 10, 10, sideAllies}, {20, 11, 10, VictoryUndecided}, {60, 40, 19, VictoryUndecided},
+               {60, 40, 20, sideAxis},   {0, 0, 0, sideAllies},          {200, 0, 0, sideAxis}};
   for (const auto& c : cases) {
     TGameState gs;
     gs.ValueHistory.push_back(AxisHolding(99, 99, 99));  // only the last record counts
@@ -125,8 +124,7 @@ TEST_F(HandleVictoryTest, ContinuingPlaysTheTurnOnceAndNeverTestsAgain) {
   EXPECT_TRUE(Game.State.VictoryCheckOff);
   EXPECT_FALSE(Game.State.FreeForAll);
   EXPECT_EQ(Game.HighScores.CloseButton, TGalleryClose::Plain);
-  EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 2", "production 4"}))
-      << "production and its dialog once";
+  EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 2", "production 4"})) << "production and its dialog once";
   EXPECT_EQ(Game.State.ProductionHistory.size(), 2u);
 
   View.Messages.clear();

@@ -45,9 +45,8 @@ TEST_F(AntiAircraft, ForeignLandZonesFireAlliedAndSeaZonesDoNot) {
     bool Fires;
   };
   const TCase cases[] = {
-      {"enemy", nNaziGermany, false, true}, {"neutral", nCanada, false, true},
-      {"ally", nUK, false, false},          {"own", nUSA, false, false},
-      {"ally in free-for-all", nUK, true, true},
+      {"enemy", nNaziGermany, false, true}, {"neutral", nCanada, false, true},         {"ally", nUK, false, false},
+      {"own", nUSA, false, false},          {"ally in free-for-all", nUK, true, true},
   };
   LandT.AAGuns = 99;  // every aircraft within reach is brought down
   for (const auto& c : cases) {
@@ -99,8 +98,7 @@ TEST_F(AntiAircraft, APersonIsToldWhatWasShotDown) {
     EXPECT_EQ(View.Messages[0].Text, c.Text);
     EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
     EXPECT_EQ(View.Messages[0].Buttons, TMsgButtons::Ok);
-    EXPECT_EQ(View.Sounds, c.Sound ? std::vector<std::string>{"AAFIRE.WAV"} : std::vector<std::string>{})
-        << c.Text;
+    EXPECT_EQ(View.Sounds, c.Sound ? std::vector<std::string>{"AAFIRE.WAV"} : std::vector<std::string>{}) << c.Text;
   }
   View.Messages.clear();
   Fly(0, 0);  // nothing in the air, nothing to tell

@@ -71,10 +71,9 @@ TEST_F(AtomicBomb, OnePerTurnAndOnlyWithTheBombOverABombableZone) {
     const char* What;
     bool HasBomb, Dropped, BombedAlready, Bombers;
   };
-  for (const TCase c : {TCase{"no bomb", false, false, false, true},
-                        TCase{"dropped already", true, true, false, true},
-                        TCase{"zone bombed", true, false, true, true},
-                        TCase{"no bombers", true, false, false, false}}) {
+  for (const TCase c :
+       {TCase{"no bomb", false, false, false, true}, TCase{"dropped already", true, true, false, true},
+        TCase{"zone bombed", true, false, true, true}, TCase{"no bombers", true, false, false, false}}) {
     StartTurn(nUSA);
     View.Sounds.clear();
     View.Messages.clear();

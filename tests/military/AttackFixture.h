@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {
@@ -68,8 +68,7 @@ class TAttackFixture : public TBoardFixture<TAttackView> {
   void ExpectStacksAddUp(const TVexorTileBase& zone) {
     const TNation current = Game.State.CurrentNation;
     for (int t = 0; t < UnitTypeCount; ++t)
-      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[current][t])
-          << zone.Code << " type " << t;
+      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[current][t]) << zone.Code << " type " << t;
   }
 };
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "military/Battle.h"
 
 namespace vexor::test {
@@ -124,8 +124,7 @@ class TBattleFixture : public ::testing::Test {
   void ExpectConsistent(const TVexorTileBase& zone) {
     const TNation current = Game.State.CurrentNation;
     for (int t = 0; t < UnitTypeCount; ++t) {
-      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[current][t])
-          << zone.Code << " type " << t;
+      EXPECT_EQ(zone.ActiveUnits[t] + zone.ReserveUnits[t], zone.UnitCounts[current][t]) << zone.Code << " type " << t;
       for (int n = 0; n < NationRowCount; ++n) EXPECT_GE(zone.UnitCounts[n][t], 0) << zone.Code;
       EXPECT_GE(zone.ActiveUnits[t], 0) << zone.Code;
     }

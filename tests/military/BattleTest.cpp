@@ -13,7 +13,6 @@ using test::TBattleFixture;
 
 class Battle : public TBattleFixture {};
 
-
 // --- strengths -----------------------------------------------------------------------
 
 struct TStrengthCase {
@@ -134,9 +133,9 @@ TEST_F(Battle, EachClassHitsOnlyTheClassesItMay) {
     bool AttackerHits, DefenderHits;
   };
   const TCase cases[] = {
-      {utInfantry, utInfantry, true, true},   {utInfantry, utFighter, true, true},
+      {utInfantry, utInfantry, true, true},    {utInfantry, utFighter, true, true},
       {utInfantry, utDestroyer, false, false}, {utFighter, utInfantry, true, true},
-      {utFighter, utFighter, true, true},     {utFighter, utDestroyer, true, true},
+      {utFighter, utFighter, true, true},      {utFighter, utDestroyer, true, true},
       {utDestroyer, utInfantry, false, false}, {utDestroyer, utFighter, true, true},
       {utDestroyer, utDestroyer, true, true},
   };

@@ -64,11 +64,10 @@ TEST_F(ShoreBombardment, EveryEnemyUnitFacesOneDrawPerBattleship) {
     TRandom replay = Game.Rng;
     const std::array<int, 2> kills = ReplayBombard(replay, Game.State, ger.UnitCounts, 2);
     Bombard(Game, ger, 2);
-    EXPECT_EQ(ger.UnitCounts[nNaziGermany][utInfantry] + ger.UnitCounts[nItaly][utInfantry],
-              13 - kills[0]);
+    EXPECT_EQ(ger.UnitCounts[nNaziGermany][utInfantry] + ger.UnitCounts[nItaly][utInfantry], 13 - kills[0]);
     EXPECT_EQ(ger.UnitCounts[nNaziGermany][utArmor], 6 - kills[1]);
-    EXPECT_EQ(ger.UnitCounts[nUK][utInfantry], 4);      // allies are spared
-    EXPECT_EQ(ger.UnitCounts[nCanada][utInfantry], 5);  // neutrals are never hit
+    EXPECT_EQ(ger.UnitCounts[nUK][utInfantry], 4);          // allies are spared
+    EXPECT_EQ(ger.UnitCounts[nCanada][utInfantry], 5);      // neutrals are never hit
     EXPECT_EQ(replay.Random(1000), Game.Rng.Random(1000));  // exactly those draws were made
   }
 }

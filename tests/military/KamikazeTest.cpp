@@ -68,9 +68,8 @@ TEST_F(KamikazeAttack, FourFightersAgainstOneTransportStopOnceItIsSunk) {
 }
 
 TEST_F(KamikazeAttack, DivesPreferBattleshipsAndCarriersAndSpareAllies) {
-  const std::vector<TShip> targets = {{nUSA, utTransport},   {nUSA, utDestroyer},
-                                      {nUSA, utBattleship},  {nUK, utCarrier},
-                                      {nUK, utCarrier},      {nUK, utSubmarine}};
+  const std::vector<TShip> targets = {{nUSA, utTransport}, {nUSA, utDestroyer}, {nUSA, utBattleship},
+                                      {nUK, utCarrier},    {nUK, utCarrier},    {nUK, utSubmarine}};
   for (uint64_t seed = 1; seed <= 60; ++seed) {
     Game.Rng.Seed(seed);
     StartTurn(nJapanOld, true);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {

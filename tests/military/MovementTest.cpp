@@ -2,10 +2,10 @@
 // assault and the commitment of a defender.
 #include <gtest/gtest.h>
 
+#include "military/MoveFixture.h"
 #include "military/Movement.h"
 #include "model/Messages.h"
 #include "model/TileQueries.h"
-#include "military/MoveFixture.h"
 
 namespace vexor::test {
 namespace {
@@ -21,8 +21,8 @@ TEST_F(Movement, NoStackGrowsPastTheCountLimit) {
     int There, Moving;
     bool Allowed;
   };
-  const TCase cases[] = {{MaxUnitCount - 5, 5, true}, {MaxUnitCount - 4, 5, false}, {MaxUnitCount, 1, false},
-                         {0, MaxUnitCount, true}};
+  const TCase cases[] = {
+      {MaxUnitCount - 5, 5, true}, {MaxUnitCount - 4, 5, false}, {MaxUnitCount, 1, false}, {0, MaxUnitCount, true}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.There);
     StartTurn(nUSA);
@@ -68,8 +68,7 @@ TEST_F(Movement, TroopsPutToSeaOnlyWhereTransportsHaveRoom) {
     Put("sENG", nUSA, utInfantry, c.InfantryAboard);
     Put("sENG", nUSA, utArmor, c.ArmorAboard);
     EXPECT_EQ(MoveAllowed(Game, Z("ENG"), Z("sENG")), c.Allowed)
-        << c.Transports << " transports, " << c.InfantryAboard << " infantry, "
-        << c.ArmorAboard << " armor aboard";
+        << c.Transports << " transports, " << c.InfantryAboard << " infantry, " << c.ArmorAboard << " armor aboard";
   }
 }
 
@@ -84,8 +83,7 @@ TEST_F(Movement, TransportsMayNotSailAwayFromTroopsLeftAboard) {
     bool Allowed;
   };
   const TCase cases[] = {
-      {1, 2, 0, true}, {1, 3, 0, false}, {1, 0, 1, true}, {1, 1, 1, false}, {2, 1, 1, true},
-      {0, 1, 0, false},
+      {1, 2, 0, true}, {1, 3, 0, false}, {1, 0, 1, true}, {1, 1, 1, false}, {2, 1, 1, true}, {0, 1, 0, false},
   };
   for (const auto& c : cases) {
     StartTurn(nUSA);
@@ -94,8 +92,8 @@ TEST_F(Movement, TransportsMayNotSailAwayFromTroopsLeftAboard) {
     Put("sENG", nUSA, utInfantry, c.ReserveInfantry, true);
     Put("sENG", nUSA, utArmor, c.ReserveArmor, true);
     EXPECT_EQ(MoveAllowed(Game, Z("sENG"), Z("sC")), c.Allowed)
-        << c.ReserveTransports << " transports stay with " << c.ReserveInfantry
-        << " infantry and " << c.ReserveArmor << " armor";
+        << c.ReserveTransports << " transports stay with " << c.ReserveInfantry << " infantry and " << c.ReserveArmor
+        << " armor";
   }
 }
 
@@ -272,8 +270,8 @@ TEST_F(Movement, ComputerUnitsArriveInReserve) {
   Game.State.Nations[nUSA].Computer = true;
   Put("EUSA", nUSA, utArmor, 2);
   Z("EUSA").ActiveMovesUsed[utArmor] = 1;
-  Put("WUSA", nUSA, utArmor, 1);          // active, untouched
-  Put("WUSA", nUSA, utArmor, 1, true);    // reserve with no moves used
+  Put("WUSA", nUSA, utArmor, 1);        // active, untouched
+  Put("WUSA", nUSA, utArmor, 1, true);  // reserve with no moves used
   Put("EUSA", nUSA, utFighter, 1);
   MoveStack(Game, Z("EUSA"), Z("WUSA"));
   EXPECT_EQ(Z("WUSA").ActiveUnits[utArmor], 1);
@@ -310,13 +308,11 @@ struct TCaptureCase {
 
 TEST_F(Movement, LiberationAndCapture) {
   const TCaptureCase cases[] = {
-      {"US troops free a French zone held by Germany", false, nUSA, nNaziGermany, nFrance,
-       nFrance, true},
+      {"US troops free a French zone held by Germany", false, nUSA, nNaziGermany, nFrance, nFrance, true},
       {"US troops take a German zone", false, nUSA, nNaziGermany, nNaziGermany, nUSA, true},
       {"US troops take back their own zone", false, nUSA, nJapanOld, nUSA, nUSA, true},
       {"a British zone stays British", false, nUSA, nUK, nUK, nUK, false},
-      {"Germany takes a neutral zone", false, nNaziGermany, nCanada, nCanada, nNaziGermany,
-       true},
+      {"Germany takes a neutral zone", false, nNaziGermany, nCanada, nCanada, nNaziGermany, true},
       {"every nation for itself", true, nUSA, nNaziGermany, nFrance, nUSA, true},
   };
   for (const auto& c : cases) {
@@ -363,8 +359,8 @@ TEST_F(Movement, TurnFlagsTravelWithTheirUnits) {
       {true, false, false, false, false, false, false},  // nothing that used it is left
       {true, false, true, false, false, true, false},    // those that stay keep it
       {true, true, true, false, false, true, true},
-      {false, true, false, true, true, false, true},     // the target's own keep theirs
-      {false, true, false, true, false, false, false},   // a flag without its units is gone
+      {false, true, false, true, true, false, true},    // the target's own keep theirs
+      {false, true, false, true, false, false, false},  // a flag without its units is gone
   };
   for (const auto& c : cases) {
     for (const TUnitType type : {utBomber, utBattleship}) {

@@ -115,8 +115,7 @@ TEST_F(ReserveCommands, SwapExchangesStacksAndTwiceRestoresThem) {
 
 TEST_F(ReserveCommands, WithoutASelectedZoneOnlyTheCommandBarIsRefreshed) {
   const std::function<void(TGame&)> commands[] = {
-      [](TGame& g) { g.ActivateAll(); }, [](TGame& g) { g.ReserveClass(ucSea); },
-      [](TGame& g) { g.SwapReserves(); }};
+      [](TGame& g) { g.ActivateAll(); }, [](TGame& g) { g.ReserveClass(ucSea); }, [](TGame& g) { g.SwapReserves(); }};
   for (const auto& command : commands) {
     Game.State.MovePending = true;
     const int notices = View.CommandNotices;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "military/AttackFixture.h"
 #include "military/Movement.h"
 #include "military/Strikes.h"
 #include "model/TileQueries.h"
-#include "military/AttackFixture.h"
 
 namespace vexor::test {
 namespace {
@@ -84,8 +84,8 @@ TEST_F(StrategicBombing, RunFollowsItsDrawsAndReportsInstallationsInOrder) {
   EXPECT_EQ(ger.AAGuns, 47);
   EXPECT_EQ(ger.AirStrips, 0);
   EXPECT_EQ(ger.ActiveUnits[utBomber], 3);  // the bombers stay where they are
-  const std::string head = damage > 0 ? std::to_string(damage) + " Production Point Damage!"
-                                      : "No Production Damage was dealt.";
+  const std::string head =
+      damage > 0 ? std::to_string(damage) + " Production Point Damage!" : "No Production Damage was dealt.";
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, head + "  3 Factory Destroyed!  3 AA Gun Destroyed!  ");
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
@@ -181,8 +181,7 @@ std::string CaseName(const TDoublingCase& c) {
 }
 void PrintTo(const TDoublingCase& c, std::ostream* os) { *os << CaseName(c); }
 
-class StrategicBombingCommand : public StrategicBombing,
-                                public ::testing::WithParamInterface<TDoublingCase> {};
+class StrategicBombingCommand : public StrategicBombing, public ::testing::WithParamInterface<TDoublingCase> {};
 
 TEST_P(StrategicBombingCommand, DoublesForTheAlliesInEvent20AndCountsEngland) {
   const TDoublingCase& c = GetParam();
@@ -207,16 +206,17 @@ TEST_P(StrategicBombingCommand, DoublesForTheAlliesInEvent20AndCountsEngland) {
   EXPECT_GT(View.CommandNotices, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrategicBombingCommand,
-    ::testing::Values(TDoublingCase{nUSA, "GER", 20, false, true, false},
-                      TDoublingCase{nUSA, "GER", 19, false, false, false},
-                      TDoublingCase{nNaziGermany, "ENG", 20, false, false, true},
-                      TDoublingCase{nNaziGermany, "ENG", 0, false, false, true},
-                      // In Free-For-All the real alliance decides.
-                      TDoublingCase{nUK, "GER", 20, true, true, false},
-                      TDoublingCase{nItaly, "ENG", 20, true, false, true}),
-    [](const ::testing::TestParamInfo<TDoublingCase>& testInfo) { return CaseName(testInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Cases, StrategicBombingCommand,
+                         ::testing::Values(TDoublingCase{nUSA, "GER", 20, false, true, false},
+                                           TDoublingCase{nUSA, "GER", 19, false, false, false},
+                                           TDoublingCase{nNaziGermany, "ENG", 20, false, false, true},
+                                           TDoublingCase{nNaziGermany, "ENG", 0, false, false, true},
+                                           // In Free-For-All the real alliance decides.
+                                           TDoublingCase{nUK, "GER", 20, true, true, false},
+                                           TDoublingCase{nItaly, "ENG", 20, true, false, true}),
+                         [](const ::testing::TestParamInfo<TDoublingCase>& testInfo) {
+                           return CaseName(testInfo.param);
+                         });
 
 TEST_F(StrategicBombing, CommandDoesNothingWhereBombersCannotBomb) {
   const auto check = [&](const char* what) {

@@ -26,8 +26,7 @@ TEST_F(UnitList, RowsShowOwnActiveOverTotalOthersPlainSortedAsText) {
   Put("EUSA", nNaziGermany, utFighter, 1);
   Put("EUSA", nCanada, utArmor, 2);
   const auto rows = FillUnitList(Game.State, Z("EUSA"));
-  EXPECT_EQ(Items(rows),
-            (std::vector<std::string>{"0-0-3/5", "0-3-0/1", "1-0-4", "4-2-1", "7-1-2"}));
+  EXPECT_EQ(Items(rows), (std::vector<std::string>{"0-0-3/5", "0-3-0/1", "1-0-4", "4-2-1", "7-1-2"}));
   EXPECT_EQ(rows[0].CountText, "3/5");
   EXPECT_EQ(rows[0].Caption, "Infantry:");
   EXPECT_TRUE(rows[0].ShowFlag);
@@ -84,8 +83,7 @@ TEST_F(TroopDeployment, LabelsMovesAndSeaZonesFirst) {
   const std::string wusa = std::to_string(Game.World.IndexOf("WUSA"));
   EXPECT_EQ(Items(lists.Forces),
             (std::vector<std::string>{" Air/Sea;2;" + ea, " Air;4;" + ep, " Sea;3;" + yuk,
-                                      "Eastern United States;0;" + eusa,
-                                      "Western United States;2;" + wusa}));
+                                      "Eastern United States;0;" + eusa, "Western United States;2;" + wusa}));
   const TDeploymentRow* row = Find(lists.Forces, "EUSA");
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Label, "Eastern United States");
@@ -117,9 +115,14 @@ TEST_F(TroopDeployment, UnbasedAircraft) {
   Put("EGYP", nUSA, utInfantry, 1);  // no air units: never in the aircraft list
 
   const TDeployment lists = FillDeployment(Game.State, Game.World);
-  for (const auto& [code, unbased] : std::vector<std::pair<std::string, bool>>{
-           {"GER", true}, {"sEA", false}, {"sYUK", true}, {"sEP", true}, {"EUSA", false},
-           {"WUSA", true}, {"ENG", false}, {"EGYP", false}}) {
+  for (const auto& [code, unbased] : std::vector<std::pair<std::string, bool>>{{"GER", true},
+                                                                               {"sEA", false},
+                                                                               {"sYUK", true},
+                                                                               {"sEP", true},
+                                                                               {"EUSA", false},
+                                                                               {"WUSA", true},
+                                                                               {"ENG", false},
+                                                                               {"EGYP", false}}) {
     EXPECT_NE(Find(lists.Forces, code), nullptr) << code;
     EXPECT_EQ(Find(lists.Aircraft, code) != nullptr, unbased) << code;
   }

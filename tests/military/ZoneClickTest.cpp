@@ -2,9 +2,9 @@
 // going to a zone; the commands the selected zone allows.
 #include <gtest/gtest.h>
 
+#include "military/MoveFixture.h"
 #include "military/Movement.h"
 #include "model/Messages.h"
-#include "military/MoveFixture.h"
 
 namespace vexor::test {
 namespace {
@@ -93,10 +93,9 @@ TEST_F(ZoneClick, NeighbourListsAreOneWay) {
     bool Reachable;
   };
   const TCase cases[] = {
-      {"sENG", "GER", false}, {"GER", "sENG", true},   {"sNWT", "sAL", true},
-      {"sAL", "sNWT", false}, {"QUEB", "NWT", true},   {"NWT", "QUEB", false},
-      {"sNZ", "AUS", true},   {"AUS", "sNZ", false},  {"ENG", "sENG", true},
-      {"sENG", "ENG", true},
+      {"sENG", "GER", false}, {"GER", "sENG", true},  {"sNWT", "sAL", true}, {"sAL", "sNWT", false},
+      {"QUEB", "NWT", true},  {"NWT", "QUEB", false}, {"sNZ", "AUS", true},  {"AUS", "sNZ", false},
+      {"ENG", "sENG", true},  {"sENG", "ENG", true},
   };
   for (const auto& c : cases) {
     StartTurn(nUSA);
@@ -329,7 +328,7 @@ TEST_F(ZoneClickBattle, SovietsAttackedOnlyByGermanyOrItalyInSovietLand) {
     bool Attacked;
   };
   const TCase cases[] = {
-      {nNaziGermany, nUSSR, true}, {nItaly, nUSSR, true},  {nJapanOld, nUSSR, false},
+      {nNaziGermany, nUSSR, true}, {nItaly, nUSSR, true},    {nJapanOld, nUSSR, false},
       {nNaziGermany, nUK, false},  {nItaly, nCanada, false},
   };
   for (const auto& c : cases) {
@@ -430,8 +429,8 @@ TEST_F(ZoneClickCommands, NoZoneCommandsWithoutASelectedZone) {
   Game.State.SelectedZone = NoZone;
   Game.UpdateCommands();
   const TCommandState c = Game.Commands();
-  EXPECT_FALSE(c.Manage || c.AirStrike || c.Bomb || c.Kamikaze || c.ABomb || c.BuildUnit ||
-               c.BuildFactory || c.BuildAA || c.BuildAirfield);
+  EXPECT_FALSE(c.Manage || c.AirStrike || c.Bomb || c.Kamikaze || c.ABomb || c.BuildUnit || c.BuildFactory ||
+               c.BuildAA || c.BuildAirfield);
   EXPECT_TRUE(c.Grant);  // grants and research need no zone
   EXPECT_TRUE(c.Research);
   EXPECT_EQ(View.CommandNotices, 1);
@@ -441,12 +440,10 @@ TEST_F(ZoneClickCommands, BuildingGrantsAndResearchFollowTheTreasury) {
   Game.State.SelectedZone = I("EUSA");
   L("EUSA").FactoriesUsed = 0;
   TCommandState c = Game.Commands();
-  EXPECT_TRUE(c.BuildUnit && c.BuildFactory && c.BuildAA && c.BuildAirfield && c.Grant &&
-              c.Research);
+  EXPECT_TRUE(c.BuildUnit && c.BuildFactory && c.BuildAA && c.BuildAirfield && c.Grant && c.Research);
   Game.Current().Resources = 0;
   c = Game.Commands();
-  EXPECT_FALSE(c.BuildUnit || c.BuildFactory || c.BuildAA || c.BuildAirfield || c.Grant ||
-               c.Research);
+  EXPECT_FALSE(c.BuildUnit || c.BuildFactory || c.BuildAA || c.BuildAirfield || c.Grant || c.Research);
 }
 
 TEST_F(ZoneClickCommands, ManageNeedsOwnUnitsActiveOrReserve) {

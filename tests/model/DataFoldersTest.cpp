@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/SetupFile.h"
 #include "support/TempDir.h"
@@ -38,8 +38,10 @@ class DataFoldersTest : public ::testing::Test {
   void TearDown() override {
     fs::current_path(Previous);
     SetUserDataFolder("");
-    if (PreviousXdg) setenv("XDG_DATA_DIRS", PreviousXdg->c_str(), 1);
-    else unsetenv("XDG_DATA_DIRS");
+    if (PreviousXdg)
+      setenv("XDG_DATA_DIRS", PreviousXdg->c_str(), 1);
+    else
+      unsetenv("XDG_DATA_DIRS");
   }
   std::string Dir;
   fs::path Previous;
@@ -64,8 +66,10 @@ TEST_F(DataFoldersTest, XdgDataDirsAreSearchedAfterTheProgramsOwnFolders) {
       {"/opt/games/share:relative/share::/srv/data/", {"/opt/games/share/vexor/", "/srv/data/vexor/"}},
   };
   for (const TCase& c : cases) {
-    if (c.Xdg) setenv("XDG_DATA_DIRS", c.Xdg, 1);
-    else unsetenv("XDG_DATA_DIRS");
+    if (c.Xdg)
+      setenv("XDG_DATA_DIRS", c.Xdg, 1);
+    else
+      unsetenv("XDG_DATA_DIRS");
     const std::vector<std::string> found = DataFolderCandidates();
     ASSERT_GE(found.size(), c.Tail.size() + 1) << (c.Xdg ? c.Xdg : "unset");
     EXPECT_EQ(found.front(), DataDirectory());

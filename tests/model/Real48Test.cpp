@@ -13,12 +13,8 @@ TEST(Real48, PublishedBytes) {
     double Value;
     TReal48Bytes Bytes;
   } cases[] = {
-      {1.0, {0x81, 0, 0, 0, 0, 0}},
-      {2.0, {0x82, 0, 0, 0, 0, 0}},
-      {3.0, {0x82, 0, 0, 0, 0, 0x40}},
-      {0.0, {0, 0, 0, 0, 0, 0}},
-      {-1.0, {0x81, 0, 0, 0, 0, 0x80}},
-      {0.5, {0x80, 0, 0, 0, 0, 0}},
+      {1.0, {0x81, 0, 0, 0, 0, 0}}, {2.0, {0x82, 0, 0, 0, 0, 0}},     {3.0, {0x82, 0, 0, 0, 0, 0x40}},
+      {0.0, {0, 0, 0, 0, 0, 0}},    {-1.0, {0x81, 0, 0, 0, 0, 0x80}}, {0.5, {0x80, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EncodeReal48(c.Value), c.Bytes) << c.Value;
@@ -26,13 +22,11 @@ TEST(Real48, PublishedBytes) {
   }
 }
 
-TEST(Real48, ZeroExponentIsZeroWhateverTheFraction) {
-  EXPECT_EQ(DecodeReal48({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0.0);
-}
+TEST(Real48, ZeroExponentIsZeroWhateverTheFraction) { EXPECT_EQ(DecodeReal48({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0.0); }
 
 TEST(Real48, RoundsToNearestWithTiesToEven) {
-  const double ulp = std::ldexp(1.0, -39);  // one step of the fraction at 1.0
-  EXPECT_EQ(RoundToReal48(1.0 + ulp / 2), 1.0);            // tie, even neighbour is 1.0
+  const double ulp = std::ldexp(1.0, -39);                     // one step of the fraction at 1.0
+  EXPECT_EQ(RoundToReal48(1.0 + ulp / 2), 1.0);                // tie, even neighbour is 1.0
   EXPECT_EQ(RoundToReal48(1.0 + 3 * ulp / 2), 1.0 + 2 * ulp);  // tie, even neighbour above
   EXPECT_EQ(RoundToReal48(1.0 + ulp * 0.51), 1.0 + ulp);
   EXPECT_EQ(RoundToReal48(2.0 - ulp / 4), 2.0);  // carries into the exponent

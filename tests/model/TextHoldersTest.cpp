@@ -28,15 +28,13 @@ struct EventCase {
 // Every event that shows a text, with the key the dialog looks up and the length of each
 // text; event 18 appears twice because its text depends on who receives the Balkans.
 const EventCase kEventCases[] = {
-    {1, false, '1', 2, 7},   {3, false, '2', 3, 5},   {4, false, '3', 2, 5},
-    {5, false, '4', 1, 6},   {6, false, '5', 1, 7},   {7, false, '6', 2, 6},
-    {8, false, '7', 2, 7},   {9, false, '8', 4, 1},   {10, false, '9', 2, 4},
-    {11, false, 'A', 2, 5},  {12, false, 'B', 4, 4},  {13, false, 'C', 2, 1},
-    {14, false, 'D', 2, 1},  {15, false, 'E', 2, 3},  {16, false, 'F', 2, 6},
-    {17, false, 'G', 2, 4},  {18, true, 'H', 1, 5},   {18, false, 'I', 2, 5},
-    {19, false, 'J', 1, 5},  {20, false, 'K', 1, 3},  {21, false, 'L', 2, 4},
-    {22, false, 'M', 2, 5},  {23, false, 'N', 2, 1},  {24, false, 'O', 3, 4},
-    {25, false, 'P', 1, 3},  {26, false, 'Q', 3, 6},
+    {1, false, '1', 2, 7},  {3, false, '2', 3, 5},  {4, false, '3', 2, 5},  {5, false, '4', 1, 6},
+    {6, false, '5', 1, 7},  {7, false, '6', 2, 6},  {8, false, '7', 2, 7},  {9, false, '8', 4, 1},
+    {10, false, '9', 2, 4}, {11, false, 'A', 2, 5}, {12, false, 'B', 4, 4}, {13, false, 'C', 2, 1},
+    {14, false, 'D', 2, 1}, {15, false, 'E', 2, 3}, {16, false, 'F', 2, 6}, {17, false, 'G', 2, 4},
+    {18, true, 'H', 1, 5},  {18, false, 'I', 2, 5}, {19, false, 'J', 1, 5}, {20, false, 'K', 1, 3},
+    {21, false, 'L', 2, 4}, {22, false, 'M', 2, 5}, {23, false, 'N', 2, 1}, {24, false, 'O', 3, 4},
+    {25, false, 'P', 1, 3}, {26, false, 'Q', 3, 6},
 };
 
 TEST(EventTextsTest, EveryEventFindsItsTextAndDetailUnderItsKey) {
@@ -81,8 +79,7 @@ TEST(EventTextsTest, EachKeyOpensExactlyOneTextAndNothingPrecedesTheFirstKey) {
 TEST(EventTextsTest, AtomicDiscoveryReadsAsOneSentenceAfterTheNationName) {
   const auto text = KeyedLines(EventTexts(), EventTextKey(13, false));
   ASSERT_FALSE(text.empty());
-  EXPECT_EQ(NationName(nUSA) + text[0],
-            "United States has discovered the secret of atomic power.");
+  EXPECT_EQ(NationName(nUSA) + text[0], "United States has discovered the secret of atomic power.");
 }
 
 TEST(EventTextsTest, BothBalkansOutcomesShareTheirBackground) {
@@ -127,8 +124,7 @@ const ExactLine kExactLines[] = {
     {EventDetails, 'E', 0,
      "Ju 87 Stuka dive bombers were the backbone of the German blitzkrieg against Poland, "
      "France, and the USSR."},
-    {EventDetails, 'N', 0,
-     "Vichy French troops march alongside their British captors in Syria, 1941."},
+    {EventDetails, 'N', 0, "Vichy French troops march alongside their British captors in Syria, 1941."},
     {EventDetails, 'Q', 0,
      "Sensitive German radio transmissions during the war were coded with the aid of the "
      "Enigma machine."},
@@ -138,8 +134,7 @@ const ExactLine kExactLines[] = {
     {FighterNotes, '\0', 3,
      "Fighters must end their turn based at an Airfield ( owned by you or an ally ) or Carrier "
      "( owned only by you ) or they will be lost."},
-    {TransportNotes, '\0', 1,
-     "If a Transport is destroyed in battle, and Units aboard the ship are lost."},
+    {TransportNotes, '\0', 1, "If a Transport is destroyed in battle, and Units aboard the ship are lost."},
     {SubmarineNotes, '\0', 0,
      "Any units that attacks a Submarine, unless it is another Submarine, receives a 50% "
      "penalty to their attack strength."},
@@ -150,8 +145,7 @@ const ExactLine kExactLines[] = {
 TEST(TextHoldersTest, GameTextsStandExactlyAsTheGameShowsThem) {
   for (const ExactLine& c : kExactLines) {
     SCOPED_TRACE(c.Text);
-    const std::vector<std::string> lines =
-        c.Key ? KeyedLines(c.Holder(), c.Key) : c.Holder().Strings;
+    const std::vector<std::string> lines = c.Key ? KeyedLines(c.Holder(), c.Key) : c.Holder().Strings;
     ASSERT_LT(c.Index, lines.size());
     EXPECT_EQ(lines[c.Index], c.Text);
   }
@@ -167,14 +161,11 @@ struct NotesCase {
 };
 
 const NotesCase kNotesCases[] = {
-    {utInfantry, LandUnitNotes, 3,
-     "The Attack/Defense strength of Land Units is halved when they strike Air Units."},
-    {utArmor, LandUnitNotes, 3,
-     "The Attack/Defense strength of Land Units is halved when they strike Air Units."},
+    {utInfantry, LandUnitNotes, 3, "The Attack/Defense strength of Land Units is halved when they strike Air Units."},
+    {utArmor, LandUnitNotes, 3, "The Attack/Defense strength of Land Units is halved when they strike Air Units."},
     {utFighter, FighterNotes, 5, "Fighters can attack Land, Air or Sea Units."},
     {utBomber, BomberNotes, 5, "Bombers can attack Land, Air or Sea Units."},
-    {utTransport, TransportNotes, 2,
-     "A single Transport can carry two Infantry Units or one Armor Unit."},
+    {utTransport, TransportNotes, 2, "A single Transport can carry two Infantry Units or one Armor Unit."},
     {utCarrier, CarrierNotes, 2, "Carriers serve as mobile naval air fields."},
     {utDestroyer, DestroyerNotes, 3, "Destroyers are swift, small warships."},
     {utSubmarine, SubmarineNotes, 3,

@@ -22,18 +22,18 @@ struct TCostCase {
 
 TEST(UnitTable, CostModifiersInTheirOrder) {
   const TCostCase cases[] = {
-      {nUSA, 0, utInfantry, 2},         {nNaziGermany, 0, utFighter, 5},
+      {nUSA, 0, utInfantry, 2},          {nNaziGermany, 0, utFighter, 5},
       {nNaziGermany, 0, utSubmarine, 5}, {nUSA, 0, utFighter, 6},
-      {nUSSR, 0, utBomber, 15},         {nUSSR, 11, utBomber, 7},   // halved after the nation rule
-      {nUSSR, 12, utBomber, 45},        {nUSSR, 11, utInfantry, 1},
-      {nJapanOld, 0, utTransport, 3},   {nUK, 10, utDestroyer, 6},
-      {nUK, 10, utBattleship, 30},      {nFrance, 10, utDestroyer, 3},  // event 10 is British only
-      {nUSA, 11, utBomber, 10},         {nUSSR, 11, utTransport, 2},
+      {nUSSR, 0, utBomber, 15},          {nUSSR, 11, utBomber, 7},  // halved after the nation rule
+      {nUSSR, 12, utBomber, 45},         {nUSSR, 11, utInfantry, 1},
+      {nJapanOld, 0, utTransport, 3},    {nUK, 10, utDestroyer, 6},
+      {nUK, 10, utBattleship, 30},       {nFrance, 10, utDestroyer, 3},  // event 10 is British only
+      {nUSA, 11, utBomber, 10},          {nUSSR, 11, utTransport, 2},
   };
   for (const auto& c : cases) {
     const TGameState gs = Turn(c.Nation, c.Event);
-    EXPECT_EQ(UnitCost(gs, c.Type), c.Cost) << "nation " << int(c.Nation) << " event " << int(c.Event)
-                                           << " type " << int(c.Type);
+    EXPECT_EQ(UnitCost(gs, c.Type), c.Cost)
+        << "nation " << int(c.Nation) << " event " << int(c.Event) << " type " << int(c.Type);
   }
 }
 

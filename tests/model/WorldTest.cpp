@@ -42,8 +42,8 @@ TEST_F(WorldTest, ElevenCapitalsAndTheSovietCapitalIsMoscow) {
     EXPECT_EQ(z.Nation, z.NationOriginal);
     EXPECT_EQ(z.OriginalValue, 0);
   });
-  EXPECT_EQ(capitals, (std::set<std::string>{"EUSA", "FRA", "ENG", "ITLY", "GER", "JAP", "MOSC",
-                                             "URAL", "KAZ", "YAK", "IRAN"}));
+  EXPECT_EQ(capitals,
+            (std::set<std::string>{"EUSA", "FRA", "ENG", "ITLY", "GER", "JAP", "MOSC", "URAL", "KAZ", "YAK", "IRAN"}));
   EXPECT_EQ(CapitalZone(World, nUSSR)->Code, "MOSC");
   EXPECT_EQ(CapitalZone(World, nUSA)->Code, "EUSA");
   EXPECT_EQ(CapitalZone(World, nCanada)->Code, "IRAN");
@@ -64,14 +64,14 @@ TEST_F(WorldTest, PortsAreNeighboursAndTheLandZonesWithoutAPort) {
     EXPECT_FALSE(port->IsLand());
     EXPECT_TRUE(z.IsAdjacent(*port)) << z.Code;
   });
-  EXPECT_EQ(noPort, (std::set<std::string>{"ONT", "MON", "OCC", "POL", "BALK", "UKRA", "MOSC", "KAZ",
-                                           "KRAS", "IRK", "LCHI"}));
+  EXPECT_EQ(noPort,
+            (std::set<std::string>{"ONT", "MON", "OCC", "POL", "BALK", "UKRA", "MOSC", "KAZ", "KRAS", "IRK", "LCHI"}));
 }
 
 TEST_F(WorldTest, IrregularNeighbourListsStandAsPublished) {
   const std::pair<const char*, const char*> oneWay[] = {
-      {"sNWT", "sAL"}, {"QUEB", "NWT"}, {"CHIL", "sARG"}, {"sN", "sENG"},   {"GER", "sENG"},
-      {"EGYP", "IC"},  {"sNAF", "sENG"}, {"sBT3", "sSAF"}, {"sBT2", "SAF"},  {"sNZ", "AUS"},
+      {"sNWT", "sAL"}, {"QUEB", "NWT"},  {"CHIL", "sARG"}, {"sN", "sENG"},  {"GER", "sENG"},
+      {"EGYP", "IC"},  {"sNAF", "sENG"}, {"sBT3", "sSAF"}, {"sBT2", "SAF"}, {"sNZ", "AUS"},
       {"sSOL", "sLP"}, {"IND", "IRAN"},  {"IRAN", "POL"}};
   std::set<std::pair<std::string, std::string>> expected;
   for (const auto& [a, b] : oneWay) {
@@ -96,9 +96,8 @@ TEST_F(WorldTest, IrregularNeighbourListsStandAsPublished) {
 }
 
 TEST_F(WorldTest, StartingUnits) {
-  const std::set<std::string> emptyLand = {"YUK", "NWT", "QUEB", "MADA", "IC",
-                                           "CAF", "NZ",  "URAL", "KAZ",  "YAK"};
-  const std::set<std::string> manned = {"sEA",  "sYUK", "sEP", "sENG", "sMD", "sSPA",
+  const std::set<std::string> emptyLand = {"YUK", "NWT", "QUEB", "MADA", "IC", "CAF", "NZ", "URAL", "KAZ", "YAK"};
+  const std::set<std::string> manned = {"sEA",  "sYUK", "sEP",  "sENG", "sMD", "sSPA",
                                         "sRED", "sSCA", "sBLT", "sJAP", "sIND"};
   for (int i = 0; i < World.Count(); ++i) {
     const auto& z = World.Tile(i);
@@ -141,7 +140,8 @@ TEST(Messages, TableLookups) {
   EXPECT_EQ(NationAdjective(nUSSR), "Soviet");
   EXPECT_EQ(UnitName(utBattleship), "Battleship");
   EXPECT_EQ(Message(TMsg::WaitingFor) + NationName(nItaly) + "...", "Waiting for Italy...");
-  EXPECT_EQ(Message(TMsg::StrandedAir), "Some Air Units are not on Airfields or Carriers and will be lost.  Continue anyway?");
+  EXPECT_EQ(Message(TMsg::StrandedAir),
+            "Some Air Units are not on Airfields or Carriers and will be lost.  Continue anyway?");
   EXPECT_EQ(Message(TMsg::ComputerActing), " Computer Player is Acting ...");
 }
 

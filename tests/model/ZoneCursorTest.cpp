@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 
 namespace vexor {
 namespace {
@@ -26,8 +26,7 @@ TEST_F(ZoneCursor, ArrowsLeadToTheZoneLyingThatWay) {
     int Dx, Dy;
     const char* To;
   } cases[] = {{"FRA", 1, 0, "GER"}, {"GER", -1, 0, "FRA"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(Go(c.From, c.Dx, c.Dy), I(c.To)) << c.From << " " << c.Dx << "," << c.Dy;
+  for (const auto& c : cases) EXPECT_EQ(Go(c.From, c.Dx, c.Dy), I(c.To)) << c.From << " " << c.Dx << "," << c.Dy;
   // Every step goes the way of its arrow.
   for (int from = 0; from < Game.World.Count(); ++from)
     for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {

@@ -22,7 +22,7 @@ TEST(UnitsText, NationWords) {
   const struct {
     const char* Text;
     TNation Nation;
-  } cases[] = {{"NEU:INF-2", nCanada}, {"XYZ:INF-2", nCanada}, {"RUS:INF-2", nUSSR},
+  } cases[] = {{"NEU:INF-2", nCanada}, {"XYZ:INF-2", nCanada},         {"RUS:INF-2", nUSSR},
                {"IT:INF-2", nItaly},   {"GERMAN:INF-2", nNaziGermany}, {"JAP:INF-2", nJapanOld}};
   for (const auto& c : cases) {
     TVexorTile zone;

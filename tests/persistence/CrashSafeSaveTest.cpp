@@ -120,8 +120,8 @@ TEST(CrashSafeSave, AKilledSaveLeavesTheOldGameOrTheNew) {
   // and named so that nothing takes it for a game: ".GAME.VXG.XXXXXX.vexor-tmp".
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
-    EXPECT_TRUE(entry.path() == path || (name.rfind(".GAME.VXG.", 0) == 0 && name.size() == 26 &&
-                                         name.ends_with(".vexor-tmp")))
+    EXPECT_TRUE(entry.path() == path ||
+                (name.rfind(".GAME.VXG.", 0) == 0 && name.size() == 26 && name.ends_with(".vexor-tmp")))
         << entry.path();
   }
 }

@@ -157,8 +157,8 @@ TEST(FileSaving, AnotherUsersFileInAFolderAnyoneMayWriteIsNotTakenOver) {
   const std::string dir = test::FreshTempDir();
   const std::string path = dir + "GAME.VXG";
   Write(path, "theirs");
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read);
+  fs::permissions(path,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   fs::permissions(dir, fs::perms::all);
   if (::geteuid() != 0) GTEST_SKIP() << "needs root, to own a file another user cannot write";
   EXPECT_TRUE(AsOrdinaryUser([&] { return !WriteFileAtomically(path, Bytes("mine")); }));
@@ -239,7 +239,7 @@ TEST(FileSaving, OnlyThisProgramsOwnClearlyOldTemporaryFilesAreCleanedUp) {
     ASSERT_EQ(::utimes(file.c_str(), then), 0);
   };
   const std::string stale = dir + ".GAME.VXG.a1B2c3.vexor-tmp";
-  const std::string fresh = dir + ".GAME.VXG.d4E5f6.vexor-tmp";  // another instance saving now
+  const std::string fresh = dir + ".GAME.VXG.d4E5f6.vexor-tmp";   // another instance saving now
   const std::string other = dir + ".OTHER.VXG.g7H8i9.vexor-tmp";  // another file's
   const std::string foreign = dir + "GAME.VXG.tmp1234";           // another program's
   for (const std::string& file : {stale, fresh, other, foreign}) Write(file, "part");

@@ -135,9 +135,10 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
       {"negative neutral count", [](auto& b) { b[8 + 2 * 63 + 1] = 0xFF; }},
       {"negative count of another nation", [](auto& b) { b[8 + 2 * (9 * nUK + utBomber) + 1] = 0x80; }},
       {"stacks that add up to no nation's counts", [](auto& b) { b[8 + 144] = 77; }},
-      {"negative stacks adding up to the count", [](auto& b) {
-         b[8 + 144] = 1;                    // active infantry 1
-         b[8 + 162] = b[8 + 163] = 0xFF;    // reserve infantry -1
+      {"negative stacks adding up to the count",
+       [](auto& b) {
+         b[8 + 144] = 1;                  // active infantry 1
+         b[8 + 162] = b[8 + 163] = 0xFF;  // reserve infantry -1
        }},
   };
   for (const auto& c : cases) {

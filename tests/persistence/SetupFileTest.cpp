@@ -65,10 +65,18 @@ TEST_P(SetupFallback, ReportsAndRestoresTheStandardOpening) {
   std::string path = dir + "BAD.VXS";
   auto bytes = EncodeSetupFile(TWorld());
   switch (GetParam()) {
-    case 0: path = dir + "MISSING.VXS"; break;
-    case 1: bytes.pop_back(); break;
-    case 2: bytes.push_back(0); break;
-    case 3: bytes[144] = 9; break;
+    case 0:
+      path = dir + "MISSING.VXS";
+      break;
+    case 1:
+      bytes.pop_back();
+      break;
+    case 2:
+      bytes.push_back(0);
+      break;
+    case 3:
+      bytes[144] = 9;
+      break;
   }
   if (GetParam() != 0) {
     ASSERT_TRUE(WriteFileAtomically(path, bytes));

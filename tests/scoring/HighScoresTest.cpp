@@ -249,9 +249,15 @@ TEST_F(HighScoresTest, AllianceScoreGoesAboveTheFirstSmallerEntry) {
       {"only the last beaten: it drops out", falling, 60, true, {900, 800, 700, 600, 500, 400, 300, 200, 100, 60}},
       {"worse than all", falling, 10, false, falling},
       {"negative on a fresh list", open, -5, false, open},
-      {"negative while the last holds 0", {90, 80, 70, 60, 50, 40, 30, 20, 10, 0}, -1, false,
+      {"negative while the last holds 0",
+       {90, 80, 70, 60, 50, 40, 30, 20, 10, 0},
+       -1,
+       false,
        {90, 80, 70, 60, 50, 40, 30, 20, 10, 0}},
-      {"negative beats a lower negative", {90, 80, 70, 60, 50, 40, 30, 20, 10, -300}, -200, true,
+      {"negative beats a lower negative",
+       {90, 80, 70, 60, 50, 40, 30, 20, 10, -300},
+       -200,
+       true,
        {90, 80, 70, 60, 50, 40, 30, 20, 10, -200}},
   };
   for (const auto& c : cases) {
@@ -352,8 +358,7 @@ TEST_F(HighScoresTest, OnlyABetterNationalBestIsRecorded) {
     TAskingView view;
     view.Answers = {"Rommel"};
     EXPECT_EQ(scores.RecordNationalBest(view, nNaziGermany, c.Value), c.Recorded);
-    EXPECT_EQ(scores.Nation[nNaziGermany],
-              c.Recorded ? std::to_string(c.Value) + ";06/15/24;Rommel" : old);
+    EXPECT_EQ(scores.Nation[nNaziGermany], c.Recorded ? std::to_string(c.Value) + ";06/15/24;Rommel" : old);
     for (int n = 0; n < NationCount; ++n) {
       if (n != nNaziGermany) {
         EXPECT_EQ(scores.Nation[n], others[n]);

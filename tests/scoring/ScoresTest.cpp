@@ -35,8 +35,7 @@ TEST(ScoresTest, SeriesFollowTheValueHistory) {
     SCOPED_TRACE(n);
     const auto& series = scores.NationHistory.Series[n];
     EXPECT_EQ(series.Legend, kNationNames[n]);
-    EXPECT_EQ(series.Points, (std::vector<int>{gs.ValueHistory[0][n], gs.ValueHistory[1][n],
-                                               gs.ValueHistory[2][n]}));
+    EXPECT_EQ(series.Points, (std::vector<int>{gs.ValueHistory[0][n], gs.ValueHistory[1][n], gs.ValueHistory[2][n]}));
   }
   EXPECT_EQ(scores.NationHistory.UpperBound, 52);
 

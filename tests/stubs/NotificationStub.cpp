@@ -36,10 +36,14 @@ class TNotificationStub : public QObject {
   uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
               const QStringList& actions, const QVariantMap& hints, int timeout) {
     const uint id = replaces != 0 ? replaces : ++LastId;
-    QJsonObject call{{"app", app},         {"replaces", static_cast<int>(replaces)},
-                     {"icon", icon},       {"summary", summary},
-                     {"body", body},       {"actions", QJsonArray::fromStringList(actions)},
-                     {"timeout", timeout}, {"desktopEntry", hints.value("desktop-entry").toString()},
+    QJsonObject call{{"app", app},
+                     {"replaces", static_cast<int>(replaces)},
+                     {"icon", icon},
+                     {"summary", summary},
+                     {"body", body},
+                     {"actions", QJsonArray::fromStringList(actions)},
+                     {"timeout", timeout},
+                     {"desktopEntry", hints.value("desktop-entry").toString()},
                      {"id", static_cast<int>(id)}};
     QFile file(Log);
     if (file.open(QIODevice::Append)) file.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + "\n");

@@ -22,8 +22,7 @@ inline void PrintTo(const QImage& image, std::ostream* os) {
     *os << "QImage(null)";
     return;
   }
-  *os << "QImage(" << image.width() << "x" << image.height() << ", format " << static_cast<int>(image.format())
-      << ")";
+  *os << "QImage(" << image.width() << "x" << image.height() << ", format " << static_cast<int>(image.format()) << ")";
 }
 
 namespace vexor::test {

@@ -22,8 +22,8 @@ struct TBotRun {
 
 TBotRun Play(const std::string& dir, const std::string& args, const std::string& env = "") {
   const std::string errPath = dir + "stderr.txt";
-  const test::TCommandRun command =
-      test::RunCommand("cd " + dir + " && " + env + " " + std::string(VEXOR_SIM_PATH) + " play " + args + " 2>" + errPath);
+  const test::TCommandRun command = test::RunCommand("cd " + dir + " && " + env + " " + std::string(VEXOR_SIM_PATH) +
+                                                     " play " + args + " 2>" + errPath);
   return {command.Exit, command.Out, test::ReadText(errPath)};
 }
 

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "drivers/HeadlessView.h"
@@ -148,8 +148,8 @@ TEST(VexorSimFiles, EncodeRefusesWhatIsOutOfRangeOrWouldNotLoad) {
     nlohmann::json j = good;
     c.Spoil(j);
     std::ofstream(dir + "bad.json", std::ios::trunc) << j.dump();
-    const TRun run = test::RunCommand(std::string(VEXOR_SIM_PATH) + " encode " + dir + "bad.json " + dir +
-                                      "out.VXG 2>&1");
+    const TRun run =
+        test::RunCommand(std::string(VEXOR_SIM_PATH) + " encode " + dir + "bad.json " + dir + "out.VXG 2>&1");
     EXPECT_EQ(run.Exit, 1);
     EXPECT_NE(run.Out.find(c.Said), std::string::npos) << run.Out;
     EXPECT_FALSE(std::filesystem::exists(dir + "out.VXG"));

@@ -63,8 +63,7 @@ std::string FirstByteDifference(const std::string& expected, const std::string& 
     return i < s.size() ? std::to_string(static_cast<unsigned char>(s[i])) : std::string("(end)");
   };
   return "first difference at byte " + std::to_string(i) + ": expected " + byteAt(expected) + ", written " +
-         byteAt(actual) + " (sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) +
-         ")";
+         byteAt(actual) + " (sizes " + std::to_string(expected.size()) + " and " + std::to_string(actual.size()) + ")";
 }
 
 TEST(GoldenDiff, NamesTheFirstDifferingLine) {
@@ -104,7 +103,9 @@ TEST_P(GoldenSave, EncodeWritesTheStoredJsonBackByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, GoldenSave, testing::Values("start", "mid", "network", "finished"),
-                         [](const testing::TestParamInfo<const char*>& testInfo) { return std::string(testInfo.param); });
+                         [](const testing::TestParamInfo<const char*>& testInfo) {
+                           return std::string(testInfo.param);
+                         });
 
 // The game-turn lines of vexor-sim play for a few seeds, every nation the Standard computer.
 struct TGoldenPlay {

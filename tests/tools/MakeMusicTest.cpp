@@ -32,8 +32,8 @@ struct TMidi {
   uint32_t MicrosPerQuarter = 0, LastTick = 0;
   int Numerator = 0, DenominatorPower = 0;
   std::map<int, int> NotesOnChannel, Programs;  // channel -> notes; channel -> program
-  std::map<int, int> DrumHits;                   // key -> hits on channel 10
-  int Unmatched = 0;                             // note ons never turned off, offs never on
+  std::map<int, int> DrumHits;                  // key -> hits on channel 10
+  int Unmatched = 0;                            // note ons never turned off, offs never on
 
   double Seconds() const { return MicrosPerQuarter * 1e-6 * LastTick / Division; }
 };

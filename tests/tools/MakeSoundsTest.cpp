@@ -20,13 +20,11 @@ struct TEffectFacts {
 
 // Short enough never to drag behind the game; the atomic blast may take its time.
 const TEffectFacts Effects[] = {
-    {"GOODMOV.WAV", 0.2, 0.8},  {"CONQUER.WAV", 1.0, 3.0}, {"BLAST.WAV", 0.3, 1.2},
-    {"AAFIRE.WAV", 0.8, 2.5},   {"BOMB.WAV", 1.2, 3.0},    {"BOMBARD.WAV", 0.8, 2.5},
-    {"EXPLOSIO.WAV", 2.0, 6.0}, {"DRUM.WAV", 0.5, 2.0},
+    {"GOODMOV.WAV", 0.2, 0.8}, {"CONQUER.WAV", 1.0, 3.0}, {"BLAST.WAV", 0.3, 1.2},    {"AAFIRE.WAV", 0.8, 2.5},
+    {"BOMB.WAV", 1.2, 3.0},    {"BOMBARD.WAV", 0.8, 2.5}, {"EXPLOSIO.WAV", 2.0, 6.0}, {"DRUM.WAV", 0.5, 2.0},
 };
 
 int Shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
-
 
 // The strength of one frequency in a stretch of samples (Goertzel).
 double Strength(const test::TWave& w, double hz, double from, double to) {

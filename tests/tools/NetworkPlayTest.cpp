@@ -1,10 +1,10 @@
 // vexor-sim play --network through the binary: two programs playing one game in turns
 // through one file, readers of a file written slowly in place, the end of a wait, and the
 // arguments and their errors.
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,8 +161,8 @@ TEST(VexorSimNetwork, TwoProgramsPlayTenGameTurnsInTurnThroughOneFile) {
   EXPECT_TRUE(gs.Nations[nUK].Computer);
   // No temporary file of a save is left beside the shared one.
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) files += entry.path().extension() != ".out" &&
-                                                                             entry.path().extension() != ".err";
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    files += entry.path().extension() != ".out" && entry.path().extension() != ".err";
   EXPECT_EQ(files, 1);
   RecordProperty("seconds", std::to_string(seconds));
 }
@@ -324,9 +324,9 @@ TEST(VexorSimNetwork, ASwappedOrRolledBackFileIsToldOnceAndNotPlayed) {
     ASSERT_TRUE(WriteFileAtomically(file, swapped));
     const TResult r = germany.Finish(30s);
     EXPECT_EQ(r.Exit, 1) << c.What << "\n" << r.Err;
-    const std::string told =
-        "The shared file " + file + " holds " + (c.Older ? "an older position of this game" : "a different game") +
-        ". It is not loaded; the waiting goes on.\n";
+    const std::string told = "The shared file " + file + " holds " +
+                             (c.Older ? "an older position of this game" : "a different game") +
+                             ". It is not loaded; the waiting goes on.\n";
     EXPECT_EQ(r.Err, told + "no turn for this program within 2 s (--wait-s)\n") << c.What;
     EXPECT_TRUE(r.Out.empty()) << c.What << ": no game turn ended\n" << r.Text;
     std::vector<uint8_t> after;
@@ -347,8 +347,9 @@ TEST(VexorSimNetwork, AConflictCopyBesideTheFileIsToldOnceOnStderr) {
                Words("play --seed 1 --turns 3 --network " + file + " --players GER,USA --local GER --wait-s 1.5"));
   const TResult r = germany.Finish(30s);
   EXPECT_EQ(r.Exit, 1);
-  EXPECT_EQ(r.Err, "The sync service left a conflict copy of the shared file: " + copy + ". The game in " + file +
-                       " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
+  EXPECT_EQ(r.Err,
+            "The sync service left a conflict copy of the shared file: " + copy + ". The game in " + file +
+                " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
 }
 
 TEST(VexorSimNetwork, AJoinerWaitsWhileTheHostSetsTheGameUp) {
@@ -370,8 +371,9 @@ TEST(VexorSimNetwork, AJoinerWaitsWhileTheHostSetsTheGameUp) {
 TEST(VexorSimNetwork, AWaitLongerThanItsLimitEndsTheProgram) {
   const std::string dir = test::FreshTempDir();
   const auto start = std::chrono::steady_clock::now();
-  TSim alone(dir, "alone",
-             Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --players GER,USA --local GER --wait-s 0.5"));
+  TSim alone(
+      dir, "alone",
+      Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --players GER,USA --local GER --wait-s 0.5"));
   const TResult r = alone.Finish(30s);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.Exit, 1);
@@ -390,7 +392,8 @@ TEST(VexorSimNetwork, JoiningAPipeEndsWithinTheWait) {
   const std::string dir = test::FreshTempDir();
   ASSERT_EQ(::mkfifo((dir + "shared.VXG").c_str(), 0644), 0);
   const auto start = std::chrono::steady_clock::now();
-  TSim joiner(dir, "joiner", Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --local USA --join --wait-s 1"));
+  TSim joiner(dir, "joiner",
+              Words("play --seed 1 --turns 3 --network " + dir + "shared.VXG --local USA --join --wait-s 1"));
   const TResult r = joiner.Finish(30s);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(r.Exit, 1) << r.Err;
@@ -404,7 +407,8 @@ TEST(VexorSimNetwork, BadArgumentsAreUsageErrorsAndRefusalsFailures) {
   const std::string net = " --network " + dir + "G.VXG";
   // A shared game of Germany and the USA to join.
   {
-    TSim maker(dir, "maker", Words("play --seed 1 --turns 1 --network " + dir + "S.VXG --players GER,USA --local USA --wait-s 0.2"));
+    TSim maker(dir, "maker",
+               Words("play --seed 1 --turns 1 --network " + dir + "S.VXG --players GER,USA --local USA --wait-s 0.2"));
     ASSERT_EQ(maker.Finish(30s).Exit, 1);
   }
   const std::string shared = " --network " + dir + "S.VXG --join --wait-s 0.3";

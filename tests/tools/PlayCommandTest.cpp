@@ -16,7 +16,7 @@ namespace {
 
 struct TSimRun {
   int Exit = -1;
-  std::string Text;              // stdout as printed
+  std::string Text;                 // stdout as printed
   std::vector<nlohmann::json> Out;  // its lines
   std::string Err;
 };

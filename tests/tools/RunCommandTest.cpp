@@ -62,8 +62,8 @@ TEST(VexorSimRun, AVictoryWritesTheGalleryOfTheUsersDataFolder) {
                {"-u XDG_DATA_HOME HOME=" + dir + "home", dir + "home/.local/share/vexor/HISCORE.TXT"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Environment);
-    const test::TCommandRun run = test::RunCommand("cd " + dir + "cwd && env " + c.Environment + " " +
-                                                   VEXOR_SIM_PATH + " run " + script + " 2>/dev/null");
+    const test::TCommandRun run = test::RunCommand("cd " + dir + "cwd && env " + c.Environment + " " + VEXOR_SIM_PATH +
+                                                   " run " + script + " 2>/dev/null");
     EXPECT_EQ(run.Exit, 0);
     EXPECT_NE(test::ReadText(c.Gallery).find(";Panzer Corps\n"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir + "cwd/HISCORE.TXT"));

@@ -40,7 +40,8 @@ TEST(VexorSimUsage, WithoutADataFolderItSaysWhereItLookedAndStops) {
   const std::string dir = test::FreshTempDir();
   std::filesystem::copy_file(VEXOR_SIM_PATH, dir + "vexor-sim");
   const std::string errPath = dir + "stderr.txt";
-  const test::TCommandRun run = test::RunCommand("XDG_DATA_DIRS=" + dir + "nowhere " + dir + "vexor-sim world 2>" + errPath);
+  const test::TCommandRun run =
+      test::RunCommand("XDG_DATA_DIRS=" + dir + "nowhere " + dir + "vexor-sim world 2>" + errPath);
   const std::string err = test::ReadText(errPath);
   EXPECT_EQ(run.Exit, 1);
   EXPECT_EQ(run.Out, "");

@@ -93,14 +93,15 @@ inline TWave ReadWave(const std::string& b) {
       haveFormat = true;
     } else if (id == "data") {
       w.DataBytes = size;
-      for (size_t i = 0; i + 1 < size; i += 2)
-        w.Samples.push_back(int16_t(Le(b, at + 8 + i, 2)) / 32768.0);
+      for (size_t i = 0; i + 1 < size; i += 2) w.Samples.push_back(int16_t(Le(b, at + 8 + i, 2)) / 32768.0);
       haveData = true;
     }
     at += 8 + size + (size & 1);
   }
-  if (!haveFormat || !haveData) w.Error = "no fmt or no data chunk";
-  else if (w.Format != 1 || w.Bits != 16) w.Error = "not 16-bit PCM";
+  if (!haveFormat || !haveData)
+    w.Error = "no fmt or no data chunk";
+  else if (w.Format != 1 || w.Bits != 16)
+    w.Error = "not 16-bit PCM";
   return w;
 }
 

@@ -92,15 +92,36 @@ TEST(Art, EveryNamedPictureRendersAtItsSizeAndDensity) {
 }
 
 TEST(Art, TheWindowsFindEveryPictureTheyNeed) {
-  QStringList needed = {"imFactory", "imFactoryUsed", "imAAGun", "imAirStrips", "imAnchor",
-                        "imWavOn", "imWavOff", "imMusicOn", "imMusicOff", "imAutoOn", "imAutoOff",
-                        "pbHelp", "pbTimeLeft", "pbTimeRight", "imSplash", "imSystem", "imLogo",
-                        "imGrant", "animAtomic", "CURSMOVE", "ZOOM", "vexor"};
-  needed << "pbManage" << "pbSwapReserves" << "pbActivateAll" << "pbReserveAll" << "pbActiveLand"
-         << "pbReserveLand" << "pbActiveAir" << "pbReserveAir" << "pbActiveSea" << "pbReserveSea"
-         << "pbAirStrike" << "pbBomb" << "pbKamakazi" << "pbABomb" << "pbBuildUnit"
-         << "pbBuildFactory" << "pbBuildAA" << "pbBuildAirfield" << "pbResearch" << "pbGrant"
-         << "pbViewUnits" << "pbViewProd" << "pbScores" << "pbDeployment" << "pbSystem" << "pbEndTurn";
+  QStringList needed = {"imFactory",  "imFactoryUsed", "imAAGun",    "imAirStrips", "imAnchor",  "imWavOn",
+                        "imWavOff",   "imMusicOn",     "imMusicOff", "imAutoOn",    "imAutoOff", "pbHelp",
+                        "pbTimeLeft", "pbTimeRight",   "imSplash",   "imSystem",    "imLogo",    "imGrant",
+                        "animAtomic", "CURSMOVE",      "ZOOM",       "vexor"};
+  needed << "pbManage"
+         << "pbSwapReserves"
+         << "pbActivateAll"
+         << "pbReserveAll"
+         << "pbActiveLand"
+         << "pbReserveLand"
+         << "pbActiveAir"
+         << "pbReserveAir"
+         << "pbActiveSea"
+         << "pbReserveSea"
+         << "pbAirStrike"
+         << "pbBomb"
+         << "pbKamakazi"
+         << "pbABomb"
+         << "pbBuildUnit"
+         << "pbBuildFactory"
+         << "pbBuildAA"
+         << "pbBuildAirfield"
+         << "pbResearch"
+         << "pbGrant"
+         << "pbViewUnits"
+         << "pbViewProd"
+         << "pbScores"
+         << "pbDeployment"
+         << "pbSystem"
+         << "pbEndTurn";
   for (const TMapPictureData& m : MapPictures) needed << m.Name;
   for (const QString& name : needed) EXPECT_TRUE(HasArt(name)) << name.toStdString();
   EXPECT_EQ(ArtSize("pbManage"), QSize(33, 33));
@@ -166,12 +187,11 @@ TEST(Art, EightFlagsOfThirtyOneByNineteen) {
 }
 
 TEST(Art, EventPicturesShipAsBmpFilesOfTheirExactNames) {
-  const QStringList expected = {
-      "GERMANS.BMP", "GREEN.BMP", "ICEL.BMP", "IRAQ.BMP", "SPANISH.BMP", "FINN.BMP",
-      "KAMAKAZI.BMP", "GERMARCH.BMP", "BOMBING.BMP", "GERMSTAL.BMP", "RUSSIAN.BMP",
-      "ATOMIC.BMP", "MESSER.BMP", "JUNKERS.BMP", "V2.BMP", "UBOAT.BMP", "BALKANS.BMP",
-      "DUVRA.BMP", "B17.BMP", "KORVAN1.BMP", "FRENCH.BMP", "SYRIA.BMP", "BRESKO.BMP",
-      "WINTER.BMP", "CODES.BMP"};
+  const QStringList expected = {"GERMANS.BMP", "GREEN.BMP",    "ICEL.BMP",     "IRAQ.BMP",    "SPANISH.BMP",
+                                "FINN.BMP",    "KAMAKAZI.BMP", "GERMARCH.BMP", "BOMBING.BMP", "GERMSTAL.BMP",
+                                "RUSSIAN.BMP", "ATOMIC.BMP",   "MESSER.BMP",   "JUNKERS.BMP", "V2.BMP",
+                                "UBOAT.BMP",   "BALKANS.BMP",  "DUVRA.BMP",    "B17.BMP",     "KORVAN1.BMP",
+                                "FRENCH.BMP",  "SYRIA.BMP",    "BRESKO.BMP",   "WINTER.BMP",  "CODES.BMP"};
   EXPECT_EQ(EventPictureNames(), expected);
   const QStringList shipped = QDir(DataDir()).entryList({"*.BMP"}, QDir::Files);
   QSet<QByteArray> seen;

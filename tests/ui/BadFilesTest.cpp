@@ -13,13 +13,13 @@
 #include "PlayerSession.h"
 #include "computer/BattleNets.h"
 #include "computer/Odds.h"
-#include "flow/Events.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Events.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
-#include "ui/media/Art.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/media/Art.h"
 #include "ui/windows/TfrmHiScore.h"
 #include "ui/windows/TfrmNewTurn.h"
 
@@ -218,9 +218,9 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   WhenBox("Could not locate setup file.");
   QTest::mouseClick(Frm->pbSystem, Qt::LeftButton);
   WaitForGermanysTurn();
-  EXPECT_EQ(ShownBoxes(), (std::vector<QString>{"Could not locate setup file.",
-                                                "Do you want to save the game in progress?",
-                                                "Could not locate setup file."}));
+  EXPECT_EQ(ShownBoxes(),
+            (std::vector<QString>{"Could not locate setup file.", "Do you want to save the game in progress?",
+                                  "Could not locate setup file."}));
   EXPECT_EQ(Game().State.SetupFile, "BASIC.VXS");
   expectStandardOpening();
 }
@@ -249,7 +249,8 @@ TEST_F(TBadFilesTest, AGarbageGalleryFileIsNamedOnceAndTheGalleryShowsItsInitial
   EXPECT_EQ(axis.join('|').toStdString(), QStringList(10, fresh).join('|').toStdString());
   EXPECT_EQ(nations.join('|').toStdString(), QStringList(7, fresh).join('|').toStdString());
   ASSERT_EQ(Answers.Boxes.size(), 1u);
-  ExpectWarning(0, Folder.filePath("HISCORE.TXT") + ": 27 damaged lines were skipped; the gallery keeps the other entries.");
+  ExpectWarning(
+      0, Folder.filePath("HISCORE.TXT") + ": 27 damaged lines were skipped; the gallery keeps the other entries.");
   // Nothing was recorded, so the file is left as it was.
   EXPECT_EQ(FileBytes(Folder.filePath("HISCORE.TXT")), junk);
 }
@@ -281,8 +282,8 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   nets.netSea.SetActive(false);
   nets.Open();
   ASSERT_TRUE(view.Messages.empty());
-  const double shipped = Odds(standard, nets, standard.Tile(standard.World.IndexOf("GER")),
-                              standard.Tile(standard.World.IndexOf("FRA")));
+  const double shipped =
+      Odds(standard, nets, standard.Tile(standard.World.IndexOf("GER")), standard.Tile(standard.World.IndexOf("FRA")));
   ASSERT_GT(shipped, 0.0);
 
   // The program is started again with a weights file cut short and an empty one.
@@ -294,8 +295,10 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   WriteBytes(WorkDir.filePath("SEAUNIT.NET"), QByteArray());
   StartWithNewGame();
   ASSERT_EQ(Answers.Boxes.size(), 2u);
-  ExpectWarning(0, "Network weights file too short: " + WorkDir.filePath("LANDUNIT.NET") + ". Using the built-in weights.");
-  ExpectWarning(1, "Network weights file too short: " + WorkDir.filePath("SEAUNIT.NET") + ". Using the built-in weights.");
+  ExpectWarning(
+      0, "Network weights file too short: " + WorkDir.filePath("LANDUNIT.NET") + ". Using the built-in weights.");
+  ExpectWarning(1,
+                "Network weights file too short: " + WorkDir.filePath("SEAUNIT.NET") + ". Using the built-in weights.");
   EXPECT_DOUBLE_EQ(Odds(Game(), Game().Tile(Zone("GER")), Game().Tile(Zone("FRA"))), shipped);
 }
 

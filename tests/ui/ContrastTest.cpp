@@ -121,9 +121,9 @@ TEST_P(ContrastTest, EveryTextReads) {
   Window->StartNewGame();
   Window->Game().ClickZone(Window->Game().World.IndexOf("GER"));
   CheckWindow(&frm);
-  for (QWidget* window : std::initializer_list<QWidget*>{frm.frmBuild, frm.frmNewGame, frm.frmSystem, frm.frmProduction,
-                                                         frm.frmScores, frm.frmGrant, frm.frmAbout, frm.frmHiScore,
-                                                         frm.frmDeployment, frm.frmUnitList, frm.frmNewTurn, frm.frmComputer})
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           frm.frmBuild, frm.frmNewGame, frm.frmSystem, frm.frmProduction, frm.frmScores, frm.frmGrant, frm.frmAbout,
+           frm.frmHiScore, frm.frmDeployment, frm.frmUnitList, frm.frmNewTurn, frm.frmComputer})
     CheckWindow(window);
   const std::optional<TAssignReserves> split = Window->Game().OpenAssignReserves();
   ASSERT_TRUE(split);

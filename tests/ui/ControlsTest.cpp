@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
-#include "ui/media/FlagBitmaps.h"
-#include "ui/media/TAtomicPanel.h"
 #include "ui/controls/FlattenMemo.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TTouchScroller.h"
+#include "ui/media/FlagBitmaps.h"
+#include "ui/media/TAtomicPanel.h"
 
 namespace vexor::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 
 namespace vexor::test {
 

@@ -1,7 +1,7 @@
 // The game as a player plays it, from the start-up dialog on: every step a click on a
 // window the program itself opened.
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -15,12 +15,12 @@
 #include "PlayerSession.h"
 #include "model/Messages.h"
 #include "model/WorldData.h"
+#include "ui/controls/TUnitListBox.h"
+#include "ui/media/TAudioDevice.h"
 #include "ui/windows/TfrmBuild.h"
 #include "ui/windows/TfrmComputer.h"
 #include "ui/windows/TfrmDeployment.h"
 #include "ui/windows/TfrmProduction.h"
-#include "ui/media/TAudioDevice.h"
-#include "ui/controls/TUnitListBox.h"
 #include "ui/windows/TfrmUnitList.h"
 
 namespace vexor::test {
@@ -114,7 +114,9 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
     ClickRow(build->lbUnits, 0);  // Infantry
     ASSERT_EQ(build->lblName->text(), "Infantry");
     build->scrollBuild->setFocus();
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(build->scrollBuild, Qt::LeftButton, {}, QPoint(build->scrollBuild->width() - 4, build->scrollBuild->height() / 2));
+    for (int i = 0; i < 3; ++i)
+      QTest::mouseClick(build->scrollBuild, Qt::LeftButton, {},
+                        QPoint(build->scrollBuild->width() - 4, build->scrollBuild->height() / 2));
     ASSERT_EQ(build->lbBuild->item(0)->text(), "0;3");
     ClickCaptioned(w, "Build into &Active");
   });
@@ -258,8 +260,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
 
   // Every window was shown with its caption, each through the program's own way to it.
   for (const char* caption : {"Vexor 3.0", "New Game Options", "New Turn Events", "Production", "Build Forces",
-                              "Assign Active/Reserves", "Grant Resources", "Current Score", "System Functions", "High Score Gallery", "About Vexor",
-                              "Save Game", "Computer Player", "Open a Saved Game"})
+                              "Assign Active/Reserves", "Grant Resources", "Current Score", "System Functions",
+                              "High Score Gallery", "About Vexor", "Save Game", "Computer Player", "Open a Saved Game"})
     EXPECT_NE(std::find(Answers.Shown.begin(), Answers.Shown.end(), caption), Answers.Shown.end()) << caption;
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
   EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
@@ -267,7 +269,8 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
 }
 
 TEST_F(TEndToEndTest, EveryLandZonesNameKeepsClearOfItsValue) {
-  // The names are set in the game's serif; on the board as the game starts, each name's box ends before its value's box begins.
+  // The names are set in the game's serif; on the board as the game starts, each name's box ends before its value's box
+  // begins.
   WhenClick("Vexor 3.0", "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartProgram();

@@ -48,7 +48,8 @@ TEST_P(FontSizeTest, ProductionCaptionsFitTheirBoxes) {
   for (QLabel* label : production->findChildren<QLabel*>()) {
     if (label->text().isEmpty() || !label->isVisible() || !label->text().endsWith(':')) continue;
     ++checked;
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+        << label->text().toStdString();
   }
   EXPECT_GE(checked, 7);  // the seven figures' captions at least
   production->hide();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -16,8 +16,8 @@
 
 #include "PlayerSession.h"
 #include "model/ProgramDirectory.h"
-#include "ui/windows/THelpViewer.h"
 #include "ui/Translations.h"
+#include "ui/windows/THelpViewer.h"
 
 namespace vexor::test {
 namespace {
@@ -30,12 +30,27 @@ struct TLanguageTexts {
   std::vector<QString> ComputerNations;
 };
 
-const TLanguageTexts English{"en", "Begin a &New Game", "New Game Options", "New Turn Events",
-                             "System Functions", "&Save the Game", "Save Game", "End Your Turn Now?", "Computer Player", "Return to the &Game",
+const TLanguageTexts English{"en",
+                             "Begin a &New Game",
+                             "New Game Options",
+                             "New Turn Events",
+                             "System Functions",
+                             "&Save the Game",
+                             "Save Game",
+                             "End Your Turn Now?",
+                             "Computer Player",
+                             "Return to the &Game",
                              {"United States", "United Kingdom", "France", "Italy", "Japan"}};
-const TLanguageTexts German{"de", "Ein &neues Spiel beginnen", "Optionen für ein neues Spiel",
-                            "Ereignisse der neuen Runde", "Systemfunktionen", "Spiel &speichern",
-                            "Spiel speichern", "Runde jetzt beenden?", "Computerspieler", "&Zurück zum Spiel",
+const TLanguageTexts German{"de",
+                            "Ein &neues Spiel beginnen",
+                            "Optionen für ein neues Spiel",
+                            "Ereignisse der neuen Runde",
+                            "Systemfunktionen",
+                            "Spiel &speichern",
+                            "Spiel speichern",
+                            "Runde jetzt beenden?",
+                            "Computerspieler",
+                            "&Zurück zum Spiel",
                             {"Vereinigte Staaten", "Vereinigtes Königreich", "Frankreich", "Italien", "Japan"}};
 
 class GermanInterfaceTest : public TPlayerSession {
@@ -84,7 +99,8 @@ class GermanInterfaceTest : public TPlayerSession {
       Answers.When(texts.ComputerCaption, [](QWidget* w) {
         auto* autoClose = w->findChild<QCheckBox*>("cbAutoClose");
         ASSERT_NE(autoClose, nullptr);
-        if (!autoClose->isChecked()) QTest::mouseClick(autoClose, Qt::LeftButton, {}, QPoint(8, autoClose->height() / 2));
+        if (!autoClose->isChecked())
+          QTest::mouseClick(autoClose, Qt::LeftButton, {}, QPoint(8, autoClose->height() / 2));
         EXPECT_TRUE(WaitFor([w] { return !w->isVisible(); }, 5000));
       });
     QTest::mouseClick(Frm->pbEndTurn, Qt::LeftButton);

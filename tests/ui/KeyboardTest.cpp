@@ -181,7 +181,8 @@ TEST_F(KeyboardTest, TheMapCursorClicksScrollsAndIsSeenOnLandAndSea) {
     SCOPED_TRACE(code);
     board->SetCursorZone(I(code));
     const TVexorTileBase& zone = Game().Tile(I(code));
-    const QImage shot = board->grab(QRect(zone.Bounds.Left, zone.Bounds.Top, zone.Bounds.Width, zone.Bounds.Height)).toImage();
+    const QImage shot =
+        board->grab(QRect(zone.Bounds.Left, zone.Bounds.Top, zone.Bounds.Width, zone.Bounds.Height)).toImage();
     bool white = false, black = false;
     for (int x = 0; x < shot.width(); ++x) {
       const QRgb c = shot.pixel(x, 2);

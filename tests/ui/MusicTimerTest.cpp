@@ -2,8 +2,8 @@
 // ended piece is played again while music is on.
 #include <gtest/gtest.h>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "ui/media/MusicTimer.h"
 #include "ui/media/TMusicPlayer.h"
 

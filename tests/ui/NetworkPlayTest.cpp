@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
-#include <algorithm>
-#include <functional>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
@@ -251,7 +251,8 @@ TEST_F(NetworkPlayTest, JoiningWaitsOnAMaximizedScreenThatNamesTheNationToMove) 
 
 TEST_F(NetworkPlayTest, TheScreenTakesTheTurnWhenTheFileNamesALocalNationAndStartsItFresh) {
   JoinAsUsa([this](TfrmWaiting&) { WriteSharedFile(SharedFile(), nUSA); });
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
   TfrmWaiting* frm = Waiting();
   EXPECT_EQ(Game().State.Turn, 1);
   EXPECT_FALSE(frm->timerNetwork.isActive());
@@ -269,7 +270,8 @@ TEST_F(NetworkPlayTest, TheScreenTakesTheTurnWhenTheFileNamesALocalNationAndStar
 
 TEST_F(NetworkPlayTest, EndingTheLocalTurnWritesTheFileAndWaitsForTheNextNation) {
   JoinAsUsa([this](TfrmWaiting&) { WriteSharedFile(SharedFile(), nUSA); });
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
   Answers.ThenButton(QMessageBox::Yes);  // "End Your Turn Now?"
   QString label;
   std::vector<uint8_t> bytes;
@@ -391,7 +393,8 @@ TEST_F(NetworkPlayTest, WhileAnotherPlayerMovesClosingTheWindowIsRefusedAndTheWa
     WriteSharedFile(SharedFile(), nUSA);
   });
   NoteBox();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return Game().State.CurrentNation == nUSA && !WaitingShown() && Settled(); }, 10000));
   EXPECT_FALSE(closed);
   EXPECT_TRUE(stillWaiting);
   ASSERT_EQ(Boxes.size(), 1u);

@@ -16,23 +16,23 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEvent>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
-#include <memory>
+#include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -214,7 +214,7 @@ inline TPlayerAnswers::TAnswer ChooseFile(const QString& path) {
     ASSERT_TRUE(name && buttons) << "not the widget file dialog";
     name->setText(path);
     QPushButton* ok = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                   : QDialogButtonBox::Open);
+                                                                                      : QDialogButtonBox::Open);
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(ok->isEnabled());
     QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());

@@ -1,12 +1,12 @@
 // After a load the screen shows the loaded game, never what was there before: the board
 // on the screen is what a fresh drawing of the game gives, the bars and the Production
 // figures are the loaded game's.
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QLabel>
 
 #include "MainWindowFixture.h"
 #include "ui/controls/TMapBoard.h"
@@ -28,7 +28,9 @@ class StaleBoardTest : public MainWindowTest {
     const QWidget* view = Frm->ScrollBox1->viewport();
     const QPoint at = view->mapTo(Frm.get(), QPoint(0, 0));
     const QRect seen = Seen();
-    return Frm->screen()->grabWindow(Frm->winId(), at.x(), at.y(), seen.width(), seen.height()).toImage()
+    return Frm->screen()
+        ->grabWindow(Frm->winId(), at.x(), at.y(), seen.width(), seen.height())
+        .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
   QImage Fresh() { return Frm->Panel2->grab(Seen()).toImage().convertToFormat(QImage::Format_RGB32); }

@@ -24,8 +24,10 @@ class TEnvironment {
     setenv(name, value, 1);
   }
   ~TEnvironment() {
-    if (HadOld) setenv(Name.c_str(), Old.c_str(), 1);
-    else unsetenv(Name.c_str());
+    if (HadOld)
+      setenv(Name.c_str(), Old.c_str(), 1);
+    else
+      unsetenv(Name.c_str());
   }
 
  private:

@@ -118,9 +118,9 @@ TEST_F(THelpViewerTest, TheMainCommandsHaveKeysShownInTheirHints) {
     QToolButton* Button;
     const char* Key;
   };
-  const TKey keys[] = {{Frm->pbEndTurn, "E"},     {Frm->pbBuildUnit, "B"},   {Frm->pbViewUnits, "U"},
-                       {Frm->pbDeployment, "D"},  {Frm->pbScores, "S"},      {Frm->pbSystem, "Esc"},
-                       {Frm->pbActivateAll, "A"}, {Frm->pbReserveAll, "R"},  {Frm->pbSwapReserves, "W"},
+  const TKey keys[] = {{Frm->pbEndTurn, "E"},     {Frm->pbBuildUnit, "B"},      {Frm->pbViewUnits, "U"},
+                       {Frm->pbDeployment, "D"},  {Frm->pbScores, "S"},         {Frm->pbSystem, "Esc"},
+                       {Frm->pbActivateAll, "A"}, {Frm->pbReserveAll, "R"},     {Frm->pbSwapReserves, "W"},
                        {Frm->pbActiveLand, "1"},  {Frm->pbReserveSea, "Ctrl+3"}};
   for (const TKey& k : keys) {
     EXPECT_EQ(k.Button->shortcut(), QKeySequence(QString(k.Key))) << k.Key;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QTest>
 #include <algorithm>
 #include <cstdlib>
-#include <QPainter>
-#include <QFontMetrics>
-#include <QTest>
 #include <map>
 
 #include "ModalAnswers.h"
@@ -60,8 +60,8 @@ class TMapBoardTest : public ::testing::Test {
     std::map<QRgb, int> counts;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x) ++counts[image.pixel(x, y)];
-    return QColor(std::max_element(counts.begin(), counts.end(),
-                                   [](auto& a, auto& b) { return a.second < b.second; })->first);
+    return QColor(
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
   }
 
   THeadlessView View;
@@ -107,8 +107,9 @@ TEST_F(TMapBoardTest, ACrowdedZoneKeepsEveryIconAndCountAboveItsFooter) {
     Board.ZoneChanged(zone);
     const QImage empty = Render(code);
     const bool land = zone.IsLand();
-    for (const TUnitType t : land ? std::vector<TUnitType>{utInfantry, utArmor, utFighter, utBomber}
-                                  : std::vector<TUnitType>{utTransport, utCarrier, utDestroyer, utSubmarine, utBattleship}) {
+    for (const TUnitType t :
+         land ? std::vector<TUnitType>{utInfantry, utArmor, utFighter, utBomber}
+              : std::vector<TUnitType>{utTransport, utCarrier, utDestroyer, utSubmarine, utBattleship}) {
       zone.UnitCounts[nNaziGermany][t] = 12;
       zone.ActiveUnits[t] = 7;
       zone.ReserveUnits[t] = 5;
@@ -152,8 +153,9 @@ TEST_F(TMapBoardTest, TheNameIsWrittenInWhite) {
   int white = 0;
   // Antialiased strokes count where they are nearly white.
   for (int y = 5; y < 18; ++y)
-    for (int x = 5; x < 60; ++x) white += std::min({zone.pixelColor(x, y).red(), zone.pixelColor(x, y).green(),
-                                                    zone.pixelColor(x, y).blue()}) >= 224;
+    for (int x = 5; x < 60; ++x)
+      white +=
+          std::min({zone.pixelColor(x, y).red(), zone.pixelColor(x, y).green(), zone.pixelColor(x, y).blue()}) >= 224;
   EXPECT_GT(white, 15);
 }
 

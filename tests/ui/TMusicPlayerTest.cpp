@@ -25,11 +25,10 @@ std::shared_ptr<TAudioDevice> Dummy(const std::string& soundFont = "") {
 // A MIDI file of one short trumpet note, to hear a piece end.
 std::string OneNote() {
   const std::string path = test::FreshTempDir() + "ONENOTE.MID";
-  const unsigned char bytes[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                 'M', 'T', 'r', 'k', 0, 0, 0, 15,
-                                 0x00, 0xC0, 56,              // trumpet
-                                 0x00, 0x90, 72, 100,         // C5 on
-                                 0x30, 0x80, 72, 64,          // off a quarter of a second later
+  const unsigned char bytes[] = {'M',  'T',  'h',  'd', 0,   0, 0, 6, 0,  0,    0,    1,  0,
+                                 96,   'M',  'T',  'r', 'k', 0, 0, 0, 15, 0x00, 0xC0, 56,  // trumpet
+                                 0x00, 0x90, 72,   100,                                    // C5 on
+                                 0x30, 0x80, 72,   64,  // off a quarter of a second later
                                  0x00, 0xFF, 0x2F, 0x00};
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
   return path;

@@ -4,6 +4,8 @@
 // screen sends it only for a person's turn that comes while no game window is active.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFile>
@@ -19,8 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include "DialogShots.h"
 #include "NetworkTestSupport.h"

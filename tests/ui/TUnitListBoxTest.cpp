@@ -45,9 +45,7 @@ TEST(TUnitListBoxTest, RowsAre18HighAndTheSelectionIsNavyUnlessSetOtherwise) {
 
 TEST(TUnitListBoxTest, ASelectedRowReadsOnTheSelectColourWithIconNameAndCount) {
   // Black text on a light selection, white on a dark one.
-  const struct {
-    QColor Select, Ink;
-  } cases[] = {{QColor(192, 192, 192), Qt::black}, {QColor(0, 0, 128), Qt::white}};
+  const struct { QColor Select, Ink; } cases[] = {{QColor(192, 192, 192), Qt::black}, {QColor(0, 0, 128), Qt::white}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Select.name().toStdString());
     TUnitListBox box;

@@ -89,7 +89,8 @@ TEST(TWavePlayer, AMissingOrBrokenFileIsSilent) {
   const std::string dir = test::FreshTempDir();
   std::ofstream(dir + "BROKEN.WAV") << "RIFF this is no wave";
   test::TMixerTap tap;
-  for (const std::string& name : {std::string("NOSUCH.WAV"), dir + "BROKEN.WAV", dir + "none/GONE.WAV", std::string()}) {
+  for (const std::string& name :
+       {std::string("NOSUCH.WAV"), dir + "BROKEN.WAV", dir + "none/GONE.WAV", std::string()}) {
     waves.Play(name);
     EXPECT_EQ(waves.NowPlaying(), "") << name;
   }

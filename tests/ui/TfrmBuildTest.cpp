@@ -43,10 +43,8 @@ TEST_F(TfrmBuildTest, OpensWithEveryAffordableTypeAndWhatIsAvailable) {
   Open();
   EXPECT_EQ(Frm.windowTitle(), "Build Forces");
   EXPECT_EQ(Frm.size(), QSize(622, 423));
-  EXPECT_EQ(Items(Frm.lbUnits),
-            QStringList({"0;2", "1;4", "2;6", "3;10", "4;4", "5;12", "6;3", "7;6", "8;15"}));
-  EXPECT_EQ(Items(Frm.lbBuild),
-            QStringList({"0;0", "1;0", "2;0", "3;0", "4;0", "5;0", "6;0", "7;0", "8;0"}));
+  EXPECT_EQ(Items(Frm.lbUnits), QStringList({"0;2", "1;4", "2;6", "3;10", "4;4", "5;12", "6;3", "7;6", "8;15"}));
+  EXPECT_EQ(Items(Frm.lbBuild), QStringList({"0;0", "1;0", "2;0", "3;0", "4;0", "5;0", "6;0", "7;0", "8;0"}));
   EXPECT_EQ(Frm.dfResources->text(), "20");
   EXPECT_EQ(Frm.dfFactories->text(), "2");
   EXPECT_EQ(Frm.lbUnits->currentRow(), 0);

@@ -81,8 +81,7 @@ TEST_F(TfrmComputerTest, WithAutoCloseTheTurnRunsOnceLogsAndTheWindowClosesItsel
   EXPECT_FALSE(Frm.Busy());
   EXPECT_FALSE(Frm.timerComputer.isActive());
   EXPECT_EQ(Frm.lblComputer->text(), "German Computer Player has Completed its Turn");
-  EXPECT_EQ(Frm.memoComputer->toPlainText(),
-            "German forces attack France!\nGerman forces have conquered France!");
+  EXPECT_EQ(Frm.memoComputer->toPlainText(), "German forces attack France!\nGerman forces have conquered France!");
 }
 
 TEST_F(TfrmComputerTest, WithoutAutoCloseTheWindowWaitsForClose) {
@@ -130,8 +129,7 @@ TEST_F(TfrmComputerTest, TheLongestCaptionFitsThePanelBesideTheFlag) {
   EXPECT_EQ(Frm.lblComputer->text(), "Japanese Computer Player has Completed its Turn");
   EXPECT_GE(Frm.lblComputer->x(), Frm.flagComputer->geometry().right());
   EXPECT_LE(Frm.lblComputer->geometry().right(), Frm.panelComputer->width());
-  EXPECT_LE(QFontMetrics(Frm.lblComputer->font()).horizontalAdvance(Frm.lblComputer->text()),
-            Frm.lblComputer->width());
+  EXPECT_LE(QFontMetrics(Frm.lblComputer->font()).horizontalAdvance(Frm.lblComputer->text()), Frm.lblComputer->width());
   EXPECT_TRUE(Frm.lblComputer->font().bold());
 }
 

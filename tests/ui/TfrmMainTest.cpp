@@ -33,19 +33,32 @@ TEST_F(TfrmMainTest, CommandBarButtonsStandInTheirColumnsWithTheirHints) {
     const char* Hint;
   };
   const TButton buttons[] = {
-      {"pbManage", 16, 4, "Assign Acitve/Reserves"},      {"pbSwapReserves", 16, 36, "Swap Actives/Reserves"},
-      {"pbActivateAll", 48, 4, "Activate All Units"},     {"pbReserveAll", 48, 36, "Place All Units in Reserve"},
-      {"pbActiveLand", 80, 4, "Activate Land Units"},     {"pbReserveLand", 80, 36, "Place Land Units in Reserve"},
-      {"pbActiveAir", 112, 4, "Activate Air Units"},      {"pbReserveAir", 112, 36, "Place Air Units in Reserve"},
-      {"pbActiveSea", 144, 4, "Activate Sea Units"},      {"pbReserveSea", 144, 36, "Place Sea Units in Reserve"},
-      {"pbAirStrike", 184, 4, "Air Strike"},              {"pbBomb", 184, 36, "Strategic Bombing"},
-      {"pbKamakazi", 216, 4, "Kamakazi"},                 {"pbABomb", 216, 36, "Atomic Bomb"},
-      {"pbBuildUnit", 256, 4, "Build Units"},             {"pbBuildFactory", 256, 36, "Build Factory"},
-      {"pbBuildAA", 288, 4, "Build AA Gun"},              {"pbBuildAirfield", 288, 36, "Build Air Field"},
-      {"pbResearch", 320, 4, "Atmoic Research"},          {"pbGrant", 320, 36, "Grant Resources"},
-      {"pbViewUnits", 360, 4, "Unit List"},               {"pbViewProd", 360, 36, "Production This Turn"},
-      {"pbScores", 392, 4, "Scores"},                     {"pbDeployment", 392, 36, "Troop Deployment"},
-      {"pbSystem", 432, 4, "System Functions"},           {"pbEndTurn", 432, 36, "End Turn"},
+      {"pbManage", 16, 4, "Assign Acitve/Reserves"},
+      {"pbSwapReserves", 16, 36, "Swap Actives/Reserves"},
+      {"pbActivateAll", 48, 4, "Activate All Units"},
+      {"pbReserveAll", 48, 36, "Place All Units in Reserve"},
+      {"pbActiveLand", 80, 4, "Activate Land Units"},
+      {"pbReserveLand", 80, 36, "Place Land Units in Reserve"},
+      {"pbActiveAir", 112, 4, "Activate Air Units"},
+      {"pbReserveAir", 112, 36, "Place Air Units in Reserve"},
+      {"pbActiveSea", 144, 4, "Activate Sea Units"},
+      {"pbReserveSea", 144, 36, "Place Sea Units in Reserve"},
+      {"pbAirStrike", 184, 4, "Air Strike"},
+      {"pbBomb", 184, 36, "Strategic Bombing"},
+      {"pbKamakazi", 216, 4, "Kamakazi"},
+      {"pbABomb", 216, 36, "Atomic Bomb"},
+      {"pbBuildUnit", 256, 4, "Build Units"},
+      {"pbBuildFactory", 256, 36, "Build Factory"},
+      {"pbBuildAA", 288, 4, "Build AA Gun"},
+      {"pbBuildAirfield", 288, 36, "Build Air Field"},
+      {"pbResearch", 320, 4, "Atmoic Research"},
+      {"pbGrant", 320, 36, "Grant Resources"},
+      {"pbViewUnits", 360, 4, "Unit List"},
+      {"pbViewProd", 360, 36, "Production This Turn"},
+      {"pbScores", 392, 4, "Scores"},
+      {"pbDeployment", 392, 36, "Troop Deployment"},
+      {"pbSystem", 432, 4, "System Functions"},
+      {"pbEndTurn", 432, 36, "End Turn"},
   };
   for (const TButton& b : buttons) {
     auto* button = Frm->panelToolbar->findChild<QToolButton*>(b.Name);
@@ -224,7 +237,8 @@ TEST_F(TfrmMainTest, EachAttackButtonShowsAndRunsItsOwnCommand) {
   };
   // German aircraft over France: bombers over an empty enemy zone may bomb but find
   // nothing to strike; fighters over a defended one strike but cannot bomb.
-  const TCase cases[] = {{"FRA", utBomber, false, false, true}, {"FRA", utFighter, true, true, false},
+  const TCase cases[] = {{"FRA", utBomber, false, false, true},
+                         {"FRA", utFighter, true, true, false},
                          {"FRA", utBomber, true, true, true}};
   for (const TCase& c : cases) {
     const int index = Game().World.IndexOf(c.Zone);

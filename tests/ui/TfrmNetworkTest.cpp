@@ -145,7 +145,8 @@ TEST_F(TfrmNetworkMessagesTest, NoneSelectedIsMessage80AllSelectedMessage81AndTh
   // The two rows are still selected: the click on Germany takes it away.
   Answers.Then([](QWidget* w) { PickNations(w, {nNaziGermany}); });
   ShowSetup();
-  EXPECT_EQ(Shown, QStringList({"You must select at least one Nation.", "You cannot select all Nations in a network game."}));
+  EXPECT_EQ(Shown,
+            QStringList({"You must select at least one Nation.", "You cannot select all Nations in a network game."}));
   EXPECT_EQ(Game().State.LocalNations, Nations({nUSA}));
   EXPECT_EQ(Answers.Seen(), 5);
 }

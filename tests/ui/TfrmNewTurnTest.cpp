@@ -44,7 +44,8 @@ TEST_F(TfrmNewTurnTest, TheFirstGameTurnShowsTheOpeningOfTheWar) {
   EXPECT_EQ(Frm.EventKey, '8');
   // The lines flow as one paragraph: every line end became two blanks.
   const QString text = Frm.memoEvent->toPlainText();
-  EXPECT_TRUE(text.startsWith("Tensions are high in Eastern Europe.  The German military machine")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("Tensions are high in Eastern Europe.  The German military machine"))
+      << text.toStdString();
   EXPECT_TRUE(text.endsWith("The stage is set for the greatest conflict known to man.")) << text.toStdString();
   EXPECT_FALSE(text.contains('\n'));
   SaveShot(Frm, "frmNewTurn");

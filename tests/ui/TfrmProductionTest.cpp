@@ -65,8 +65,8 @@ TEST_F(TfrmProductionTest, ItShowsTheLastAccountingTheHistoryAndTheCommitment) {
   EXPECT_EQ(Frm.dfNet->text(), "20");
   EXPECT_EQ(Frm.dfLeftOver->text(), "7");
   EXPECT_EQ(Frm.dfTotal->text(), "32");
-  for (QLineEdit* field : {Frm.dfGross, Frm.dfBombed, Frm.dfBlockaded, Frm.dfNet, Frm.dfGranted,
-                           Frm.dfLeftOver, Frm.dfTotal})
+  for (QLineEdit* field :
+       {Frm.dfGross, Frm.dfBombed, Frm.dfBlockaded, Frm.dfNet, Frm.dfGranted, Frm.dfLeftOver, Frm.dfTotal})
     EXPECT_TRUE(field->isReadOnly());
   EXPECT_EQ(Frm.dfBombed->palette().color(QPalette::Text), QColor(128, 0, 0));
   EXPECT_EQ(Frm.dfNet->palette().color(QPalette::Text), QColor(0, 0, 128));
@@ -117,8 +117,7 @@ TEST_F(TfrmProductionTest, ReopeningForAnotherNationRebuildsEverything) {
   Frm.hide();
   Game.State.CurrentNation = nUSSR;
   Game.State.Nations[nUSSR].Commitment = 55;
-  Game.State.ProductionHistory = {THistoryRecord{0, 0, 0, 30}, THistoryRecord{0, 0, 0, -4},
-                                  THistoryRecord{0, 0, 0, 8}};
+  Game.State.ProductionHistory = {THistoryRecord{0, 0, 0, 30}, THistoryRecord{0, 0, 0, -4}, THistoryRecord{0, 0, 0, 8}};
   Frm.show();
   EXPECT_EQ(Frm.lblNation->text(), "USSR");
   EXPECT_EQ(Frm.flagNation->Nation(), nUSSR);

@@ -29,8 +29,7 @@ class TfrmScoresTest : public ::testing::Test {
   // Game turn 2: the Axis holds 60 at its start.
   void KnownHistory() {
     Game.State.Turn = 2;
-    Game.State.ValueHistory = {THistoryRecord{20, 25, 15, 20, 30, 20, 10},
-                               THistoryRecord{22, 24, 10, 21, 34, 18, 8}};
+    Game.State.ValueHistory = {THistoryRecord{20, 25, 15, 20, 30, 20, 10}, THistoryRecord{22, 24, 10, 21, 34, 18, 8}};
   }
 
   static QStringList Legends(QChartView* view) {

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "flow/Calendar.h"
 #include "NetworkTestSupport.h"
+#include "flow/Calendar.h"
 #include "model/TextHolders.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TCreditsBox.h"

@@ -81,8 +81,8 @@ TEST_F(TfrmSystemTest, ANewGameAsksAboutSavingThenStartsThroughNewGameOptions) {
   Game().State.Turn = 5;
   TfrmSystem& d = Open();
   const size_t seen = Answers.Texts.size();
-  Answers.ThenButton(QMessageBox::No);          // do not save
-  Answers.Then(TModalAnswers::DefaultAnswer);   // New Game Options: OK
+  Answers.ThenButton(QMessageBox::No);         // do not save
+  Answers.Then(TModalAnswers::DefaultAnswer);  // New Game Options: OK
   Click(d.pbNewGame);
   ASSERT_GE(Answers.Texts.size(), seen + 2);
   EXPECT_EQ(Answers.Texts[seen], "Do you want to save the game in progress?");

@@ -68,7 +68,8 @@ TEST_F(TfrmWaitingTest, ShownItFillsTheScreenWithTheFlagsNearTheCornersAndTheTim
   Frm.panelWaiting->ElasticVertical = false;
   Frm.Prepare(nUK);
   Frm.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Frm.panelWaiting->size() == Frm.size() && Frm.size().width() > 640; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Frm.panelWaiting->size() == Frm.size() && Frm.size().width() > 640; }, 5000));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(Frm.geometry(), screen);
   EXPECT_TRUE(Frm.windowState() & Qt::WindowMaximized);

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 #include "ui/controls/ZonePainter.h"
 #include "ui/controls/ZoneTextCache.h"
 
@@ -84,12 +84,16 @@ TEST(ZoneFrame, TheFilledStripsAreThePixelsOfTheTwoPixelLines) {
       }
       const bool land = zone.IsLand();
       const QColor yellow(255, 255, 0);
-      const QImage stroked = StrokedFrame(w, h, lowered ? yellow : land ? QColor(Qt::white) : QColor(0, 255, 255),
+      const QImage stroked = StrokedFrame(w, h,
+                                          lowered ? yellow
+                                          : land  ? QColor(Qt::white)
+                                                  : QColor(0, 255, 255),
                                           lowered ? yellow : QColor(Qt::black));
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
           if (x >= 2 && x < w - 2 && y >= 2 && y < h - 2) continue;  // the frame's pixels only
-          ASSERT_EQ(painted.pixel(x, y), stroked.pixel(x, y)) << code << " lowered " << lowered << " at " << x << "," << y;
+          ASSERT_EQ(painted.pixel(x, y), stroked.pixel(x, y))
+              << code << " lowered " << lowered << " at " << x << "," << y;
         }
     }
 }

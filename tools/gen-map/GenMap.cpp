@@ -27,8 +27,10 @@ struct TGrid {
 
 // Cell (x, y) covers map pixels [x*Cell, (x+1)*Cell); its centre is at (x+0.5)*Cell.
 void FillRect(TGrid& g, double l, double t, double w, double h, float value) {
-  const int x0 = std::max(0, int(std::ceil(l / Cell - 0.5))), x1 = std::min(GW - 1, int(std::floor((l + w) / Cell - 0.5)));
-  const int y0 = std::max(0, int(std::ceil(t / Cell - 0.5))), y1 = std::min(GH - 1, int(std::floor((t + h) / Cell - 0.5)));
+  const int x0 = std::max(0, int(std::ceil(l / Cell - 0.5))),
+            x1 = std::min(GW - 1, int(std::floor((l + w) / Cell - 0.5)));
+  const int y0 = std::max(0, int(std::ceil(t / Cell - 0.5))),
+            y1 = std::min(GH - 1, int(std::floor((t + h) / Cell - 0.5)));
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) g(x, y) = value;
 }
@@ -189,8 +191,8 @@ TGrid Softened(const TGrid& mask, double sigma) {
       }
       TGrid one;
       for (int c : cells) one.V[size_t(c)] = 1.f;
-      Blur(one, sigma, std::max(0, minX - margin), std::min(GW - 1, maxX + margin),
-           std::max(0, minY - margin), std::min(GH - 1, maxY + margin));
+      Blur(one, sigma, std::max(0, minX - margin), std::min(GW - 1, maxX + margin), std::max(0, minY - margin),
+           std::min(GH - 1, maxY + margin));
       for (int y = std::max(0, minY - margin); y <= std::min(GH - 1, maxY + margin); ++y)
         for (int x = std::max(0, minX - margin); x <= std::min(GW - 1, maxX + margin); ++x)
           result(x, y) = std::max(result(x, y), one(x, y));
@@ -231,21 +233,53 @@ std::vector<TLoop> Contours(const TGrid& f) {
       // Segments run with land on their right-hand side... any consistent direction works.
       auto seg = [&](long from, long to) { nextOf[from] = to; };
       switch (code) {
-        case 0: case 15: break;
-        case 1: seg(left, top); break;
-        case 2: seg(top, right); break;
-        case 3: seg(left, right); break;
-        case 4: seg(right, bottom); break;
-        case 5: seg(left, bottom); seg(right, top); break;  // saddle: keep land apart
-        case 6: seg(top, bottom); break;
-        case 7: seg(left, bottom); break;
-        case 8: seg(bottom, left); break;
-        case 9: seg(bottom, top); break;
-        case 10: seg(top, left); seg(bottom, right); break;
-        case 11: seg(bottom, right); break;
-        case 12: seg(right, left); break;
-        case 13: seg(right, top); break;
-        case 14: seg(top, left); break;
+        case 0:
+        case 15:
+          break;
+        case 1:
+          seg(left, top);
+          break;
+        case 2:
+          seg(top, right);
+          break;
+        case 3:
+          seg(left, right);
+          break;
+        case 4:
+          seg(right, bottom);
+          break;
+        case 5:
+          seg(left, bottom);
+          seg(right, top);
+          break;  // saddle: keep land apart
+        case 6:
+          seg(top, bottom);
+          break;
+        case 7:
+          seg(left, bottom);
+          break;
+        case 8:
+          seg(bottom, left);
+          break;
+        case 9:
+          seg(bottom, top);
+          break;
+        case 10:
+          seg(top, left);
+          seg(bottom, right);
+          break;
+        case 11:
+          seg(bottom, right);
+          break;
+        case 12:
+          seg(right, left);
+          break;
+        case 13:
+          seg(right, top);
+          break;
+        case 14:
+          seg(top, left);
+          break;
       }
     }
   std::vector<TLoop> loops;
@@ -387,9 +421,11 @@ int main(int argc, char* argv[]) {
       field(x, y) = float(v);
     }
   // Islands drawn by hand: Iceland, the Hawaiian chain, the Midway atoll (centre, radii).
-  struct TIsle { double X, Y, Rx, Ry; };
-  const TIsle isles[] = {{1012, 230, 24, 16},  {49, 759, 5, 3.5}, {61, 765, 6, 4.5},
-                         {71, 771, 4.5, 3.5},   {80, 778, 7.5, 6}, {2587.5, 748, 3.2, 3.6}};
+  struct TIsle {
+    double X, Y, Rx, Ry;
+  };
+  const TIsle isles[] = {{1012, 230, 24, 16}, {49, 759, 5, 3.5}, {61, 765, 6, 4.5},
+                         {71, 771, 4.5, 3.5}, {80, 778, 7.5, 6}, {2587.5, 748, 3.2, 3.6}};
   for (const TIsle& s : isles)
     for (int y = 0; y < GH; ++y)
       for (int x = 0; x < GW; ++x) {
@@ -410,8 +446,7 @@ int main(int argc, char* argv[]) {
   const std::vector<TLoop> loops = loopsOf(field);
   // The inland edge of the darker coastal band.
   TGrid inland = field;
-  for (size_t i = 0; i < inland.V.size(); ++i)
-    inland.V[i] = shapes.V[i] > 0.5f ? 1.f : inland.V[i] - 0.16f;
+  for (size_t i = 0; i < inland.V.size(); ++i) inland.V[i] = shapes.V[i] > 0.5f ? 1.f : inland.V[i] - 0.16f;
   const std::vector<TLoop> inner = loopsOf(inland);
   const std::string d = PathData(loops), dInner = PathData(inner);
   FILE* f = std::fopen(out, "w");
@@ -426,9 +461,12 @@ int main(int argc, char* argv[]) {
                "     zone rectangles; each continent picture is the part inside its rectangle. -->\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\">\n"
                "  <defs>\n    <path id=\"land\" fill-rule=\"evenodd\" d=\"%s\"/>\n  </defs>\n"
-               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" stroke=\"#2a3ab0\" stroke-opacity=\"0.55\" stroke-width=\"7\" stroke-linejoin=\"round\"/>\n"
-               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" stroke=\"#4a5ad0\" stroke-opacity=\"0.6\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
-               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"#6e6e00\" stroke=\"#3c3c00\" stroke-width=\"1.2\" stroke-linejoin=\"round\"/>\n"
+               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" "
+               "stroke=\"#2a3ab0\" stroke-opacity=\"0.55\" stroke-width=\"7\" stroke-linejoin=\"round\"/>\n"
+               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"none\" "
+               "stroke=\"#4a5ad0\" stroke-opacity=\"0.6\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n"
+               "  <use xmlns:xlink=\"http://www.w3.org/1999/xlink\" xlink:href=\"#land\" fill=\"#6e6e00\" "
+               "stroke=\"#3c3c00\" stroke-width=\"1.2\" stroke-linejoin=\"round\"/>\n"
                "  <path id=\"inland\" fill=\"#808000\" fill-rule=\"evenodd\" d=\"%s\"/>\n"
                "</svg>\n",
                MapWidth, MapHeight, MapWidth, MapHeight, MapWidth, MapHeight, d.c_str(), dInner.c_str());

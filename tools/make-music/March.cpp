@@ -88,8 +88,9 @@ class TArranger {
     const struct {
       const char* Name;
       int Channel, Program, Volume, Pan;
-    } parts[] = {{"Trumpet", Trumpet, 56, 72, 72},   {"Piccolo", Piccolo, 72, 58, 84}, {"Clarinet", Clarinet, 71, 72, 48},
-                 {"Trombone", Trombone, 57, 60, 40}, {"Horns", Horns, 60, 42, 56},     {"Tuba", Tuba, 58, 62, 64},
+    } parts[] = {{"Trumpet", Trumpet, 56, 72, 72},   {"Piccolo", Piccolo, 72, 58, 84},
+                 {"Clarinet", Clarinet, 71, 72, 48}, {"Trombone", Trombone, 57, 60, 40},
+                 {"Horns", Horns, 60, 42, 56},       {"Tuba", Tuba, 58, 62, 64},
                  {"Drums", Drums, 0, 52, 64}};
     for (size_t i = 0; i < std::size(parts); ++i) {
       TMidiTrack& t = Tracks[i + 1];
@@ -170,7 +171,8 @@ class TArranger {
     if (bar % 8 == 7) {
       for (uint32_t i = 0; i < 8; ++i) Hit(at + i * Sixteenth, Snare, loud - 30 + static_cast<int>(i) * 5);
     } else if (bar % 4 == 3) {
-      for (const uint32_t i : {0u, 2u, 3u, 4u, 5u, 6u, 7u}) Hit(at + i * Sixteenth, Snare, loud - 16 + (i == 4 ? 8 : 0));
+      for (const uint32_t i : {0u, 2u, 3u, 4u, 5u, 6u, 7u})
+        Hit(at + i * Sixteenth, Snare, loud - 16 + (i == 4 ? 8 : 0));
     } else {
       for (const uint32_t i : {0u, 2u, 3u, 4u, 6u})
         Hit(at + i * Sixteenth, Snare, loud - 18 + (i == 0 || i == 4 ? 14 : 0));

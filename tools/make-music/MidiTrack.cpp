@@ -29,9 +29,7 @@ std::string VariableLength(uint32_t v) {
 
 }  // namespace
 
-void TMidiTrack::Add(uint32_t tick, int order, std::string bytes) {
-  Events.push_back({tick, order, std::move(bytes)});
-}
+void TMidiTrack::Add(uint32_t tick, int order, std::string bytes) { Events.push_back({tick, order, std::move(bytes)}); }
 
 void TMidiTrack::Meta(uint32_t tick, uint8_t type, const std::string& data) {
   Add(tick, OrderSetting,

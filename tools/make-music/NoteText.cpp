@@ -11,14 +11,22 @@ namespace {
 // Semitones of the letter names above C.
 int LetterClass(char letter) {
   switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    case 'B': return 11;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    case 'B':
+      return 11;
+    default:
+      return -1;
   }
 }
 
@@ -31,8 +39,10 @@ int ReadPitchClass(const std::string& token, size_t& pos) {
   int pc = LetterClass(token[pos]);
   if (pc < 0) Bad("no pitch", token);
   ++pos;
-  if (pos < token.size() && token[pos] == '#') pc += 1, ++pos;
-  else if (pos < token.size() && token[pos] == 'b') pc += 11, ++pos;
+  if (pos < token.size() && token[pos] == '#')
+    pc += 1, ++pos;
+  else if (pos < token.size() && token[pos] == 'b')
+    pc += 11, ++pos;
   return pc % 12;
 }
 
@@ -40,12 +50,23 @@ uint32_t ReadLength(const std::string& token, size_t pos, uint32_t quarter) {
   if (pos >= token.size()) Bad("no length", token);
   uint32_t ticks = 0;
   switch (token[pos]) {
-    case 'w': ticks = 4 * quarter; break;
-    case 'h': ticks = 2 * quarter; break;
-    case 'q': ticks = quarter; break;
-    case 'e': ticks = quarter / 2; break;
-    case 's': ticks = quarter / 4; break;
-    default: Bad("unknown length", token);
+    case 'w':
+      ticks = 4 * quarter;
+      break;
+    case 'h':
+      ticks = 2 * quarter;
+      break;
+    case 'q':
+      ticks = quarter;
+      break;
+    case 'e':
+      ticks = quarter / 2;
+      break;
+    case 's':
+      ticks = quarter / 4;
+      break;
+    default:
+      Bad("unknown length", token);
   }
   ++pos;
   if (pos < token.size() && token[pos] == '.') ticks += ticks / 2, ++pos;
@@ -67,7 +88,8 @@ std::vector<TNote> ParseNotes(const std::string& text, uint32_t ticksPerQuarter,
   uint32_t inBar = 0;
   for (const std::string& token : Tokens(text)) {
     if (token == "|") {
-      if (inBar != barTicks) Bad("bar of the wrong length before", token + " after note " + std::to_string(notes.size()));
+      if (inBar != barTicks)
+        Bad("bar of the wrong length before", token + " after note " + std::to_string(notes.size()));
       inBar = 0;
       continue;
     }
@@ -86,7 +108,8 @@ std::vector<TNote> ParseNotes(const std::string& text, uint32_t ticksPerQuarter,
     inBar += note.Ticks;
     notes.push_back(note);
   }
-  if (inBar != 0 && inBar != barTicks) Bad("last bar of the wrong length", text.substr(text.size() > 20 ? text.size() - 20 : 0));
+  if (inBar != 0 && inBar != barTicks)
+    Bad("last bar of the wrong length", text.substr(text.size() > 20 ? text.size() - 20 : 0));
   return notes;
 }
 
@@ -110,8 +133,10 @@ std::vector<TChord> ParseChords(const std::string& text, int beatsPerBar) {
     const std::string quality = token.substr(pos);
     const int third = quality.starts_with("m") ? 3 : 4;
     chord.Tones = {chord.Root, (chord.Root + third) % 12, (chord.Root + 7) % 12};
-    if (quality == "7" || quality == "m7") chord.Tones.push_back((chord.Root + 10) % 12);
-    else if (quality != "" && quality != "m") Bad("unknown chord", token);
+    if (quality == "7" || quality == "m7")
+      chord.Tones.push_back((chord.Root + 10) % 12);
+    else if (quality != "" && quality != "m")
+      Bad("unknown chord", token);
     chords.push_back(chord);
   }
   return chords;

@@ -7,8 +7,7 @@
 
 namespace vexor {
 
-TBiquad::TBiquad(TFilterKind kind, double frequency, double q, int sampleRate)
-    : Kind(kind), Q(q), Rate(sampleRate) {
+TBiquad::TBiquad(TFilterKind kind, double frequency, double q, int sampleRate) : Kind(kind), Q(q), Rate(sampleRate) {
   Tune(frequency);
 }
 

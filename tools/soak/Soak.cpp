@@ -34,7 +34,7 @@ constexpr const char* Usage =
     "  plays N games (default 2000) over J worker processes (default: the cores), game i with\n"
     "  seed S + i (S from the clock unless given); --game-seed plays that one game again.\n";
 
-constexpr int SaveEvery = 10;        // game turns between a save and its reload
+constexpr int SaveEvery = 10;          // game turns between a save and its reload
 constexpr unsigned GameSeconds = 600;  // a game that takes longer has hung
 
 struct TArgs {
@@ -102,7 +102,8 @@ std::string SaveAndReload(const TGame& game, const std::string& path) {
   if (!SaveGame(path, game.State, game.World, view)) return "Save data failed!";
   TGameState loaded = Unsaved(game.State);
   TWorld zones;
-  if (!LoadGame(path, loaded, zones, view)) return "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
+  if (!LoadGame(path, loaded, zones, view))
+    return "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
   if (!(loaded == game.State)) return "the reloaded state differs from the state saved";
   if (!zones.SameState(game.World)) return "the reloaded zones differ from the zones saved";
   return "";
@@ -157,8 +158,8 @@ std::string Line(const TGameResult& r) {
   const TSettings s = SettingsOf(r.Seed);
   std::ostringstream out;
   out << "seed=" << r.Seed << " ffa=" << s.FreeForAll << " randomness=" << s.Randomness / 10.0
-      << " production=" << s.Production / 100.0 << " end=" << r.End << " turns=" << r.Turns
-      << " saves=" << r.Saves << " seconds=" << r.Seconds;
+      << " production=" << s.Production / 100.0 << " end=" << r.End << " turns=" << r.Turns << " saves=" << r.Saves
+      << " seconds=" << r.Seconds;
   if (!r.Error.empty()) out << " error=" << r.Error;
   return out.str();
 }
@@ -235,9 +236,11 @@ int main(int argc, char* argv[]) {
     return r.Error.empty() ? 0 : 1;
   }
 
-  const uint64_t base = args.Seed ? *args.Seed
-                                  : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ULL;
-  const int jobs = std::min(args.Games, args.Jobs > 0 ? args.Jobs : std::max(1, static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN))));
+  const uint64_t base =
+      args.Seed ? *args.Seed
+                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ULL;
+  const int jobs =
+      std::min(args.Games, args.Jobs > 0 ? args.Jobs : std::max(1, static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN))));
   std::cout << "vexor-soak: " << args.Games << " games of at most " << args.Turns << " game turns, seeds " << base
             << ".." << base + static_cast<uint64_t>(args.Games) - 1 << ", " << jobs << " workers" << std::endl;
   const auto start = std::chrono::steady_clock::now();
@@ -310,7 +313,9 @@ int main(int argc, char* argv[]) {
             << "time: " << wall << " s wall, " << gameSeconds << " s of games\n";
   for (const std::string& f : failures) std::cout << "FAILURE: " << f << '\n';
   std::cout << (failures.empty() ? "soak passed" : "soak FAILED") << std::endl;
-  if (failures.empty()) std::filesystem::remove_all(root, ec);
-  else std::cout << "worker folders kept in " << root << '\n';
+  if (failures.empty())
+    std::filesystem::remove_all(root, ec);
+  else
+    std::cout << "worker folders kept in " << root << '\n';
   return failures.empty() ? 0 : 1;
 }

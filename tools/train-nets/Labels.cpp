@@ -31,8 +31,7 @@ std::vector<float> OddsInputs(TBattleSimulator& sim, const TBattleSides& sides) 
   return {in.begin(), in.end()};
 }
 
-std::vector<TSample> Label(const std::vector<TBattleSides>& situations, int battles, uint64_t seed,
-                           int threads) {
+std::vector<TSample> Label(const std::vector<TBattleSides>& situations, int battles, uint64_t seed, int threads) {
   std::vector<TSample> samples(situations.size());
   std::atomic<size_t> next{0};
   auto work = [&] {

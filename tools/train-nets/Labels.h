@@ -19,8 +19,7 @@ std::vector<float> OddsInputs(TBattleSimulator& sim, const TBattleSides& sides);
 // Fights every situation out `battles` times. The battles of situation i draw from a
 // generator seeded from (seed, i) alone, so the labels do not depend on how many threads
 // share the work.
-std::vector<TSample> Label(const std::vector<TBattleSides>& situations, int battles, uint64_t seed,
-                           int threads);
+std::vector<TSample> Label(const std::vector<TBattleSides>& situations, int battles, uint64_t seed, int threads);
 
 // A seed for one stream of draws, mixed from a base seed and stream numbers.
 uint64_t MixSeed(uint64_t seed, uint64_t a, uint64_t b = 0);

@@ -76,8 +76,8 @@ struct TCalibration {
   bool Loaded = false;
 };
 
-TCalibration Calibrate(const TNetPlan& plan, const std::string& path,
-                       const std::vector<TSample>& holdout, const std::string& dump) {
+TCalibration Calibrate(const TNetPlan& plan, const std::string& path, const std::vector<TSample>& holdout,
+                       const std::string& dump) {
   std::ofstream csv;
   if (!dump.empty()) csv.open(dump + "-" + plan.Name + ".csv");
   THeadlessView view;
@@ -158,8 +158,7 @@ int TrainNet(const TNetPlan& plan, int index, const TOptions& o) {
 
 int EmitCpp(const TOptions& o) {
   std::vector<float> land, sea;
-  if (!ReadWeightsFile(o.Out + "/LANDUNIT.NET", land) ||
-      !ReadWeightsFile(o.Out + "/SEAUNIT.NET", sea)) {
+  if (!ReadWeightsFile(o.Out + "/LANDUNIT.NET", land) || !ReadWeightsFile(o.Out + "/SEAUNIT.NET", sea)) {
     std::fprintf(stderr, "cannot read the weights files in %s\n", o.Out.c_str());
     return 1;
   }

@@ -16,9 +16,7 @@ double Uniform(TRandom& rng) { return rng.RandomReal(); }
 bool Chance(TRandom& rng, double p) { return rng.RandomReal() < p; }
 
 // 1..max, most stacks small: the map's stacks are mostly a few units, a few are armies.
-int StackSize(TRandom& rng, int max) {
-  return 1 + static_cast<int>(max * std::pow(Uniform(rng), 1.7));
-}
+int StackSize(TRandom& rng, int max) { return 1 + static_cast<int>(max * std::pow(Uniform(rng), 1.7)); }
 
 // A defender of about the attacker's size (a quarter to one and a half times), or one of
 // any size.
@@ -35,8 +33,8 @@ double Share(TRandom& rng, double present, double base, double spread) {
 
 // n units spread over the types by their shares, one draw per unit.
 template <size_t N>
-void Allocate(TRandom& rng, int n, const std::array<TUnitType, N>& types,
-              const std::array<double, N>& shares, TUnitArray& stack) {
+void Allocate(TRandom& rng, int n, const std::array<TUnitType, N>& types, const std::array<double, N>& shares,
+              TUnitArray& stack) {
   double total = 0;
   for (double s : shares) total += s;
   if (total <= 0) return;
@@ -59,17 +57,15 @@ constexpr std::array<TUnitType, 4> LandTypes = {utInfantry, utArmor, utFighter, 
 // A few land units carried by a strong air force: the air units gather where the
 // airfields are, and every land unit left decides whether the zone can be taken.
 void AirHeavy(TRandom& rng, int airMax, TUnitArray& stack) {
-  Allocate<2>(rng, 1 + rng.Random(4), {utInfantry, utArmor}, {1.0, Share(rng, 0.5, 0.2, 1.0)},
-              stack);
-  Allocate<2>(rng, 2 + rng.Random(airMax - 1), {utFighter, utBomber},
-              {1.0, Share(rng, 0.6, 0.1, 1.0)}, stack);
+  Allocate<2>(rng, 1 + rng.Random(4), {utInfantry, utArmor}, {1.0, Share(rng, 0.5, 0.2, 1.0)}, stack);
+  Allocate<2>(rng, 2 + rng.Random(airMax - 1), {utFighter, utBomber}, {1.0, Share(rng, 0.6, 0.1, 1.0)}, stack);
 }
 
 void MixedLand(TRandom& rng, int n, TUnitArray& stack) {
-  Allocate<4>(rng, n, LandTypes,
-              {Share(rng, 0.95, 0.3, 1.5), Share(rng, 0.7, 0.1, 0.8), Share(rng, 0.6, 0.1, 1.0),
-               Share(rng, 0.4, 0.05, 0.6)},
-              stack);
+  Allocate<4>(
+      rng, n, LandTypes,
+      {Share(rng, 0.95, 0.3, 1.5), Share(rng, 0.7, 0.1, 0.8), Share(rng, 0.6, 0.1, 1.0), Share(rng, 0.4, 0.05, 0.6)},
+      stack);
 }
 
 }  // namespace
@@ -80,8 +76,7 @@ TBattleSides DrawLandSituation(TRandom& rng) {
   const double style = Uniform(rng);
   if (style < 0.1) {
     // The air phase rates air units alone against land zones.
-    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.6, 0.2, 1.0)},
-                s.Attackers);
+    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.6, 0.2, 1.0)}, s.Attackers);
   } else if (style < 0.25) {
     AirHeavy(rng, 20, s.Attackers);
   } else {
@@ -94,8 +89,7 @@ TBattleSides DrawLandSituation(TRandom& rng) {
     // No enemy units: a neutral zone as far as the inputs tell.
   } else if (kind < 0.09) {
     // Air units parked in a zone without troops.
-    Allocate<2>(rng, StackSize(rng, 10), {utFighter, utBomber}, {1.0, Share(rng, 0.5, 0.1, 0.6)},
-                s.Defenders);
+    Allocate<2>(rng, StackSize(rng, 10), {utFighter, utBomber}, {1.0, Share(rng, 0.5, 0.1, 0.6)}, s.Defenders);
   } else if (kind < 0.17) {
     AirHeavy(rng, 15, s.Defenders);
   } else {
@@ -121,13 +115,11 @@ TBattleSides DrawSeaSituation(TRandom& rng) {
   };
   if (Chance(rng, 0.25)) {
     // An air strike on a fleet from a land zone.
-    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.7, 0.2, 1.0)},
-                s.Attackers);
+    Allocate<2>(rng, StackSize(rng, 16), {utFighter, utBomber}, {1.0, Share(rng, 0.7, 0.2, 1.0)}, s.Attackers);
   } else {
     fleet(StackSize(rng, 20), s.Attackers);
     // Air units from a nearby coast joining the attack.
-    if (Chance(rng, 0.1))
-      s.Attackers[utFighter] = static_cast<int16_t>(s.Attackers[utFighter] + 1 + rng.Random(6));
+    if (Chance(rng, 0.1)) s.Attackers[utFighter] = static_cast<int16_t>(s.Attackers[utFighter] + 1 + rng.Random(6));
     if (Chance(rng, 0.15)) s.Attackers[utBomber] = static_cast<int16_t>(1 + rng.Random(4));
   }
   const int size = Count(s.Attackers);

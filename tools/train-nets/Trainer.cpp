@@ -76,8 +76,8 @@ struct TStandardSample {
   double Rate;
 };
 
-TMlp TrainOnce(const std::vector<TStandardSample>& data, const TScaling& scaling, int inputs,
-               const TTrainOptions& o, uint64_t seed) {
+TMlp TrainOnce(const std::vector<TStandardSample>& data, const TScaling& scaling, int inputs, const TTrainOptions& o,
+               uint64_t seed) {
   TRandom rng(seed);
   TWork w(inputs, o.Hidden, rng);
   const int hid = o.Hidden;
@@ -131,11 +131,7 @@ TMlp TrainOnce(const std::vector<TStandardSample>& data, const TScaling& scaling
 }  // namespace
 
 TMlp::TMlp(int inputs, int hidden)
-    : W1(inputs * hidden, 0.0),
-      B1(hidden, 0.0),
-      W2(hidden, 0.0),
-      InputCount(inputs),
-      HiddenCount(hidden) {}
+    : W1(inputs * hidden, 0.0), B1(hidden, 0.0), W2(hidden, 0.0), InputCount(inputs), HiddenCount(hidden) {}
 
 double TMlp::Forward(const std::vector<float>& x) const {
   double out = B2;
@@ -164,8 +160,7 @@ double MeanAbsoluteError(const TMlp& net, const std::vector<TSample>& samples) {
   return samples.empty() ? 0.0 : sum / static_cast<double>(samples.size());
 }
 
-TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validation,
-           const TTrainOptions& options) {
+TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validation, const TTrainOptions& options) {
   const int inputs = fit.empty() ? 0 : static_cast<int>(fit[0].Inputs.size());
   const TScaling scaling = Standardise(fit, inputs);
   std::vector<TStandardSample> data;
@@ -177,9 +172,7 @@ TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validati
   std::vector<TMlp> nets(options.Restarts, TMlp(inputs, options.Hidden));
   std::vector<std::thread> pool;
   for (int r = 0; r < options.Restarts; ++r) {
-    auto run = [&, r] {
-      nets[r] = TrainOnce(data, scaling, inputs, options, MixSeed(options.Seed, r));
-    };
+    auto run = [&, r] { nets[r] = TrainOnce(data, scaling, inputs, options, MixSeed(options.Seed, r)); };
     if (static_cast<int>(pool.size()) + 1 < options.Threads)
       pool.emplace_back(run);
     else

@@ -45,7 +45,6 @@ double MeanAbsoluteError(const TMlp& net, const std::vector<TSample>& samples);
 // Minimises the cross-entropy between output and rate. Inputs are standardised for the
 // training and the scaling folded back into the first layer's weights at the end, so the
 // net takes the inputs exactly as Odds makes them. Deterministic for a seed.
-TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validation,
-           const TTrainOptions& options);
+TMlp Train(const std::vector<TSample>& fit, const std::vector<TSample>& validation, const TTrainOptions& options);
 
 }  // namespace vexor::train

@@ -28,8 +28,7 @@ std::string FloatLiteral(float v) {
 }
 
 std::string ArrayText(const char* name, const std::vector<float>& values) {
-  std::string s =
-      "constexpr std::array<float, " + std::to_string(values.size()) + "> " + name + " = {\n";
+  std::string s = "constexpr std::array<float, " + std::to_string(values.size()) + "> " + name + " = {\n";
   std::string line = "   ";
   for (size_t i = 0; i < values.size(); ++i) {
     const std::string item = " " + FloatLiteral(values[i]) + ",";

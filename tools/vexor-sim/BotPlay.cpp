@@ -62,8 +62,7 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
       messages.push_back({{"message", view.Messages[i].Text}, {"kind", MsgKindName(view.Messages[i].Kind)}});
     reply["messages"] = std::move(messages);
     reply["beep"] = view.Beeps > beeps;
-    if (cmd.Op == TScriptOp::Dump && error.empty())
-      reply["state"] = nlohmann::ordered_json::parse(dumped.str());
+    if (cmd.Op == TScriptOp::Dump && error.empty()) reply["state"] = nlohmann::ordered_json::parse(dumped.str());
     Send(reply);
   }
 }

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "BotProcess.h"
-#include "flow/Game.h"
 #include "drivers/HeadlessView.h"
+#include "flow/Game.h"
 
 namespace vexor {
 

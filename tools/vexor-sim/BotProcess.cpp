@@ -2,15 +2,15 @@
 // program that hangs, dies or floods can never hang or kill vexor-sim.
 #include "BotProcess.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace vexor {
 
@@ -159,8 +159,7 @@ void TBotProcess::Stop() {
   if (Pid < 0) return;
   kill(-Pid, SIGKILL);
   int status = 0;
-  while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {}
   Pid = -1;
 }
 

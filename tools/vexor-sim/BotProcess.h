@@ -2,8 +2,8 @@
 // in lines over its standard input and output, never waited on longer than a time limit.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace vexor {
 

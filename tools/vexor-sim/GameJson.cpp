@@ -224,29 +224,29 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
     const json& j = zones[i];
     TVexorTileBase& z = world.Tile(i);
     Within("zone " + z.Code, [&] {
-    if (j.contains("code") && j["code"] != z.Code)
-      throw std::runtime_error("zone " + std::to_string(i) + " must be " + z.Code);
-    z.BombedThisTurn = Bool(j, "bombedThisTurn");
-    const json& counts = Field(j, "unitCounts");
-    if (!counts.is_array() || counts.size() != NationRowCount)
-      throw std::runtime_error("\"unitCounts\" of " + z.Code + " needs 8 rows");
-    for (int n = 0; n < NationRowCount; ++n)
-      ReadList9(counts[n], "unitCounts row " + std::to_string(n), z.UnitCounts[n]);
-    ReadArray9(j, "activeUnits", z.ActiveUnits);
-    ReadArray9(j, "reserveUnits", z.ReserveUnits);
-    ReadArray9(j, "activeMovesUsed", z.ActiveMovesUsed);
-    ReadArray9(j, "reserveMovesUsed", z.ReserveMovesUsed);
-    z.BombardedThisTurn = Bool(j, "bombardedThisTurn");
-    if (auto* land = z.AsLand()) {
-      land->Value = Int<uint8_t>(j, "value", 0, 255);
-      land->Factories = Int<uint8_t>(j, "factories", 0, 255);
-      land->AAGuns = Int<uint8_t>(j, "aaGuns", 0, 255);
-      land->AirStrips = Int<uint8_t>(j, "airStrips", 0, 255);
-      land->Nation = Int<TNation>(j, "nation", 0, 7);
-      land->Capital = Bool(j, "capital");
-      land->FactoriesUsed = Int<uint8_t>(j, "factoriesUsed", 0, 255);
-      land->BombDamage = Int<int16_t>(j, "bombDamage", -32768, 32767);
-    }
+      if (j.contains("code") && j["code"] != z.Code)
+        throw std::runtime_error("zone " + std::to_string(i) + " must be " + z.Code);
+      z.BombedThisTurn = Bool(j, "bombedThisTurn");
+      const json& counts = Field(j, "unitCounts");
+      if (!counts.is_array() || counts.size() != NationRowCount)
+        throw std::runtime_error("\"unitCounts\" of " + z.Code + " needs 8 rows");
+      for (int n = 0; n < NationRowCount; ++n)
+        ReadList9(counts[n], "unitCounts row " + std::to_string(n), z.UnitCounts[n]);
+      ReadArray9(j, "activeUnits", z.ActiveUnits);
+      ReadArray9(j, "reserveUnits", z.ReserveUnits);
+      ReadArray9(j, "activeMovesUsed", z.ActiveMovesUsed);
+      ReadArray9(j, "reserveMovesUsed", z.ReserveMovesUsed);
+      z.BombardedThisTurn = Bool(j, "bombardedThisTurn");
+      if (auto* land = z.AsLand()) {
+        land->Value = Int<uint8_t>(j, "value", 0, 255);
+        land->Factories = Int<uint8_t>(j, "factories", 0, 255);
+        land->AAGuns = Int<uint8_t>(j, "aaGuns", 0, 255);
+        land->AirStrips = Int<uint8_t>(j, "airStrips", 0, 255);
+        land->Nation = Int<TNation>(j, "nation", 0, 7);
+        land->Capital = Bool(j, "capital");
+        land->FactoriesUsed = Int<uint8_t>(j, "factoriesUsed", 0, 255);
+        land->BombDamage = Int<int16_t>(j, "bombDamage", -32768, 32767);
+      }
     });
   }
   gs.BombDropped = Bool(d, "bombDropped");
@@ -263,16 +263,16 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
     const json& j = nations[n];
     TNationState& s = gs.Nations[n];
     Within("nation " + std::to_string(n), [&] {
-    s.Resources = Number(j, "resources");
-    s.Reserved = Int<int16_t>(j, "reserved", -32768, 32767);
-    s.BlockadeLoss = Int<int16_t>(j, "blockadeLoss", -32768, 32767);
-    s.Computer = Bool(j, "computer");
-    s.Commitment = Int<int16_t>(j, "commitment", -32768, 32767);
-    s.Received = Int<int16_t>(j, "received", -32768, 32767);
-    s.Randomness = Number(j, "randomness");
-    s.ProductionFactor = Number(j, "productionFactor");
-    s.Research = Number(j, "research");
-    s.HasBomb = Bool(j, "hasBomb");
+      s.Resources = Number(j, "resources");
+      s.Reserved = Int<int16_t>(j, "reserved", -32768, 32767);
+      s.BlockadeLoss = Int<int16_t>(j, "blockadeLoss", -32768, 32767);
+      s.Computer = Bool(j, "computer");
+      s.Commitment = Int<int16_t>(j, "commitment", -32768, 32767);
+      s.Received = Int<int16_t>(j, "received", -32768, 32767);
+      s.Randomness = Number(j, "randomness");
+      s.ProductionFactor = Number(j, "productionFactor");
+      s.Research = Number(j, "research");
+      s.HasBomb = Bool(j, "hasBomb");
     });
   }
   const json& production = Field(d, "productionHistory");

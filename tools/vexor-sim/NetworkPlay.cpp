@@ -22,17 +22,17 @@
 #include "PlayLines.h"
 #include "PlayOptions.h"
 #include "ScratchFolder.h"
-#include "drivers/AutoPlay.h"
 #include "computer/ComputerPlayer.h"
+#include "drivers/AutoPlay.h"
 #include "flow/Game.h"
 #include "flow/Invariants.h"
+#include "flow/Network.h"
+#include "flow/NetworkWait.h"
 #include "flow/NewGame.h"
 #include "flow/Victory.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
-#include "flow/Network.h"
-#include "flow/NetworkWait.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {
@@ -73,7 +73,8 @@ std::string Codes(std::vector<TNation> nations) {
 
 // One option of network play: nullopt when option is none of them, "" when it parses,
 // else why not.
-std::optional<std::string> ParseNetworkOption(const std::string& option, const TOptionValue& value, TNetworkArgs& args) {
+std::optional<std::string> ParseNetworkOption(const std::string& option, const TOptionValue& value,
+                                              TNetworkArgs& args) {
   std::string text;
   if (option == "--join") {
     args.Join = true;
@@ -84,11 +85,13 @@ std::optional<std::string> ParseNetworkOption(const std::string& option, const T
     std::vector<TNation> nations;
     std::string bad;
     if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT)";
-    if (!ParseNations(text, nations, bad)) return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT)";
+    if (!ParseNations(text, nations, bad))
+      return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT)";
     (option == "--local" ? args.Local : args.Players) = nations;
   } else if (option == "--wait-s") {
     double s = 0;
-    if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400)) return "--wait-s needs a number of seconds above 0";
+    if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400))
+      return "--wait-s needs a number of seconds above 0";
     args.WaitSeconds = s;
   } else {
     return std::nullopt;
@@ -102,7 +105,8 @@ std::string ParseArgs(int argc, char* argv[], TNetworkArgs& args) {
     return ParseNetworkOption(option, value, args);
   };
   if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
-  if (args.File.empty()) return "--local, --players, --join and --wait-s are for network play: --network FILE is required";
+  if (args.File.empty())
+    return "--local, --players, --join and --wait-s are for network play: --network FILE is required";
   if (!args.Local) return "--local is required in network play";
   if (args.Games != 1) return "network play is one game: --games must be 1";
   if (!args.Load.empty()) return "--load is not for network play: --join loads the shared file";
@@ -217,7 +221,8 @@ class TNetworkPlayer {
     // one that is not there yet or still empty (the host is setting the game up) is waited
     // for as long as any turn.
     const auto start = std::chrono::steady_clock::now();
-    const std::chrono::duration<double> retry(std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
+    const std::chrono::duration<double> retry(
+        std::min<double>(Args.WaitSeconds, TNetworkWait::FailureShownAfter.count()));
     const std::chrono::duration<double> setup(Args.WaitSeconds);
     while (!Readable()) {
       const bool pending = !std::filesystem::exists(Args.File) || NetworkGameBeingSetUp(Args.File);

@@ -25,16 +25,13 @@ constexpr int MaxTrials = 10000000;
 constexpr int MaxCount = 1000;  // of one type in a stack
 
 int OddsUsage() {
-  std::fputs("usage: vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n",
-             stderr);
+  std::fputs("usage: vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n", stderr);
   return ExitUsage;
 }
 
 // The types a side may hold: land and air units in a land battle, air and sea units in a
 // sea battle, as the networks take them.
-bool Allowed(TUnitType type, bool land) {
-  return land ? UnitClass(type) != ucSea : UnitClass(type) != ucLand;
-}
+bool Allowed(TUnitType type, bool land) { return land ? UnitClass(type) != ucSea : UnitClass(type) != ucLand; }
 
 // "INF=3,ARM=1": type codes with counts, each type once; "" is no units at all.
 bool ParseStack(const std::string& text, bool land, TUnitArray& stack, std::string& error) {
@@ -49,8 +46,7 @@ bool ParseStack(const std::string& text, bool land, TUnitArray& stack, std::stri
     int count = 0;
     if (eq == std::string::npos || !UnitTypeFromCode(item.substr(0, eq), type) ||
         !TryStrToInt(item.substr(eq + 1), count) || count < 0 || count > MaxCount) {
-      error =
-          "bad unit count '" + item + "' (TYPE=N, N from 0 to " + std::to_string(MaxCount) + ")";
+      error = "bad unit count '" + item + "' (TYPE=N, N from 0 to " + std::to_string(MaxCount) + ")";
       return false;
     }
     if (!Allowed(type, land)) {
@@ -82,8 +78,7 @@ int CmdOdds(int argc, char* argv[]) {
     } else if (arg == "--trials" || arg == "--seed") {
       if (k + 1 >= argc) return OddsUsage();
       const std::string value = argv[++k];
-      if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
-          value.size() > 18)
+      if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 18)
         return OddsUsage();
       const uint64_t n = std::stoull(value);
       if (arg == "--seed") {

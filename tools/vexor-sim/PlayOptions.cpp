@@ -47,17 +47,20 @@ std::string ParsePlayOptions(int argc, char* argv[], TPlayOptions& options, cons
       if (!value(text) || !ParseNumber(text, seed)) return "--seed needs a whole number of 0 or more";
       options.Seed = seed;
     } else if (option == "--games") {
-      if (!value(text) || !ParseNumber(text, options.Games) || options.Games < 1) return "--games needs a whole number of 1 or more";
+      if (!value(text) || !ParseNumber(text, options.Games) || options.Games < 1)
+        return "--games needs a whole number of 1 or more";
     } else if (option == "--turns") {
       if (!value(text) || !ParseNumber(text, options.Turns) || options.Turns < 1 || options.Turns > INT16_MAX)
         return "--turns needs a whole number from 1 to 32767";
     } else if (option == "--randomness") {
       double r = 0;
-      if (!value(text) || !ParseNumber(text, r) || !(r >= 0 && r <= 20)) return "--randomness needs a number from 0 to 20";
+      if (!value(text) || !ParseNumber(text, r) || !(r >= 0 && r <= 20))
+        return "--randomness needs a number from 0 to 20";
       options.Randomness = r;
     } else if (option == "--production") {
       double p = 0;
-      if (!value(text) || !ParseNumber(text, p) || !(p >= 0.01 && p <= 5)) return "--production needs a number from 0.01 to 5";
+      if (!value(text) || !ParseNumber(text, p) || !(p >= 0.01 && p <= 5))
+        return "--production needs a number from 0.01 to 5";
       options.Production = p;
     } else if (option == "--setup" || option == "--load" || option == "--save") {
       if (!value(text) || text.empty()) return option + " needs a file";

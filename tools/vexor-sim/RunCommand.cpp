@@ -9,8 +9,8 @@
 #include "Commands.h"
 #include "GameJson.h"
 #include "computer/ComputerPlayer.h"
-#include "flow/Game.h"
 #include "drivers/ScriptRunner.h"
+#include "flow/Game.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
 
@@ -45,9 +45,7 @@ int CmdRun(const std::string& path) {
   options.Paths.HighScoreFile = HighScorePath();
   options.Dump = [](const TGame& game) { return DumpJson(game.State, game.World).dump(); };
   // The computer nations of "new computer=..." and of loaded games are played by it.
-  options.MakeComputerPlayer = [](TGame& game) {
-    return std::make_unique<TComputer>(game, FindDataFile("RULES.TXT"));
-  };
+  options.MakeComputerPlayer = [](TGame& game) { return std::make_unique<TComputer>(game, FindDataFile("RULES.TXT")); };
   std::istringstream script(text);
   return RunScript(script, std::cout, std::cerr, options) ? ExitOk : ExitFailed;
 }

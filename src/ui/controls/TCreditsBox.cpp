@@ -48,9 +48,7 @@ void TCreditsBox::SetStarted(bool started) {
 
 int TCreditsBox::LineHeight() const { return std::abs(QFontInfo(FontValue).pixelSize()); }
 
-int TCreditsBox::RestartLimit() const {
-  return -(LineHeight() * static_cast<int>(CreditsValue.size())) - 10;
-}
+int TCreditsBox::RestartLimit() const { return -(LineHeight() * static_cast<int>(CreditsValue.size())) - 10; }
 
 void TCreditsBox::SeedDots(uint64_t seed) {
   Rng.Seed(seed);
@@ -109,8 +107,7 @@ void TCreditsBox::ComposeFrame() {
   FrameBitmap.setDevicePixelRatio(dpr);
   FrameBitmap.fill(BackgroundValue);
   QPainter painter(&FrameBitmap);
-  for (int i = 0; i < NumberBallsValue; ++i)
-    painter.fillRect(Dots[i].X, Dots[i].Y, 2, 2, BallcolorValue);
+  for (int i = 0; i < NumberBallsValue; ++i) painter.fillRect(Dots[i].X, Dots[i].Y, 2, 2, BallcolorValue);
   painter.setFont(FontValue);
   painter.setPen(FontColorValue);
   const QFontMetrics metrics(FontValue);

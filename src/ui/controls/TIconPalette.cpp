@@ -13,22 +13,24 @@ namespace {
 
 std::unique_ptr<TIconPalette> ThePalette;
 
-constexpr std::array<const char*, 4> RowNames = {"panelAllies", "panelAxis", "panelNeutral",
-                                                 "panelSelf"};
+constexpr std::array<const char*, 4> RowNames = {"panelAllies", "panelAxis", "panelNeutral", "panelSelf"};
 
 // Without the art, a unit icon is a square of its row's colour.
 QColor KindColor(int kind) {
   switch (kind) {
-    case IconKindAllies: return {0, 0, 255};
-    case IconKindAxis: return {255, 0, 0};
-    case IconKindNeutral: return {128, 128, 128};
-    default: return {0, 112, 0};
+    case IconKindAllies:
+      return {0, 0, 255};
+    case IconKindAxis:
+      return {255, 0, 0};
+    case IconKindNeutral:
+      return {128, 128, 128};
+    default:
+      return {0, 112, 0};
   }
 }
 
 QPixmap Art(const char* name, int width, int height, const QColor& fallback) {
-  return MakePicture(name, width, height,
-                     [&](QPainter& p) { p.fillRect(QRect(0, 0, width, height), fallback); });
+  return MakePicture(name, width, height, [&](QPainter& p) { p.fillRect(QRect(0, 0, width, height), fallback); });
 }
 
 }  // namespace

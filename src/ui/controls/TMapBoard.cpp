@@ -9,10 +9,10 @@
 
 #include "flow/Game.h"
 #include "model/ZoneCursor.h"
-#include "ui/media/ContinentPictures.h"
-#include "ui/media/TAtomicPanel.h"
 #include "ui/WaitMilliseconds.h"
 #include "ui/controls/ZonePainter.h"
+#include "ui/media/ContinentPictures.h"
+#include "ui/media/TAtomicPanel.h"
 
 namespace vexor {
 
@@ -61,16 +61,25 @@ void TMapBoard::keyPressEvent(QKeyEvent* event) {
   if (!Game || Game->World.Count() == 0) return QWidget::keyPressEvent(event);
   int dx = 0, dy = 0;
   switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Left:
+      dx = -1;
+      break;
+    case Qt::Key_Right:
+      dx = 1;
+      break;
+    case Qt::Key_Up:
+      dy = -1;
+      break;
+    case Qt::Key_Down:
+      dy = 1;
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
       if (Cursor != NoZone) emit ZoneClicked(Cursor);
       return;
-    default: return QWidget::keyPressEvent(event);
+    default:
+      return QWidget::keyPressEvent(event);
   }
   const int next = Cursor == NoZone ? 0 : ZoneInDirection(Game->World, Cursor, dx, dy);
   if (next == NoZone) return;

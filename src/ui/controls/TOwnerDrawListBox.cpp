@@ -22,9 +22,7 @@ class TOwnerDrawDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
-  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-    return {1, Box->ItemHeight()};
-  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {1, Box->ItemHeight()}; }
 
  private:
   TOwnerDrawListBox* Box;

@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "model/Messages.h"
-#include "ui/controls/TIconPalette.h"
 #include "ui/Translations.h"
+#include "ui/controls/TIconPalette.h"
 
 namespace vexor {
 
@@ -59,8 +59,7 @@ void TUnitListBox::DrawItem(QPainter& painter, const QRect& rect, int row, bool 
     painter.drawPixmap(QRect(rect.left(), rect.top() + (rect.height() - side) / 2, side, side), *icon);
   }
   const QRect text = rect.adjusted(NameLeft, 0, -CountRight, 0);
-  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                   GameText(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, GameText(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
   painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, unit.Count);
 }
 

@@ -7,16 +7,16 @@
 
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
+#include "ui/controls/SerifFont.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/ZoneTextCache.h"
-#include "ui/controls/SerifFont.h"
 
 namespace vexor {
 
 namespace {
 
-const QColor White(255, 255, 255), Black(0, 0, 0), Yellow(255, 255, 0), Aqua(0, 255, 255),
-    Lime(0, 255, 0), Red(255, 0, 0), Grey(128, 128, 128);
+const QColor White(255, 255, 255), Black(0, 0, 0), Yellow(255, 255, 0), Aqua(0, 255, 255), Lime(0, 255, 0),
+    Red(255, 0, 0), Grey(128, 128, 128);
 
 QColor ToQColor(TRgb c) { return {c.R, c.G, c.B}; }
 
@@ -29,8 +29,13 @@ QString Pad(int n) { return " " + QString::number(n) + " "; }
 class TZonePaint {
  public:
   TZonePaint(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look)
-      : P(p), Gs(gs), Zone(zone), Look(look), Palette(TIconPalette::Instance()),
-        W(zone.Bounds.Width), H(zone.Bounds.Height) {}
+      : P(p),
+        Gs(gs),
+        Zone(zone),
+        Look(look),
+        Palette(TIconPalette::Instance()),
+        W(zone.Bounds.Width),
+        H(zone.Bounds.Height) {}
 
   void Land(const TVexorTile& land) {
     Frame(White, Black);
@@ -55,8 +60,7 @@ class TZonePaint {
     P.setFont(ZoneFont(8, false));
     const int top = TextHeight(value) + 6;
     const TIconPalette& pal = Palette;
-    Installation(land.Factories, 10, top,
-                 land.FactoriesUsed < land.Factories ? pal.imFactory : pal.imFactoryUsed);
+    Installation(land.Factories, 10, top, land.FactoriesUsed < land.Factories ? pal.imFactory : pal.imFactoryUsed);
     Installation(land.AAGuns, 35, top, pal.imAAGun);
     Installation(land.AirStrips, 60, top, pal.imAirStrips);
 
@@ -168,7 +172,8 @@ class TZonePaint {
   // (down to 40 percent) when they do not.
   void BeginUnits(const QRect& area, int lastType) {
     int sideIcons = 0, activeIcons = 0;
-    UnitsBySide(lastType, [&sideIcons](const QPixmap&) { ++sideIcons; }, false);
+    UnitsBySide(
+        lastType, [&sideIcons](const QPixmap&) { ++sideIcons; }, false);
     for (int t = 0; t <= lastType; ++t) activeIcons += Zone.ActiveUnits[t] > 0;
     double scale = 1.0;
     while (scale > 0.4 && UnitsBottom(sideIcons, activeIcons, scale, area.width()) * scale > area.height())
@@ -223,8 +228,7 @@ class TZonePaint {
       const QString reserve = (" R:" + QString::number(total) + " ").left(10);
       Text(W - 2 - TextWidth(reserve), top, reserve, Yellow, Black);
     }
-    if (Zone.HasActive(cmAll))
-      Text(2, top, " M:" + QString::number(ActiveMovesLeft(Gs, Zone)) + " ", Lime, Black);
+    if (Zone.HasActive(cmAll)) Text(2, top, " M:" + QString::number(ActiveMovesLeft(Gs, Zone)) + " ", Lime, Black);
   }
 
   QPainter& P;
@@ -233,7 +237,7 @@ class TZonePaint {
   const TZoneLook& Look;
   const TIconPalette& Palette;
   const int W, H;
-  QPoint Icon;  // IconRect: where the next icon goes
+  QPoint Icon;         // IconRect: where the next icon goes
   int RightLimit = 0;  // where a row of icons wraps, in the units' own scale
   static constexpr int IconWidth = UnitIconSize;
 };

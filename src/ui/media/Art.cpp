@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "model/ProgramDirectory.h"
-#include "persistence/FileIO.h"
 #include "model/WorldData.h"
+#include "persistence/FileIO.h"
 
 namespace vexor {
 
@@ -26,25 +26,21 @@ struct TArtCell {
   QRectF Cell;
 };
 
-constexpr std::array<const char*, 4> UnitRows = {"panelAllies", "panelAxis", "panelNeutral",
-                                                 "panelSelf"};
+constexpr std::array<const char*, 4> UnitRows = {"panelAllies", "panelAxis", "panelNeutral", "panelSelf"};
 // The command bar as it stands: top row, then bottom row, column by column.
 constexpr std::array<const char*, 13> TopRow = {
-    "pbManage", "pbActivateAll", "pbActiveLand", "pbActiveAir", "pbActiveSea",
-    "pbAirStrike", "pbKamakazi", "pbBuildUnit", "pbBuildAA", "pbResearch",
-    "pbViewUnits", "pbScores", "pbSystem"};
+    "pbManage",    "pbActivateAll", "pbActiveLand", "pbActiveAir", "pbActiveSea", "pbAirStrike", "pbKamakazi",
+    "pbBuildUnit", "pbBuildAA",     "pbResearch",   "pbViewUnits", "pbScores",    "pbSystem"};
 constexpr std::array<const char*, 13> BottomRow = {
-    "pbSwapReserves", "pbReserveAll", "pbReserveLand", "pbReserveAir", "pbReserveSea",
-    "pbBomb", "pbABomb", "pbBuildFactory", "pbBuildAirfield", "pbGrant",
-    "pbViewProd", "pbDeployment", "pbEndTurn"};
-constexpr std::array<const char*, 8> FlagNames = {"USA", "UK", "FRANCE", "USSR",
-                                                  "NAZIGERMANY", "JAPANOLD", "ITALY", "CANADA"};
+    "pbSwapReserves", "pbReserveAll",    "pbReserveLand", "pbReserveAir", "pbReserveSea", "pbBomb",   "pbABomb",
+    "pbBuildFactory", "pbBuildAirfield", "pbGrant",       "pbViewProd",   "pbDeployment", "pbEndTurn"};
+constexpr std::array<const char*, 8> FlagNames = {"USA",         "UK",       "FRANCE", "USSR",
+                                                  "NAZIGERMANY", "JAPANOLD", "ITALY",  "CANADA"};
 constexpr std::array<const char*, 25> EventFiles = {
-    "GERMANS.BMP", "GREEN.BMP", "ICEL.BMP", "IRAQ.BMP", "SPANISH.BMP",
-    "FINN.BMP", "KAMAKAZI.BMP", "GERMARCH.BMP", "BOMBING.BMP", "GERMSTAL.BMP",
-    "RUSSIAN.BMP", "ATOMIC.BMP", "MESSER.BMP", "JUNKERS.BMP", "V2.BMP",
-    "UBOAT.BMP", "BALKANS.BMP", "DUVRA.BMP", "B17.BMP", "KORVAN1.BMP",
-    "FRENCH.BMP", "SYRIA.BMP", "BRESKO.BMP", "WINTER.BMP", "CODES.BMP"};
+    "GERMANS.BMP",  "GREEN.BMP",   "ICEL.BMP",     "IRAQ.BMP",    "SPANISH.BMP", "FINN.BMP",    "KAMAKAZI.BMP",
+    "GERMARCH.BMP", "BOMBING.BMP", "GERMSTAL.BMP", "RUSSIAN.BMP", "ATOMIC.BMP",  "MESSER.BMP",  "JUNKERS.BMP",
+    "V2.BMP",       "UBOAT.BMP",   "BALKANS.BMP",  "DUVRA.BMP",   "B17.BMP",     "KORVAN1.BMP", "FRENCH.BMP",
+    "SYRIA.BMP",    "BRESKO.BMP",  "WINTER.BMP",   "CODES.BMP"};
 
 struct TCursorData {
   const char* Name;
@@ -55,8 +51,9 @@ constexpr int CursorSize = 32;
 
 QHash<QString, TArtCell> BuildCatalogue() {
   QHash<QString, TArtCell> c;
-  const auto add = [&c](const QString& name, const char* file, qreal x, qreal y, qreal w,
-                        qreal h) { c.insert(name, {QString(file), QRectF(x, y, w, h)}); };
+  const auto add = [&c](const QString& name, const char* file, qreal x, qreal y, qreal w, qreal h) {
+    c.insert(name, {QString(file), QRectF(x, y, w, h)});
+  };
   const int u = ArtUnitIconSize;
   for (int kind = 0; kind < 4; ++kind)
     for (int type = 0; type < 9; ++type)
@@ -68,7 +65,7 @@ QHash<QString, TArtCell> BuildCatalogue() {
   add("imAirStrips", "installations.svg", 3 * iw, 0, iw, ih);
   add("imAnchor", "installations.svg", 4 * iw, 0, ArtAnchorSize, ArtAnchorSize);
   const int t = ArtToggleSize;
-  const std::array<const char*, 6> toggles = {"imWavOn",   "imWavOff",  "imMusicOn",
+  const std::array<const char*, 6> toggles = {"imWavOn",    "imWavOff", "imMusicOn",
                                               "imMusicOff", "imAutoOn", "imAutoOff"};
   for (int i = 0; i < 6; ++i) add(toggles[i], "toggles.svg", i * t, 0, t, t);
   const int b = ArtCommandButtonSize;
@@ -78,18 +75,15 @@ QHash<QString, TArtCell> BuildCatalogue() {
   }
   add("pbHelp", "commandbar.svg", 13 * b, 0, 41, 65);
   add("pbTimeLeft", "commandbar.svg", 13 * b + 41, 0, ArtEdgeButtonSize, ArtEdgeButtonSize);
-  add("pbTimeRight", "commandbar.svg", 13 * b + 41, ArtEdgeButtonSize, ArtEdgeButtonSize,
-      ArtEdgeButtonSize);
-  for (int n = 0; n < 8; ++n)
-    add(FlagNames[n], "flags.svg", n * ArtFlagWidth, 0, ArtFlagWidth, ArtFlagHeight);
+  add("pbTimeRight", "commandbar.svg", 13 * b + 41, ArtEdgeButtonSize, ArtEdgeButtonSize, ArtEdgeButtonSize);
+  for (int n = 0; n < 8; ++n) add(FlagNames[n], "flags.svg", n * ArtFlagWidth, 0, ArtFlagWidth, ArtFlagHeight);
   for (const TMapPictureData& m : MapPictures)
     add(m.Name, "world.svg", m.Rect.Left, m.Rect.Top, m.Rect.Width, m.Rect.Height);
   add("imSplash", "splash.svg", 0, 0, 353, 401);
   add("imSystem", "system.svg", 0, 0, 180, 300);
   add("imLogo", "about.svg", 0, 0, 128, 128);
   add("imGrant", "grant.svg", 0, 0, 177, 273);
-  add("animAtomic", "atomic.svg", 0, 0, ArtAtomicFrameSize * ArtAtomicFrames,
-      ArtAtomicFrameSize);
+  add("animAtomic", "atomic.svg", 0, 0, ArtAtomicFrameSize * ArtAtomicFrames, ArtAtomicFrameSize);
   for (const TCursorData& cur : Cursors)
     add(cur.Name, "cursors.svg", cur.Column * CursorSize, 0, CursorSize, CursorSize);
   add("vexor", "vexor.svg", 0, 0, 256, 256);
@@ -121,9 +115,7 @@ qreal RatioOr(qreal dpr) {
   return qApp ? std::max<qreal>(1.0, qApp->devicePixelRatio()) : 1.0;
 }
 
-QString ArtFile(const QString& file) {
-  return QString::fromStdString(FindDataFile(("art/" + file).toStdString()));
-}
+QString ArtFile(const QString& file) { return QString::fromStdString(FindDataFile(("art/" + file).toStdString())); }
 
 // The renderer of an SVG file of art/, read once; nullptr when it is missing or broken.
 QSvgRenderer* Renderer(const QString& file) {
@@ -156,8 +148,7 @@ QImage RenderCell(const TArtCell& cell, QSize device, const QColor& ground = Qt:
   return image;
 }
 
-QPixmap Cached(const QString& key, qreal dpr, const std::function<QImage(QSize)>& make,
-               QSize logical) {
+QPixmap Cached(const QString& key, qreal dpr, const std::function<QImage(QSize)>& make, QSize logical) {
   TArtCache& cache = TheCache();
   const QString full = QString("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
   auto it = cache.Pixmaps.find(full);
@@ -231,8 +222,8 @@ QPixmap ArtPixmap(const QString& name, QSize logicalSize, qreal dpr) {
   if (it == Catalogue().end()) return {};
   if (logicalSize.isEmpty()) logicalSize = it->Cell.size().toSize();
   const TArtCell& cell = *it;
-  return Cached(name, RatioOr(dpr), [cell](QSize device) { return RenderCell(cell, device); },
-                logicalSize);
+  return Cached(
+      name, RatioOr(dpr), [cell](QSize device) { return RenderCell(cell, device); }, logicalSize);
 }
 
 QIcon ArtIcon(const QString& name) {
@@ -259,9 +250,9 @@ QPixmap MapPicture(const QString& name, QSize size, qreal dpr) {
 QPixmap LocatorMap(QSize size, qreal dpr) {
   if (size.isEmpty()) size = QSize(97, 65);
   const TArtCell world{"world.svg", QRectF(0, 0, MapWidth, MapHeight)};
-  return Cached("TouchScroller1", RatioOr(dpr),
-                [world](QSize device) { return RenderCell(world, device, QColor(0, 0, 128)); },
-                size);
+  return Cached(
+      "TouchScroller1", RatioOr(dpr), [world](QSize device) { return RenderCell(world, device, QColor(0, 0, 128)); },
+      size);
 }
 
 QCursor ArtCursor(const QString& name, qreal dpr) {
@@ -281,9 +272,9 @@ QPixmap EventPicture(const QString& fileName, qreal dpr) {
   }
   const QString stem = QFileInfo(fileName).completeBaseName().toUpper();
   const TArtCell source{"events/" + stem + ".svg", QRectF(0, 0, ArtEventWidth, ArtEventHeight)};
-  QPixmap drawn =
-      Cached("event:" + stem, RatioOr(dpr), [source](QSize device) { return RenderCell(source, device); },
-             QSize(ArtEventWidth, ArtEventHeight));
+  QPixmap drawn = Cached(
+      "event:" + stem, RatioOr(dpr), [source](QSize device) { return RenderCell(source, device); },
+      QSize(ArtEventWidth, ArtEventHeight));
   if (!drawn.isNull()) return drawn;
   return QPixmap(QString::fromStdString(FindDataFile(fileName.toStdString())));
 }

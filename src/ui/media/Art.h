@@ -12,14 +12,14 @@
 namespace vexor {
 
 // Natural sizes in logical pixels.
-constexpr int ArtUnitIconSize = 21;                       // unit icons
-constexpr int ArtInstallationWidth = 21;                  // factory, used factory, AA gun,
-constexpr int ArtInstallationHeight = 16;                 //   airfield
-constexpr int ArtAnchorSize = 16;                         // port mark
-constexpr int ArtToggleSize = 20;                         // status-bar switches
-constexpr int ArtCommandButtonSize = 33;                  // the 26 command-bar buttons
-constexpr int ArtFlagWidth = 31, ArtFlagHeight = 19;      // flags
-constexpr int ArtEdgeButtonSize = 14;                     // map-edge buttons
+constexpr int ArtUnitIconSize = 21;                   // unit icons
+constexpr int ArtInstallationWidth = 21;              // factory, used factory, AA gun,
+constexpr int ArtInstallationHeight = 16;             //   airfield
+constexpr int ArtAnchorSize = 16;                     // port mark
+constexpr int ArtToggleSize = 20;                     // status-bar switches
+constexpr int ArtCommandButtonSize = 33;              // the 26 command-bar buttons
+constexpr int ArtFlagWidth = 31, ArtFlagHeight = 19;  // flags
+constexpr int ArtEdgeButtonSize = 14;                 // map-edge buttons
 constexpr int ArtAtomicFrameSize = 48, ArtAtomicFrames = 7;
 constexpr int ArtEventWidth = 416, ArtEventHeight = 256;  // event pictures
 

@@ -17,8 +17,8 @@ std::unique_ptr<TFlagTable> Table;
 int Loads = 0;
 
 // Resource names in TNation order.
-constexpr std::array<const char*, NationRowCount> FlagNames = {
-    "USA", "UK", "FRANCE", "USSR", "NAZIGERMANY", "JAPANOLD", "ITALY", "CANADA"};
+constexpr std::array<const char*, NationRowCount> FlagNames = {"USA",         "UK",       "FRANCE", "USSR",
+                                                               "NAZIGERMANY", "JAPANOLD", "ITALY",  "CANADA"};
 
 }  // namespace
 

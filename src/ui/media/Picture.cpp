@@ -8,12 +8,9 @@
 
 namespace vexor {
 
-qreal PictureRatio() {
-  return qApp ? std::max<qreal>(1.0, qApp->devicePixelRatio()) : 1.0;
-}
+qreal PictureRatio() { return qApp ? std::max<qreal>(1.0, qApp->devicePixelRatio()) : 1.0; }
 
-QPixmap MakePicture(const QString& name, int width, int height,
-                    const std::function<void(QPainter&)>& draw) {
+QPixmap MakePicture(const QString& name, int width, int height, const std::function<void(QPainter&)>& draw) {
   const qreal ratio = PictureRatio();
   const QSize device(qRound(width * ratio), qRound(height * ratio));
   if (HasArt(name)) {

@@ -15,7 +15,6 @@ qreal PictureRatio();
 
 // A picture of width x height logical pixels: the art named name drawn at that size, or,
 // without it, draw's painting on a transparent picture in logical coordinates.
-QPixmap MakePicture(const QString& name, int width, int height,
-                    const std::function<void(QPainter&)>& draw);
+QPixmap MakePicture(const QString& name, int width, int height, const std::function<void(QPainter&)>& draw);
 
 }  // namespace vexor

@@ -26,8 +26,7 @@ TAtomicPanel::TAtomicPanel(QWidget* parent) : QFrame(parent) {
   animAtomic = new TAnimationExplosion(this);
   animAtomic->setObjectName("animAtomic");
   animAtomic->move(AtomicAnimationRect.Left, AtomicAnimationRect.Top);
-  animAtomic->SetBitmap(
-      ArtPixmap("animAtomic", QSize(ArtAtomicFrameSize * Frames, ArtAtomicFrameSize)).toImage());
+  animAtomic->SetBitmap(ArtPixmap("animAtomic", QSize(ArtAtomicFrameSize * Frames, ArtAtomicFrameSize)).toImage());
   animAtomic->SetFrames(Frames);
   animAtomic->SetFrameDelay(FrameDelay);
   animAtomic->SetTransparentColor(Maroon);

@@ -28,16 +28,24 @@ struct TWindowHelp {
 
 const QHash<QString, TWindowHelp>& WindowHelp() {
   static const QHash<QString, TWindowHelp> table = {
-      {"frmMain", {1, ""}},          {"frmSplash", {10, "startup"}},
-      {"frmUnitList", {10, "unitlist"}}, {"frmNewTurn", {10, "newturn"}},
-      {"frmReserves", {9, ""}},      {"frmBuild", {5, ""}},
-      {"frmNewGame", {2, ""}},       {"frmSystem", {10, "system"}},
-      {"frmProduction", {3, ""}},    {"frmScores", {7, ""}},
-      {"frmGrant", {6, ""}},         {"frmAbout", {4, ""}},
-      {"frmComputer", {10, "computer"}}, {"frmHiScore", {7, "hiscores"}},
+      {"frmMain", {1, ""}},
+      {"frmSplash", {10, "startup"}},
+      {"frmUnitList", {10, "unitlist"}},
+      {"frmNewTurn", {10, "newturn"}},
+      {"frmReserves", {9, ""}},
+      {"frmBuild", {5, ""}},
+      {"frmNewGame", {2, ""}},
+      {"frmSystem", {10, "system"}},
+      {"frmProduction", {3, ""}},
+      {"frmScores", {7, ""}},
+      {"frmGrant", {6, ""}},
+      {"frmAbout", {4, ""}},
+      {"frmComputer", {10, "computer"}},
+      {"frmHiScore", {7, "hiscores"}},
       {"frmWaiting", {11, "waiting"}},
       // Windows without a help context of their own still have their pages.
-      {"frmZoom", {0, "factbox"}},   {"frmNetwork", {0, "networksetup"}},
+      {"frmZoom", {0, "factbox"}},
+      {"frmNetwork", {0, "networksetup"}},
       {"frmDeployment", {0, "deployment"}},
   };
   return table;
@@ -56,9 +64,7 @@ const QString& ManualText() {
   return text;
 }
 
-bool ManualHasAnchor(const QString& anchor) {
-  return ManualText().contains(QString("name=\"%1\"").arg(anchor));
-}
+bool ManualHasAnchor(const QString& anchor) { return ManualText().contains(QString("name=\"%1\"").arg(anchor)); }
 
 class THelpKeyFilter : public QObject {
  protected:
@@ -71,8 +77,7 @@ class THelpKeyFilter : public QObject {
     if (!window || qobject_cast<THelpViewer*>(window)) return false;
     const QString name = window->objectName();
     if (!WindowHelp().contains(name)) return false;
-    if (!key->isAutoRepeat())
-      ShowHelpAt(window, THelpViewer::WindowContext(name), THelpViewer::WindowTopic(name));
+    if (!key->isAutoRepeat()) ShowHelpAt(window, THelpViewer::WindowContext(name), THelpViewer::WindowTopic(name));
     return true;
   }
 };
@@ -118,8 +123,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
 QString THelpViewer::ManualPath() {
   const QString language = QLocale().name().section('_', 0, 0);
   if (!language.isEmpty() && language != "en" && language != "C") {
-    const QString translated =
-        QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
+    const QString translated = QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
     if (QFileInfo(translated).isFile()) return translated;
   }
   return QString::fromStdString(FindDataFile("help/vexor.html"));
@@ -127,17 +131,28 @@ QString THelpViewer::ManualPath() {
 
 QString THelpViewer::ContextAnchor(int context) {
   switch (context) {
-    case 1: return "main";
-    case 2: return "newgame";
-    case 3: return "production";
-    case 4: return "about";
-    case 5: return "build";
-    case 6: return "grant";
-    case 7: return "scores";
-    case 9: return "reserves";
-    case 10: return "windows";
-    case 11: return "network";
-    default: return "contents";
+    case 1:
+      return "main";
+    case 2:
+      return "newgame";
+    case 3:
+      return "production";
+    case 4:
+      return "about";
+    case 5:
+      return "build";
+    case 6:
+      return "grant";
+    case 7:
+      return "scores";
+    case 9:
+      return "reserves";
+    case 10:
+      return "windows";
+    case 11:
+      return "network";
+    default:
+      return "contents";
   }
 }
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 
 #include "VexorVersion.h"
-#include "ui/media/Art.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/SerifFont.h"
+#include "ui/media/Art.h"
 
 namespace vexor {
 

@@ -13,11 +13,11 @@
 
 #include "flow/Game.h"
 #include "model/TextHolders.h"
+#include "ui/Translations.h"
 #include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TUnitListBox.h"
-#include "ui/Translations.h"
 #include "ui/controls/ValueBar.h"
 
 namespace vexor {

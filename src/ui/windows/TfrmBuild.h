@@ -53,7 +53,7 @@ class TfrmBuild : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
   TBuildForces Build;
   bool Updating = false;  // the dialog moves the scroll bar or the lists itself
 };

@@ -10,11 +10,11 @@
 
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/Translations.h"
 #include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
-#include "ui/controls/TFlag.h"
 #include "ui/controls/SerifFont.h"
-#include "ui/Translations.h"
+#include "ui/controls/TFlag.h"
 
 namespace vexor {
 

@@ -25,8 +25,7 @@ constexpr int MovesRight = 5;
 // otherwise drop the row a first click on the inactive window has just pressed.
 void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
   bool same = list->count() == static_cast<int>(rows.size());
-  for (int i = 0; same && i < list->count(); ++i)
-    same = list->item(i)->text().toStdString() == rows[i].Item;
+  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text().toStdString() == rows[i].Item;
   if (same) return;
   list->clear();
   for (const TDeploymentRow& row : rows) {
@@ -85,8 +84,7 @@ void TfrmDeployment::FormActivate() {
   for (TOwnerDrawListBox* list : {lbForces, lbAircraft}) list->setUpdatesEnabled(true);
 }
 
-void TfrmDeployment::DrawRow(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row,
-                             bool withMoves) {
+void TfrmDeployment::DrawRow(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row, bool withMoves) {
   const QListWidgetItem* item = list->item(row);
   if (!item) return;
   const QRect text = rect.adjusted(TextLeft, 0, -MovesRight, 0);

@@ -37,7 +37,7 @@ class TfrmDeployment : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
 };
 
 }  // namespace vexor

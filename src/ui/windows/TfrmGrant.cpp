@@ -11,13 +11,13 @@
 #include "economy/Grants.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
-#include "ui/media/Art.h"
+#include "ui/Translations.h"
 #include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
-#include "ui/media/FlagBitmaps.h"
-#include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/controls/SerifFont.h"
-#include "ui/Translations.h"
+#include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/media/Art.h"
+#include "ui/media/FlagBitmaps.h"
 
 namespace vexor {
 

@@ -36,7 +36,7 @@ class TfrmGrant : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
 };
 
 }  // namespace vexor

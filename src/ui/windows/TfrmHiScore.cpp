@@ -8,8 +8,8 @@
 #include "flow/Game.h"
 #include "scoring/HighScores.h"
 #include "ui/controls/FixedColours.h"
-#include "ui/media/FlagBitmaps.h"
 #include "ui/controls/TOwnerDrawListBox.h"
+#include "ui/media/FlagBitmaps.h"
 
 namespace vexor {
 

@@ -31,20 +31,21 @@
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
 #include "persistence/AutosaveClaim.h"
-#include "ui/media/Art.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/EndProgram.h"
-#include "ui/controls/FixedColours.h"
-#include "ui/windows/THelpViewer.h"
-#include "ui/media/MusicTimer.h"
 #include "ui/TBattleCalculator.h"
+#include "ui/TQtView.h"
+#include "ui/Translations.h"
+#include "ui/controls/FixedColours.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TMapBoard.h"
-#include "ui/TQtView.h"
 #include "ui/controls/TTouchScroller.h"
+#include "ui/media/Art.h"
+#include "ui/media/MusicTimer.h"
+#include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmAbout.h"
 #include "ui/windows/TfrmBuild.h"
 #include "ui/windows/TfrmComputer.h"
@@ -59,7 +60,6 @@
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmSystem.h"
 #include "ui/windows/TfrmUnitList.h"
-#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -176,8 +176,7 @@ TfrmMain::~TfrmMain() {
 
 // --- construction --------------------------------------------------------------------
 
-QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int y,
-                                  void (TfrmMain::*handler)()) {
+QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int y, void (TfrmMain::*handler)()) {
   auto* button = new QToolButton(panelToolbar);
   button->setObjectName(name);
   button->setToolTip(tr(hint));
@@ -202,23 +201,30 @@ void TfrmMain::CreateToolbar() {
   panelToolbar->setPalette(buttons);
   constexpr int top = 4, bottom = 36;
   pbManage = ToolButton("pbManage", QT_TR_NOOP("Assign Acitve/Reserves"), 16, top, &TfrmMain::pbReservesClick);
-  pbSwapReserves = ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
+  pbSwapReserves =
+      ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
   pbActivateAll = ToolButton("pbActivateAll", QT_TR_NOOP("Activate All Units"), 48, top, &TfrmMain::pbActivateAllClick);
-  pbReserveAll = ToolButton("pbReserveAll", QT_TR_NOOP("Place All Units in Reserve"), 48, bottom, &TfrmMain::pbReserveAllClick);
+  pbReserveAll =
+      ToolButton("pbReserveAll", QT_TR_NOOP("Place All Units in Reserve"), 48, bottom, &TfrmMain::pbReserveAllClick);
   pbActiveLand = ToolButton("pbActiveLand", QT_TR_NOOP("Activate Land Units"), 80, top, &TfrmMain::pbActiveLandClick);
-  pbReserveLand = ToolButton("pbReserveLand", QT_TR_NOOP("Place Land Units in Reserve"), 80, bottom, &TfrmMain::pbReserveLandClick);
+  pbReserveLand =
+      ToolButton("pbReserveLand", QT_TR_NOOP("Place Land Units in Reserve"), 80, bottom, &TfrmMain::pbReserveLandClick);
   pbActiveAir = ToolButton("pbActiveAir", QT_TR_NOOP("Activate Air Units"), 112, top, &TfrmMain::pbActiveAirClick);
-  pbReserveAir = ToolButton("pbReserveAir", QT_TR_NOOP("Place Air Units in Reserve"), 112, bottom, &TfrmMain::pbReserveAirClick);
+  pbReserveAir =
+      ToolButton("pbReserveAir", QT_TR_NOOP("Place Air Units in Reserve"), 112, bottom, &TfrmMain::pbReserveAirClick);
   pbActiveSea = ToolButton("pbActiveSea", QT_TR_NOOP("Activate Sea Units"), 144, top, &TfrmMain::pbActiveSeaClick);
-  pbReserveSea = ToolButton("pbReserveSea", QT_TR_NOOP("Place Sea Units in Reserve"), 144, bottom, &TfrmMain::pbReserveSeaClick);
+  pbReserveSea =
+      ToolButton("pbReserveSea", QT_TR_NOOP("Place Sea Units in Reserve"), 144, bottom, &TfrmMain::pbReserveSeaClick);
   pbAirStrike = ToolButton("pbAirStrike", QT_TR_NOOP("Air Strike"), 184, top, &TfrmMain::pbAirStrikeClick);
   pbBomb = ToolButton("pbBomb", QT_TR_NOOP("Strategic Bombing"), 184, bottom, &TfrmMain::pbBombClick);
   pbKamakazi = ToolButton("pbKamakazi", QT_TR_NOOP("Kamakazi"), 216, top, &TfrmMain::pbKamakaziClick);
   pbABomb = ToolButton("pbABomb", QT_TR_NOOP("Atomic Bomb"), 216, bottom, &TfrmMain::pbABombClick);
   pbBuildUnit = ToolButton("pbBuildUnit", QT_TR_NOOP("Build Units"), 256, top, &TfrmMain::pbBuildUnitClick);
-  pbBuildFactory = ToolButton("pbBuildFactory", QT_TR_NOOP("Build Factory"), 256, bottom, &TfrmMain::pbBuildFactoryClick);
+  pbBuildFactory =
+      ToolButton("pbBuildFactory", QT_TR_NOOP("Build Factory"), 256, bottom, &TfrmMain::pbBuildFactoryClick);
   pbBuildAA = ToolButton("pbBuildAA", QT_TR_NOOP("Build AA Gun"), 288, top, &TfrmMain::pbBuildAAClick);
-  pbBuildAirfield = ToolButton("pbBuildAirfield", QT_TR_NOOP("Build Air Field"), 288, bottom, &TfrmMain::pbBuildAirfieldClick);
+  pbBuildAirfield =
+      ToolButton("pbBuildAirfield", QT_TR_NOOP("Build Air Field"), 288, bottom, &TfrmMain::pbBuildAirfieldClick);
   pbResearch = ToolButton("pbResearch", QT_TR_NOOP("Atmoic Research"), 320, top, &TfrmMain::pbResearchClick);
   pbGrant = ToolButton("pbGrant", QT_TR_NOOP("Grant Resources"), 320, bottom, &TfrmMain::pbGrantClick);
   pbViewUnits = ToolButton("pbViewUnits", QT_TR_NOOP("Unit List"), 360, top, &TfrmMain::pbViewUnitsClick);
@@ -432,8 +438,8 @@ void TfrmMain::RefillUnitList() {
 }
 
 void TfrmMain::ShowCommands(const TCommandState& c) {
-  for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand,
-                             pbReserveLand, pbActiveAir, pbReserveAir, pbActiveSea, pbReserveSea})
+  for (QToolButton* stack : {pbManage, pbActivateAll, pbReserveAll, pbSwapReserves, pbActiveLand, pbReserveLand,
+                             pbActiveAir, pbReserveAir, pbActiveSea, pbReserveSea})
     stack->setEnabled(c.Manage);
   pbBomb->setEnabled(c.Bomb);
   pbAirStrike->setEnabled(c.AirStrike);

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "flow/Game.h"
-#include "ui/media/TMusicPlayer.h"
 #include "ui/TProfile.h"
+#include "ui/media/TMusicPlayer.h"
 #include "ui/media/TWavePlayer.h"
 
 class QFrame;
@@ -46,11 +46,11 @@ class TfrmSystem;
 class TfrmUnitList;
 
 struct TfrmMainOptions {
-  QString ProfilePath;        // "" for ORBANE.INI in the user's configuration folder
-  QString HighScoreFile;      // "" for HISCORE.TXT in the user's data folder
-  QString AutosaveFile;       // "" for AUTOSAVE.VXG in the user's data folder
-  QString SavesFolder;        // "" for saves/ in the user's data folder: Save and Open start there
-  QString OpenFile;           // a saved game opened at the first activation instead of the start-up dialog
+  QString ProfilePath;          // "" for ORBANE.INI in the user's configuration folder
+  QString HighScoreFile;        // "" for HISCORE.TXT in the user's data folder
+  QString AutosaveFile;         // "" for AUTOSAVE.VXG in the user's data folder
+  QString SavesFolder;          // "" for saves/ in the user's data folder: Save and Open start there
+  QString OpenFile;             // a saved game opened at the first activation instead of the start-up dialog
   bool FirstActivation = true;  // the start-up dialog when the window first shows
 };
 
@@ -71,14 +71,12 @@ class TfrmMain : public QMainWindow {
 
   // --- the command bar -------------------------------------------------------------
   QFrame* panelToolbar = nullptr;
-  QToolButton *pbManage = nullptr, *pbSwapReserves = nullptr, *pbActivateAll = nullptr,
-              *pbReserveAll = nullptr, *pbActiveLand = nullptr, *pbReserveLand = nullptr,
-              *pbActiveAir = nullptr, *pbReserveAir = nullptr, *pbActiveSea = nullptr,
-              *pbReserveSea = nullptr, *pbAirStrike = nullptr, *pbBomb = nullptr,
-              *pbKamakazi = nullptr, *pbABomb = nullptr, *pbBuildUnit = nullptr,
-              *pbBuildFactory = nullptr, *pbBuildAA = nullptr, *pbBuildAirfield = nullptr,
-              *pbResearch = nullptr, *pbGrant = nullptr, *pbViewUnits = nullptr,
-              *pbViewProd = nullptr, *pbScores = nullptr, *pbDeployment = nullptr,
+  QToolButton *pbManage = nullptr, *pbSwapReserves = nullptr, *pbActivateAll = nullptr, *pbReserveAll = nullptr,
+              *pbActiveLand = nullptr, *pbReserveLand = nullptr, *pbActiveAir = nullptr, *pbReserveAir = nullptr,
+              *pbActiveSea = nullptr, *pbReserveSea = nullptr, *pbAirStrike = nullptr, *pbBomb = nullptr,
+              *pbKamakazi = nullptr, *pbABomb = nullptr, *pbBuildUnit = nullptr, *pbBuildFactory = nullptr,
+              *pbBuildAA = nullptr, *pbBuildAirfield = nullptr, *pbResearch = nullptr, *pbGrant = nullptr,
+              *pbViewUnits = nullptr, *pbViewProd = nullptr, *pbScores = nullptr, *pbDeployment = nullptr,
               *pbSystem = nullptr, *pbEndTurn = nullptr;
   TTouchScroller* TouchScroller1 = nullptr;
   QToolButton* pbHelp = nullptr;
@@ -206,12 +204,12 @@ class TfrmMain : public QMainWindow {
   TfrmMainOptions Options;
   TProfile ProfileObject;
   TWavePlayer SoundObject;
-  TMusicPlayer soundtrack;  // "DODIVO.MID", opened with the window
+  TMusicPlayer soundtrack;                        // "DODIVO.MID", opened with the window
   std::unique_ptr<TAutosaveClaim> AutosaveClaim;  // this running game's autosave file
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;
-  std::unique_ptr<THardComputer> HardComputer;  // plays the nations set to Hard
+  std::unique_ptr<THardComputer> HardComputer;    // plays the nations set to Hard
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
   bool MapShown = false;

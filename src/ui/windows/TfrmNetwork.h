@@ -41,7 +41,7 @@ class TfrmNetwork : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
 };
 
 }  // namespace vexor

@@ -17,11 +17,11 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/TProfile.h"
+#include "ui/Translations.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/SerifFont.h"
 #include "ui/controls/TFlag.h"
-#include "ui/TProfile.h"
-#include "ui/Translations.h"
 #include "ui/controls/ValueBar.h"
 
 namespace vexor {
@@ -210,8 +210,7 @@ QPushButton* TfrmNewGame::Toggle(TNation nation) const {
 
 TNewGameOptions TfrmNewGame::Options() const {
   TNewGameOptions options;
-  for (int row = 0; row < NationCount; ++row)
-    options.Computer[RowNations[row]] = pbControls[row]->text() != Human();
+  for (int row = 0; row < NationCount; ++row) options.Computer[RowNations[row]] = pbControls[row]->text() != Human();
   for (int a = 0; a < 2; ++a) {
     options.RandomnessPosition[a] = scrollRandom[a]->value();
     options.ProductionPosition[a] = scrollProd[a]->value();
@@ -297,8 +296,7 @@ void TfrmNewGame::RefreshSetupFiles() {
 }
 
 void TfrmNewGame::ReadProfile() {
-  for (int row = 0; row < NationCount; ++row)
-    pbControls[row]->setText(ProfileCaption(Profile, row));
+  for (int row = 0; row < NationCount; ++row) pbControls[row]->setText(ProfileCaption(Profile, row));
   for (int a = 0; a < 2; ++a) {
     scrollRandom[a]->setValue(Profile.value(Key(RandomKeys[a]), DefaultRandom).toInt());
     scrollProd[a]->setValue(Profile.value(Key(ProdKeys[a]), DefaultProd).toInt());

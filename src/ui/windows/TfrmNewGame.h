@@ -32,8 +32,8 @@ class TfrmNewGame : public QDialog {
   // The rows top to bottom: the Allies, then the Axis; row i has Flag<i+1>, its label and its
   // toggle, and keeps its toggle under the profile keys "Control<i+1>" (Human or Computer)
   // and "Level<i+1>" (1 for the Hard computer, else 0; missing in older profiles).
-  static constexpr std::array<TNation, NationCount> RowNations = {
-      nUSA, nUK, nUSSR, nFrance, nNaziGermany, nItaly, nJapanOld};
+  static constexpr std::array<TNation, NationCount> RowNations = {nUSA,         nUK,    nUSSR,    nFrance,
+                                                                  nNaziGermany, nItaly, nJapanOld};
 
   std::array<TFlag*, NationCount> flags{};        // Flag1 .. Flag7, by row
   std::array<QLabel*, NationCount> lblNations{};  // by row
@@ -78,7 +78,7 @@ class TfrmNewGame : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
   QSettings& Profile;
   bool Activated = false;
 };

@@ -8,13 +8,13 @@
 
 #include "flow/Events.h"
 #include "flow/Game.h"
-#include "ui/media/Art.h"
+#include "ui/Translations.h"
 #include "ui/controls/FlattenMemo.h"
+#include "ui/controls/SerifFont.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TElasticPanel.h"
+#include "ui/media/Art.h"
 #include "ui/windows/TfrmZoom.h"
-#include "ui/Translations.h"
-#include "ui/controls/SerifFont.h"
 
 namespace vexor {
 

@@ -6,8 +6,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsDropShadowEffect>
 #include <QFontInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,12 +17,12 @@
 #include "economy/Production.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/Translations.h"
 #include "ui/controls/ChartSetup.h"
 #include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/controls/TFlag.h"
-#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -174,8 +174,8 @@ void TfrmProduction::FormActivate() {
   pbClose->setFocus();
 
   const TCommitmentPanel commitment = CommitmentPanel(Game);
-  for (QWidget* part : {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment),
-                        static_cast<QWidget*>(dfUSA)})
+  for (QWidget* part :
+       {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment), static_cast<QWidget*>(dfUSA)})
     part->setVisible(commitment.Visible);
   lblCommitment->setText(QString::fromStdString(commitment.Label));
   dfUSA->setText(QString::fromStdString(commitment.Value));

@@ -16,9 +16,9 @@
 
 #include "flow/Game.h"
 #include "scoring/Scores.h"
+#include "ui/Translations.h"
 #include "ui/controls/ChartSetup.h"
 #include "ui/controls/TElasticPanel.h"
-#include "ui/Translations.h"
 
 namespace vexor {
 
@@ -29,8 +29,8 @@ const QColor Maroon(128, 0, 0);
 const QColor PanelFace(240, 240, 240);  // the panels on the purple
 
 // By TNation: USA, UK, France, USSR, Germany, Japan, Italy.
-const std::vector<QColor> NationColors = {QColor(0, 128, 0),    QColor(200, 16, 46),  QColor(30, 90, 220),
-                                          QColor(150, 0, 0),    QColor(64, 64, 64),   QColor(230, 120, 0),
+const std::vector<QColor> NationColors = {QColor(0, 128, 0),  QColor(200, 16, 46), QColor(30, 90, 220),
+                                          QColor(150, 0, 0),  QColor(64, 64, 64),  QColor(230, 120, 0),
                                           QColor(0, 170, 170)};
 const std::vector<QColor> AllianceColors = {Navy, Maroon};
 }  // namespace

@@ -13,16 +13,16 @@
 #include "model/Messages.h"
 #include "model/TextHolders.h"
 #include "persistence/SavedGame.h"
-#include "ui/media/Art.h"
 #include "ui/EndProgram.h"
-#include "ui/controls/FixedColours.h"
 #include "ui/NetworkGameCommands.h"
+#include "ui/Translations.h"
+#include "ui/controls/FixedColours.h"
+#include "ui/controls/SerifFont.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TCreditsBox.h"
+#include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmZoom.h"
-#include "ui/Translations.h"
-#include "ui/controls/SerifFont.h"
 
 namespace vexor {
 
@@ -114,8 +114,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   if (TGameState last; !Game.Paths.AutosaveFile.empty() && PeekSavedGame(Game.Paths.AutosaveFile, last) &&
                        !last.GameOver && last.CurrentNation < NationCount) {
     pbContinue->setText((tr("&Continue Last Game") + "\n%1, %2")
-                            .arg(GameText(NationName(last.CurrentNation)),
-                                 GameText(TurnHeading(last.Turn))));
+                            .arg(GameText(NationName(last.CurrentNation)), GameText(TurnHeading(last.Turn))));
     pbContinue->setMinimumHeight(pbContinue->sizeHint().height());
     pbContinue->show();
   }
@@ -124,8 +123,8 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   commands->setSpacing(6);
   commands->addWidget(lblTitle);
   commands->addSpacing(12);
-  for (QPushButton* pb : {pbContinue, pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation,
-                          pbNotThisTime})
+  for (QPushButton* pb :
+       {pbContinue, pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation, pbNotThisTime})
     commands->addWidget(pb);
   commands->addStretch(1);
   commands->addWidget(pbCredits);

@@ -22,9 +22,8 @@ class TfrmSplash : public QDialog {
   TClickImage* imSplash = nullptr;
   TCreditsBox* credits = nullptr;
   QPushButton* pbContinue = nullptr;  // shown when there is an autosaved game to go back to
-  QPushButton *pbNewGame = nullptr, *pbOpenGame = nullptr, *pbBeginNetwork = nullptr,
-              *pbJoinNetwork = nullptr, *pbDocumentation = nullptr, *pbNotThisTime = nullptr,
-              *pbCredits = nullptr;
+  QPushButton *pbNewGame = nullptr, *pbOpenGame = nullptr, *pbBeginNetwork = nullptr, *pbJoinNetwork = nullptr,
+              *pbDocumentation = nullptr, *pbNotThisTime = nullptr, *pbCredits = nullptr;
 
  protected:
   // One of the commands must be used: Escape does not close the dialog.
@@ -49,7 +48,7 @@ class TfrmSplash : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
 };
 
 }  // namespace vexor

@@ -8,10 +8,10 @@
 
 #include "flow/Game.h"
 #include "flow/SystemFunctions.h"
-#include "ui/media/Art.h"
 #include "ui/EndProgram.h"
-#include "ui/windows/THelpViewer.h"
 #include "ui/Translations.h"
+#include "ui/media/Art.h"
+#include "ui/windows/THelpViewer.h"
 
 namespace vexor {
 

@@ -17,8 +17,8 @@ class TfrmSystem : public QDialog {
  public:
   explicit TfrmSystem(TGame& game, QWidget* parent = nullptr);
 
-  QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic,
-      *pbReturn, *pbExit, *pbHelp;
+  QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic, *pbReturn, *pbExit,
+      *pbHelp;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -29,7 +29,7 @@ class TfrmSystem : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;    // only for the commands it gives
+  TGame& Commands;  // only for the commands it gives
 };
 
 }  // namespace vexor

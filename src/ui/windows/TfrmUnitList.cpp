@@ -7,10 +7,10 @@
 
 #include "flow/Game.h"
 #include "military/UnitLists.h"
-#include "ui/media/FlagBitmaps.h"
+#include "ui/Translations.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TOwnerDrawListBox.h"
-#include "ui/Translations.h"
+#include "ui/media/FlagBitmaps.h"
 
 namespace vexor {
 
@@ -24,7 +24,8 @@ constexpr int CountRight = 5;
 void DrawFitted(QPainter& painter, const QRect& rect, int left, const QPixmap& picture) {
   const QSize natural = picture.deviceIndependentSize().toSize();
   const int room = rect.height() - 1;
-  const QSize size = natural.height() > room ? natural.scaled(QSize(natural.width(), room), Qt::KeepAspectRatio) : natural;
+  const QSize size =
+      natural.height() > room ? natural.scaled(QSize(natural.width(), room), Qt::KeepAspectRatio) : natural;
   painter.drawPixmap(QRect(QPoint(rect.left() + left, rect.top() + (rect.height() - size.height()) / 2), size),
                      picture);
 }

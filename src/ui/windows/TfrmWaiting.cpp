@@ -9,14 +9,14 @@
 #include <cmath>
 
 #include "flow/Game.h"
-#include "model/Messages.h"
 #include "flow/Network.h"
 #include "flow/NetworkGameEnd.h"
+#include "model/Messages.h"
+#include "ui/TTurnNotifier.h"
+#include "ui/controls/SerifFont.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/controls/TFlag.h"
-#include "ui/TTurnNotifier.h"
 #include "ui/windows/TfrmSplash.h"
-#include "ui/controls/SerifFont.h"
 
 namespace vexor {
 
@@ -157,9 +157,14 @@ void TfrmWaiting::Run() {
       NotifyTurn();
       StartNetworkTurn(Game);
       break;
-    case wrGameEnded: EndWaitedNetworkGame(Game); break;
-    case wrLeft: ShowStartUp(); break;
-    default: break;  // the program is ending
+    case wrGameEnded:
+      EndWaitedNetworkGame(Game);
+      break;
+    case wrLeft:
+      ShowStartUp();
+      break;
+    default:
+      break;  // the program is ending
   }
 }
 
@@ -197,8 +202,10 @@ TfrmWaiting::TResult TfrmWaiting::Look() {
       // Asked before the screen closes, which may hand the activation to the main window.
       TurnInBackground = QApplication::activeWindow() == nullptr;
       return wrTurnReady;
-    case TNetworkPoll::GameEnded: return wrGameEnded;
-    default: return wrNone;
+    case TNetworkPoll::GameEnded:
+      return wrGameEnded;
+    default:
+      return wrNone;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "model/Nations.h"
 #include "flow/NetworkWait.h"
+#include "model/Nations.h"
 
 class QLabel;
 class QPushButton;

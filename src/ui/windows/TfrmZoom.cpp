@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ui/controls/FlattenMemo.h"
 #include "ui/Translations.h"
+#include "ui/controls/FlattenMemo.h"
 
 namespace vexor {
 
