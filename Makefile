@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVEXOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak package
+.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak format format-check package
 
 all: build
 
@@ -76,6 +76,12 @@ package: deps
 bench: build
 	./$(BUILD_DIR)/bin/vexor_bench
 	./$(BUILD_DIR)/bin/vexor_ui_bench
+
+# The code's format: format-check fails on any file clang-format would change; format fixes.
+format-check: deps
+	@bash scripts/check-format.sh
+format: deps
+	@bash scripts/check-format.sh --fix
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)
