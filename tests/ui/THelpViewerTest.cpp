@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "model/ProgramDirectory.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmNewGame.h"
@@ -39,6 +40,23 @@ TEST_F(THelpViewerTest, TheManualHasASectionForEveryHelpContextAndEveryLinkLeads
     const QString anchor = it.next().captured(1);
     EXPECT_TRUE(manual.contains(QString("name=\"%1\"").arg(anchor))) << anchor.toStdString();
   }
+}
+
+TEST_F(THelpViewerTest, TheGermanManualHasEveryAnchorAndLinkOfTheEnglishOne) {
+  const auto read = [](const char* name) {
+    QFile file(QString::fromStdString(FindDataFile(std::string("help/") + name)));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  const QString english = read("vexor.html"), german = read("vexor_de.html");
+  ASSERT_FALSE(english.isEmpty());
+  ASSERT_FALSE(german.isEmpty());
+  EXPECT_TRUE(german.contains("lang=\"de\""));
+  // The help opens at anchors by name, so a translation keeps every one and every link.
+  const QRegularExpression marks("(name|href)=\"([^\"]+)\"");
+  QStringList englishMarks, germanMarks;
+  for (auto it = marks.globalMatch(english); it.hasNext();) englishMarks << it.next().captured(0);
+  for (auto it = marks.globalMatch(german); it.hasNext();) germanMarks << it.next().captured(0);
+  EXPECT_EQ(germanMarks, englishMarks);
 }
 
 TEST_F(THelpViewerTest, TheWindowsKeepTheirHelpContexts) {
