@@ -1443,6 +1443,10 @@
 <context>
     <name>vexor::TfrmNewGame</name>
     <message>
+        <source>Hard computer</source>
+        <translation>Starker Computer</translation>
+    </message>
+    <message>
         <source>New Game Options</source>
         <translation>Optionen für ein neues Spiel</translation>
     </message>

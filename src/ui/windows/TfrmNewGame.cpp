@@ -34,7 +34,7 @@ constexpr int DefaultProd = 100;
 
 QString Human() { return GameText(Message(TMsg::Human)); }
 QString Computer() { return GameText(Message(TMsg::Computer)); }
-QString HardComputer() { return "Hard computer"; }
+QString HardComputer() { return TfrmNewGame::tr("Hard computer"); }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
 QString ControlKey(int row) { return Key(QString("Control%1").arg(row + 1)); }
