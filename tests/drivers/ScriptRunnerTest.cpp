@@ -16,6 +16,7 @@
 #include "persistence/SavedGame.h"
 #include "persistence/SetupFile.h"
 #include "support/TempDir.h"
+#include "support/WonGame.h"
 
 namespace vexor {
 namespace {
@@ -521,16 +522,7 @@ TEST(ScriptRunner, AGameOfComputersOnlyStopsInsteadOfRunningForever) {
 TEST(ScriptRunner, QueuedAnswersNameTheHighScoresAndEndTheGame) {
   // A game saved at Germany's turn of game turn 5 whose record gives the Axis 130.
   const std::string dir = test::FreshTempDir();
-  TGameState gs;
-  TWorld world;
-  gs.Turn = 5;
-  gs.ValueHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
-  gs.ValueHistory.back() = {0, 0, 0, 0, 100, 20, 10};
-  gs.ProductionHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
-  for (TNationState& n : gs.Nations) n.ProductionFactor = 1.0;
-  // Germany's stacks as its turn left them, so that loading resumes the turn.
-  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ActiveUnits = world.Tile(i).UnitCounts[nNaziGermany];
-  ASSERT_TRUE(WriteFileAtomically(dir + "won.VXG", EncodeSavedGame(gs, world)));
+  ASSERT_TRUE(test::WriteAxisVictoryGame(dir + "won.VXG"));
 
   const std::string scores = dir + "HISCORE.TXT";
   const TResult r = RunLines(

@@ -13,6 +13,7 @@
 #include "persistence/SavedGame.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "support/WonGame.h"
 
 namespace vexor {
 namespace {
@@ -45,15 +46,7 @@ std::string Script(const std::string& dir, const std::string& text) {
 TEST(VexorSimRun, AVictoryWritesTheGalleryOfTheUsersDataFolder) {
   const std::string dir = test::FreshTempDir();
   // Germany's turn of game turn 5, whose record gives the Axis 130: a victory at once.
-  TGameState gs;
-  TWorld world;
-  gs.Turn = 5;
-  gs.ValueHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
-  gs.ValueHistory.back() = {0, 0, 0, 0, 100, 20, 10};
-  gs.ProductionHistory.assign(5, {0, 0, 0, 0, 0, 0, 0});
-  for (TNationState& n : gs.Nations) n.ProductionFactor = 1.0;
-  for (int i = 0; i < world.Count(); ++i) world.Tile(i).ActiveUnits = world.Tile(i).UnitCounts[nNaziGermany];
-  ASSERT_TRUE(WriteFileAtomically(dir + "won.VXG", EncodeSavedGame(gs, world)));
+  ASSERT_TRUE(test::WriteAxisVictoryGame(dir + "won.VXG"));
   const std::string script = Script(dir, "answer Panzer Corps\nanswer no\nload " + dir + "won.VXG\n");
   std::filesystem::create_directories(dir + "cwd");
   struct TCase {
