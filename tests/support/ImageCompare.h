@@ -34,15 +34,18 @@ inline std::string ColourText(QRgb rgb) {
 }
 
 // Success when both images have the same size and the same colour at every pixel (the
-// formats may differ); else the first differing pixel, row by row, and its two colours.
-inline ::testing::AssertionResult SameImage(const QImage& expected, const QImage& actual) {
+// formats may differ), each channel within tolerance; else the first differing pixel, row
+// by row, and its two colours.
+inline ::testing::AssertionResult SameImage(const QImage& expected, const QImage& actual, int tolerance = 0) {
   if (expected.size() != actual.size())
     return ::testing::AssertionFailure() << "sizes differ: expected " << expected.width() << "x" << expected.height()
                                          << ", got " << actual.width() << "x" << actual.height();
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) {
       const QRgb want = expected.pixel(x, y), got = actual.pixel(x, y);
-      if (want != got)
+      const auto near = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+      if (want != got && !(near(qRed(want), qRed(got)) && near(qGreen(want), qGreen(got)) &&
+                           near(qBlue(want), qBlue(got)) && near(qAlpha(want), qAlpha(got))))
         return ::testing::AssertionFailure() << "first differing pixel (" << x << ", " << y << "): expected "
                                              << ColourText(want) << ", got " << ColourText(got);
     }

@@ -12,11 +12,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "../support/ImageCompare.h"
 #include "model/ProgramDirectory.h"
 #include "model/WorldData.h"
 #include "ui/media/Art.h"
 
 using namespace vexor;
+using vexor::test::SameImage;
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST(Art, TheWindowsFindEveryPictureTheyNeed) {
   QStringList needed = {"imFactory",  "imFactoryUsed", "imAAGun",    "imAirStrips", "imAnchor",  "imWavOn",
                         "imWavOff",   "imMusicOn",     "imMusicOff", "imAutoOn",    "imAutoOff", "pbHelp",
                         "pbTimeLeft", "pbTimeRight",   "imSplash",   "imSystem",    "imLogo",    "imGrant",
-                        "animAtomic", "CURSMOVE",      "ZOOM",       "vexor"};
+                        "animAtomic", "CURSMOVE",      "ZOOM",       "vexor",       "pbUndo"};
   needed << "pbManage"
          << "pbSwapReserves"
          << "pbActivateAll"
@@ -127,6 +129,7 @@ TEST(Art, TheWindowsFindEveryPictureTheyNeed) {
   EXPECT_EQ(ArtSize("pbManage"), QSize(33, 33));
   EXPECT_EQ(ArtSize("pbHelp"), QSize(41, 65));
   EXPECT_EQ(ArtSize("pbTimeLeft"), QSize(14, 14));
+  EXPECT_EQ(ArtSize("pbUndo"), QSize(24, 24));
   EXPECT_EQ(ArtSize("imSplash"), QSize(353, 401));
   EXPECT_EQ(ArtSize("imGrant"), QSize(177, 273));
   EXPECT_EQ(ArtSize("animAtomic"), QSize(336, 48));
@@ -313,4 +316,67 @@ TEST(Art, CursorsAndIconsDrawAtAnySize) {
   EXPECT_EQ(normal.size(), QSize(48, 48));
   EXPECT_NE(normal, disabled);
   EXPECT_TRUE(ArtIcon("imNoSuchPicture").isNull());
+}
+
+// The small pictures are cut from their source drawn whole: each must equal its cell drawn
+// alone, at the natural size, at the sizes the windows ask for and at a high density.
+TEST(Art, PicturesCutFromASheetEqualTheCellDrawnAlone) {
+  struct TCase {
+    const char* Name;
+    const char* File;
+    QRectF Cell;
+    QSize Size;
+    qreal Dpr;
+  };
+  const int b = ArtCommandButtonSize, u = ArtUnitIconSize;
+  const TCase cases[] = {
+      {"panelAllies0", "units.svg", QRectF(0, 0, u, u), QSize(u, u), 1.0},
+      {"panelSelf8", "units.svg", QRectF(8 * u, 3 * u, u, u), QSize(u, u), 1.0},
+      {"panelAxis4", "units.svg", QRectF(4 * u, u, u, u), QSize(u, u), 2.0},
+      {"pbManage", "commandbar.svg", QRectF(0, 0, b, b), QSize(29, 29), 1.0},
+      {"pbEndTurn", "commandbar.svg", QRectF(12 * b, b, b, b), QSize(29, 29), 1.0},
+      {"pbDeployment", "commandbar.svg", QRectF(11 * b, b, b, b), QSize(b, b), 1.5},
+      {"imWavOff", "toggles.svg", QRectF(ArtToggleSize, 0, ArtToggleSize, ArtToggleSize), QSize(13, 14), 1.0},
+      {"imAnchor", "installations.svg", QRectF(4 * ArtInstallationWidth, 0, ArtAnchorSize, ArtAnchorSize),
+       QSize(16, 16), 1.0},
+      {"CANADA", "flags.svg", QRectF(7 * ArtFlagWidth, 0, ArtFlagWidth, ArtFlagHeight), QSize(31, 19), 1.0},
+      // A corner between device pixels is drawn alone.
+      {"pbHelp", "commandbar.svg", QRectF(13 * b, 0, 41, 65), QSize(37, 61), 1.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QSize device = (QSizeF(c.Size) * c.Dpr).toSize();
+    QImage alone(device, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    QSvgRenderer renderer(DataDir() + "art/" + c.File);
+    renderer.setViewBox(c.Cell);
+    QPainter painter(&alone);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    painter.end();
+    const QPixmap picture = ArtPixmap(c.Name, c.Size, c.Dpr);
+    // The same shapes under a transform composed in another order: edges may round a level apart.
+    EXPECT_TRUE(SameImage(alone, picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), 2));
+  }
+}
+
+// A picture drawn ahead on a helper thread is the one the program would have drawn itself.
+TEST(Art, PicturesDrawnAheadAreTheOnesDrawnOnTheSpot) {
+  // Sizes no other test asks for, so that nothing is in the cache yet: a sheet's cell, two
+  // cells of another scale of that sheet, and a whole picture; an unknown name is skipped.
+  const std::vector<TArtRequest> requests = {
+      {"panelAxis2", QSize(42, 42)}, {"pbBomb", QSize(30, 30)}, {"pbGrant", QSize(30, 30)},
+      {"imSystem", QSize(90, 150)},  {"imNoSuchPicture", {}},
+  };
+  PrepareArtPixmaps(requests, 1.0);
+  PrepareArtPixmaps(requests, 1.0);  // asked twice: drawn once, taken once
+  std::vector<QImage> ahead;
+  for (const TArtRequest& r : requests) ahead.push_back(ArtPixmap(r.Name, r.Size, 1.0).toImage());
+  ReleaseArt();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    SCOPED_TRACE(requests[i].Name.toStdString());
+    const QImage here = ArtPixmap(requests[i].Name, requests[i].Size, 1.0).toImage();
+    EXPECT_EQ(ahead[i].isNull(), requests[i].Name == "imNoSuchPicture");
+    EXPECT_TRUE(SameImage(here, ahead[i]));
+  }
 }

@@ -8,8 +8,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 
 #include "model/ProgramDirectory.h"
@@ -76,6 +80,7 @@ QHash<QString, TArtCell> BuildCatalogue() {
   add("pbHelp", "commandbar.svg", 13 * b, 0, 41, 65);
   add("pbTimeLeft", "commandbar.svg", 13 * b + 41, 0, ArtEdgeButtonSize, ArtEdgeButtonSize);
   add("pbTimeRight", "commandbar.svg", 13 * b + 41, ArtEdgeButtonSize, ArtEdgeButtonSize, ArtEdgeButtonSize);
+  add("pbUndo", "undo.svg", 0, 0, ArtUndoSize, ArtUndoSize);
   for (int n = 0; n < 8; ++n) add(FlagNames[n], "flags.svg", n * ArtFlagWidth, 0, ArtFlagWidth, ArtFlagHeight);
   for (const TMapPictureData& m : MapPictures)
     add(m.Name, "world.svg", m.Rect.Left, m.Rect.Top, m.Rect.Width, m.Rect.Height);
@@ -95,9 +100,30 @@ const QHash<QString, TArtCell>& Catalogue() {
   return catalogue;
 }
 
-struct TArtCache {
+// Sources whose pictures lie side by side on a grid. Drawing one cell of an SVG still walks
+// the whole document, so a sheet is drawn whole once for a scale and its cells cut from it.
+constexpr std::array<const char*, 6> SheetFiles = {"units.svg",      "installations.svg", "toggles.svg",
+                                                   "commandbar.svg", "flags.svg",         "cursors.svg"};
+
+// What drawing needs, owned by one thread: the program's own, or a helper's that draws
+// pictures ahead of the windows that will show them.
+struct TArtSources {
   QHash<QString, std::shared_ptr<QSvgRenderer>> Renderers;
+  QHash<QString, QRectF> Documents;  // each renderer's own view box, before any cell is drawn
+  QHash<QString, QImage> Sheets;     // by file and scale
+  QHash<QString, QString> Found;     // paths found ahead, for a helper that only reads them
+};
+
+// A picture a helper thread is drawing: the batch it is in, and its place there.
+struct TPendingPicture {
+  std::shared_future<std::vector<QImage>> Batch;
+  size_t Index = 0;
+};
+
+struct TArtCache {
+  TArtSources Sources;
   QHash<QString, QPixmap> Pixmaps;
+  std::map<QString, TPendingPicture> Pending;  // by pixmap key
 };
 std::unique_ptr<TArtCache> Cache;
 
@@ -118,15 +144,15 @@ qreal RatioOr(qreal dpr) {
 QString ArtFile(const QString& file) { return QString::fromStdString(FindDataFile(("art/" + file).toStdString())); }
 
 // The renderer of an SVG file of art/, read once; nullptr when it is missing or broken.
-QSvgRenderer* Renderer(const QString& file) {
-  TArtCache& cache = TheCache();
-  auto it = cache.Renderers.find(file);
-  if (it == cache.Renderers.end()) {
-    const QString path = ArtFile(file);
+QSvgRenderer* Renderer(TArtSources& sources, const QString& file) {
+  auto it = sources.Renderers.find(file);
+  if (it == sources.Renderers.end()) {
+    const QString path = sources.Found.contains(file) ? sources.Found.value(file) : ArtFile(file);
     std::shared_ptr<QSvgRenderer> renderer;
     if (IsReadableFile(path.toStdString(), TFileKind::Picture)) renderer = std::make_shared<QSvgRenderer>(path);
     if (renderer && !renderer->isValid()) renderer.reset();
-    it = cache.Renderers.insert(file, renderer);
+    if (renderer) sources.Documents.insert(file, renderer->viewBoxF());
+    it = sources.Renderers.insert(file, renderer);
   }
   return it->get();
 }
@@ -135,25 +161,69 @@ QSize DeviceSize(QSize logical, qreal dpr) {
   return {std::max(1, qRound(logical.width() * dpr)), std::max(1, qRound(logical.height() * dpr))};
 }
 
-// Draws a cell of a source onto a transparent image of device size, optionally on a ground.
-QImage RenderCell(const TArtCell& cell, QSize device, const QColor& ground = Qt::transparent) {
-  QSvgRenderer* renderer = Renderer(cell.File);
-  if (!renderer) return {};
-  QImage image(device, QImage::Format_ARGB32_Premultiplied);
-  image.fill(ground);
-  renderer->setViewBox(cell.Cell);
-  QPainter painter(&image);
+bool Whole(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
+
+// Draws the part of a document under viewBox onto a transparent image (or one of a ground),
+// stretched over target from the image's corner.
+QImage Draw(QSvgRenderer& renderer, const QRectF& viewBox, QSize image, QSizeF target,
+            const QColor& ground = Qt::transparent) {
+  QImage drawn(image, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(ground);
+  renderer.setViewBox(viewBox);
+  QPainter painter(&drawn);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  renderer->render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-  return image;
+  renderer.render(&painter, QRectF(QPointF(0, 0), target));
+  return drawn;
+}
+
+// The cell cut from its sheet drawn whole at the cell's scale, when the cell's corner falls
+// on a device pixel there; a null image otherwise.
+QImage CutFromSheet(TArtSources& sources, const TArtCell& cell, QSize device) {
+  if (std::find(SheetFiles.begin(), SheetFiles.end(), cell.File) == SheetFiles.end()) return {};
+  QSvgRenderer* renderer = Renderer(sources, cell.File);
+  if (!renderer) return {};
+  const qreal sx = device.width() / cell.Cell.width(), sy = device.height() / cell.Cell.height();
+  const QRectF document = sources.Documents.value(cell.File);
+  const QPointF corner((cell.Cell.left() - document.left()) * sx, (cell.Cell.top() - document.top()) * sy);
+  if (!Whole(corner.x()) || !Whole(corner.y())) return {};
+  const QString key = QString("%1@%2x%3").arg(cell.File).arg(sx, 0, 'g', 17).arg(sy, 0, 'g', 17);
+  auto it = sources.Sheets.find(key);
+  if (it == sources.Sheets.end()) {
+    const QSizeF target(document.width() * sx, document.height() * sy);
+    const QSize image(static_cast<int>(std::ceil(target.width() - 1e-6)),
+                      static_cast<int>(std::ceil(target.height() - 1e-6)));
+    it = sources.Sheets.insert(key, Draw(*renderer, document, image, target));
+  }
+  const QRect wanted(QPoint(qRound(corner.x()), qRound(corner.y())), device);
+  if (!it->rect().contains(wanted)) return {};
+  return it->copy(wanted);
+}
+
+// Draws a cell of a source onto a transparent image of device size, optionally on a ground.
+QImage RenderCell(TArtSources& sources, const TArtCell& cell, QSize device, const QColor& ground = Qt::transparent) {
+  if (ground.alpha() == 0)
+    if (QImage cut = CutFromSheet(sources, cell, device); !cut.isNull()) return cut;
+  QSvgRenderer* renderer = Renderer(sources, cell.File);
+  if (!renderer) return {};
+  return Draw(*renderer, cell.Cell, device, QSizeF(device), ground);
+}
+
+QString PixmapKey(const QString& key, QSize logical, qreal dpr) {
+  return QString("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
 }
 
 QPixmap Cached(const QString& key, qreal dpr, const std::function<QImage(QSize)>& make, QSize logical) {
   TArtCache& cache = TheCache();
-  const QString full = QString("%1@%2x%3@%4").arg(key).arg(logical.width()).arg(logical.height()).arg(dpr);
+  const QString full = PixmapKey(key, logical, dpr);
   auto it = cache.Pixmaps.find(full);
   if (it != cache.Pixmaps.end()) return *it;
-  const QImage image = make(DeviceSize(logical, dpr));
+  QImage image;
+  if (auto pending = cache.Pending.find(full); pending != cache.Pending.end()) {
+    image = pending->second.Batch.get()[pending->second.Index];
+    cache.Pending.erase(pending);
+  } else {
+    image = make(DeviceSize(logical, dpr));
+  }
   QPixmap pixmap;
   if (!image.isNull()) {
     pixmap = QPixmap::fromImage(image);
@@ -223,7 +293,32 @@ QPixmap ArtPixmap(const QString& name, QSize logicalSize, qreal dpr) {
   if (logicalSize.isEmpty()) logicalSize = it->Cell.size().toSize();
   const TArtCell& cell = *it;
   return Cached(
-      name, RatioOr(dpr), [cell](QSize device) { return RenderCell(cell, device); }, logicalSize);
+      name, RatioOr(dpr), [cell](QSize device) { return RenderCell(TheCache().Sources, cell, device); }, logicalSize);
+}
+
+void PrepareArtPixmaps(const std::vector<TArtRequest>& pictures, qreal dpr) {
+  dpr = RatioOr(dpr);
+  TArtCache& cache = TheCache();
+  std::vector<QString> keys;
+  std::vector<std::pair<TArtCell, QSize>> cells;  // each with its size in device pixels
+  TArtSources own;  // the helper's own renderers and sheets: the program's belong to this thread
+  for (const TArtRequest& wanted : pictures) {
+    const auto it = Catalogue().find(wanted.Name);
+    if (it == Catalogue().end()) continue;
+    const QSize logical = wanted.Size.isEmpty() ? it->Cell.size().toSize() : wanted.Size;
+    const QString key = PixmapKey(wanted.Name, logical, dpr);
+    if (cache.Pixmaps.contains(key) || cache.Pending.count(key)) continue;
+    keys.push_back(key);
+    cells.emplace_back(*it, DeviceSize(logical, dpr));
+    if (!own.Found.contains(it->File)) own.Found.insert(it->File, ArtFile(it->File));
+  }
+  if (cells.empty()) return;
+  const std::shared_future<std::vector<QImage>> batch = std::async(std::launch::async, [cells, own]() mutable {
+    std::vector<QImage> drawn;
+    for (const auto& [cell, device] : cells) drawn.push_back(RenderCell(own, cell, device));
+    return drawn;
+  });
+  for (size_t i = 0; i < keys.size(); ++i) cache.Pending.emplace(keys[i], TPendingPicture{batch, i});
 }
 
 QIcon ArtIcon(const QString& name) {
@@ -251,8 +346,8 @@ QPixmap LocatorMap(QSize size, qreal dpr) {
   if (size.isEmpty()) size = QSize(97, 65);
   const TArtCell world{"world.svg", QRectF(0, 0, MapWidth, MapHeight)};
   return Cached(
-      "TouchScroller1", RatioOr(dpr), [world](QSize device) { return RenderCell(world, device, QColor(0, 0, 128)); },
-      size);
+      "TouchScroller1", RatioOr(dpr),
+      [world](QSize device) { return RenderCell(TheCache().Sources, world, device, QColor(0, 0, 128)); }, size);
 }
 
 QCursor ArtCursor(const QString& name, qreal dpr) {
@@ -273,7 +368,7 @@ QPixmap EventPicture(const QString& fileName, qreal dpr) {
   const QString stem = QFileInfo(fileName).completeBaseName().toUpper();
   const TArtCell source{"events/" + stem + ".svg", QRectF(0, 0, ArtEventWidth, ArtEventHeight)};
   QPixmap drawn = Cached(
-      "event:" + stem, RatioOr(dpr), [source](QSize device) { return RenderCell(source, device); },
+      "event:" + stem, RatioOr(dpr), [source](QSize device) { return RenderCell(TheCache().Sources, source, device); },
       QSize(ArtEventWidth, ArtEventHeight));
   if (!drawn.isNull()) return drawn;
   return QPixmap(QString::fromStdString(FindDataFile(fileName.toStdString())));

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vexor {
 
@@ -20,6 +21,7 @@ constexpr int ArtToggleSize = 20;                     // status-bar switches
 constexpr int ArtCommandButtonSize = 33;              // the 26 command-bar buttons
 constexpr int ArtFlagWidth = 31, ArtFlagHeight = 19;  // flags
 constexpr int ArtEdgeButtonSize = 14;                 // map-edge buttons
+constexpr int ArtUndoSize = 24;                       // the undo button
 constexpr int ArtAtomicFrameSize = 48, ArtAtomicFrames = 7;
 constexpr int ArtEventWidth = 416, ArtEventHeight = 256;  // event pictures
 
@@ -40,7 +42,7 @@ constexpr int ArtKindSelf = 3;  // the units of the nation whose turn it is
 //                   "pbABomb", "pbBuildUnit", "pbBuildFactory", "pbBuildAA",
 //                   "pbBuildAirfield", "pbResearch", "pbGrant", "pbViewUnits", "pbViewProd",
 //                   "pbScores", "pbDeployment", "pbSystem", "pbEndTurn"; "pbHelp" (41 x 65);
-//                   "pbTimeLeft", "pbTimeRight" (the map-edge buttons)
+//                   "pbTimeLeft", "pbTimeRight" (the map-edge buttons); "pbUndo" (24 x 24)
 //   flags           "USA", "UK", "FRANCE", "USSR", "NAZIGERMANY", "JAPANOLD", "ITALY",
 //                   "CANADA" (the neutral powers)
 //   map             the map pictures by name ("imIndia" .. "imMidway", "Shape2", "Shape3"),
@@ -59,6 +61,14 @@ QSize ArtSize(const QString& name);
 // pixel ratio dpr (0: the application's). The pixmap carries the ratio, so painting it at
 // logicalSize is crisp. A null pixmap for an unknown name or a missing source.
 QPixmap ArtPixmap(const QString& name, QSize logicalSize = {}, qreal dpr = 0);
+// Begins drawing pictures on a thread of their own, for windows still to be made: the
+// ArtPixmap call of the same name, size and ratio then takes the drawing, waiting for it if
+// need be, instead of drawing the picture again. A size left empty is the natural one.
+struct TArtRequest {
+  QString Name;
+  QSize Size;
+};
+void PrepareArtPixmaps(const std::vector<TArtRequest>& pictures, qreal dpr = 0);
 // The picture as an icon that draws itself anew at every size and ratio, greyed when
 // disabled: for tool buttons.
 QIcon ArtIcon(const QString& name);
