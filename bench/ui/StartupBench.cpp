@@ -12,8 +12,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QMainWindow>
-#include <QPalette>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -24,6 +22,7 @@
 
 #include "UiBench.h"
 #include "flow/NewGame.h"
+#include "ui/ApplicationSetup.h"
 
 extern char** environ;
 
@@ -82,15 +81,6 @@ void Say(const std::string& line) {
   [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
 }
 
-// The same set-up as the game's main().
-void PrepareApplication() {
-  QApplication::setApplicationName("vexor");
-  QPalette hints = QToolTip::palette();
-  hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
-  hints.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(hints);
-}
-
 // Ends the child once the start-up dialog has been painted: after its first paint event,
 // when the paints of that round (its children's too) are done.
 class TSplashProbe : public QObject {
@@ -126,7 +116,7 @@ long StatusKb(const char* key) {
 
 int RunStartupChild(int argc, char** argv) {
   QApplication app(argc, argv);
-  PrepareApplication();
+  SetUpApplication();
   TSplashProbe probe;
   app.installEventFilter(&probe);
   TBenchFolder folder;
@@ -159,7 +149,7 @@ int RunBareChild(int argc, char** argv) {
 
 int RunMemoryChild(int argc, char** argv) {
   QApplication app(argc, argv);
-  PrepareApplication();
+  SetUpApplication();
   TBenchFolder folder;
   AnswerModalWindows answers;
   TfrmMain frmMain(folder.Options(false));

@@ -1,26 +1,19 @@
 // The desktop game.
 #include <QApplication>
-#include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QPalette>
-#include <QStandardPaths>
-#include <QToolTip>
 #include <cstdio>
 #include <cstring>
 
 #include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
-#include "ui/TProfile.h"
-#include "ui/Translations.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/windows/TfrmMain.h"
 
 // QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.
 Q_LOGGING_CATEGORY(lcDataFiles, "vexor.data", QtWarningMsg)
 
 namespace {
-
-constexpr const char* DesktopId = "org.vexor.Vexor";
 
 void PrintUsage(std::FILE* to) {
   std::fprintf(to,
@@ -48,11 +41,6 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
-  // The user's folders are named for the game alone: ~/.config/vexor, ~/.local/share/vexor.
-  QApplication::setApplicationName("vexor");
-  QApplication::setApplicationVersion(vexor::VexorVersion);
-  // Docks and task bars match the window to its desktop entry by this id.
-  QGuiApplication::setDesktopFileName(DesktopId);
 
   // What is left after Qt took its own options: at most one saved game.
   const QStringList files = QApplication::arguments().mid(1);
@@ -67,23 +55,9 @@ int main(int argc, char* argv[]) {
     QMessageBox::critical(nullptr, "Vexor", QString::fromStdString(missing));
     return 1;
   }
-  vexor::SetUserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
   if (lcDataFiles().isDebugEnabled())
     vexor::SetDataFileObserver([](const std::string& path) { qCDebug(lcDataFiles, "%s", path.c_str()); });
-  {
-    // The profile's "Language" (de, en, ...) overrides the system's locale.
-    vexor::TProfile profile;
-    const QString language = profile.Settings().value(QString(vexor::TProfile::Section) + "/Language").toString();
-    vexor::InstallTranslators(vexor::ChosenLanguage(language));
-  }
-  QApplication::setWindowIcon(
-      QIcon::fromTheme(DesktopId, QIcon(QString::fromStdString(vexor::FindDataFile("art/vexor.svg")))));
-
-  // Hints show on aqua.
-  QPalette hints = QToolTip::palette();
-  hints.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
-  hints.setColor(QPalette::ToolTipText, Qt::black);
-  QToolTip::setPalette(hints);
+  vexor::SetUpApplication();
   vexor::TfrmMainOptions options;
   if (!files.isEmpty()) options.OpenFile = files.first();
   vexor::TfrmMain frmMain(options);

@@ -181,6 +181,28 @@ class TTouchScrollerTest : public ::testing::Test {
   TTouchScroller Locator;
 };
 
+// Until the map is shown the locator is plain sea; then it draws the world.
+TEST(TTouchScroller, IsTheSeaUntilItHasAMapToScroll) {
+  TTouchScroller locator;
+  locator.resize(97, 65);
+  const QColor navy(0, 0, 128);
+  const auto seaPixels = [&locator, navy] {
+    const QImage picture = locator.grab().toImage();
+    int sea = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) sea += picture.pixelColor(x, y) == navy;
+    return std::pair(sea, picture.width() * picture.height());
+  };
+  const auto [before, all] = seaPixels();
+  EXPECT_EQ(before, all);
+  QScrollArea box;
+  box.setWidget(new QWidget);
+  box.widget()->setFixedSize(2650, 1200);
+  locator.SetScrollBox(&box);
+  const auto [after, total] = seaPixels();
+  EXPECT_LT(after, total * 9 / 10) << "no land drawn";
+}
+
 TEST_F(TTouchScrollerTest, ScalesFromTheRangeAndTheScrollBox) {
   EXPECT_NEAR(Locator.ScaleX(), 3272.0 / 97, 1e-4);
   EXPECT_NEAR(Locator.ScaleY(), 1600.0 / 65, 1e-4);

@@ -54,6 +54,24 @@ TEST(TMusicPlayer, LoadsTheShippedMarchStoppedAndPlaysIt) {
   EXPECT_GT(tap.Listen(1500), 50.0);  // the drums of the first bar, through FluidSynth
 }
 
+// The game's own piece is read on a thread, and only once asked to: the program's start
+// does not share the machine with the soundfont.
+TEST(TMusicPlayer, TheGamesPieceIsReadOnlyOnceAskedTo) {
+  ASSERT_TRUE(TAudioDevice::Shared()->IsOpen());
+  TMusicPlayer music;
+  EXPECT_FALSE(music.Loaded());
+  SDL_Delay(100);
+  EXPECT_FALSE(music.Loaded());
+  music.PlayWhenLoaded();
+  EXPECT_FALSE(music.Loaded());
+  music.StartLoading();
+  for (int waited = 0; waited < 20000 && !music.Loaded(); waited += 20) SDL_Delay(20);
+  ASSERT_TRUE(music.Loaded());
+  music.Poll();
+  EXPECT_EQ(music.Mode(), TMusicMode::Playing);
+  music.Stop();
+}
+
 TEST(TMusicPlayer, PauseHoldsItAndASecondPauseOrPlayResumes) {
   auto device = Dummy();
   TMusicPlayer music(device, "DODIVO.MID");

@@ -81,6 +81,7 @@ TEST_F(TfrmSplashTest, OpensWithItsCaptionPictureAndButtons) {
 }
 
 TEST_F(TfrmSplashTest, TheCreditsBoxIsSetUpAsTheDialogWantsIt) {
+  QTest::mouseClick(Splash->pbCredits, Qt::LeftButton);
   const TCreditsBox& credits = *Splash->credits;
   EXPECT_EQ(credits.size(), QSize(353, 401));
   EXPECT_EQ(credits.NumberBalls(), 8);

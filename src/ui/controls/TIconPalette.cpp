@@ -47,15 +47,18 @@ void TIconPalette::Release() { ThePalette.reset(); }
 
 const QPixmap* TIconPalette::UnitIcon(int type, int kind) const {
   if (type < 0 || type >= UnitTypeCount || kind < 0 || kind > IconKindSelf) return nullptr;
+  if (!IconsDrawn) {
+    IconsDrawn = true;
+    for (int k = 0; k <= IconKindSelf; ++k)
+      for (int t = 0; t < UnitTypeCount; ++t) {
+        const QByteArray name = QString("%1%2").arg(RowNames[k]).arg(t).toLatin1();
+        Icons[k][t] = Art(name.constData(), UnitIconSize, UnitIconSize, KindColor(k));
+      }
+  }
   return &Icons[kind][type];
 }
 
 TIconPalette::TIconPalette() {
-  for (int kind = 0; kind <= IconKindSelf; ++kind)
-    for (int type = 0; type < UnitTypeCount; ++type) {
-      const QByteArray name = QString("%1%2").arg(RowNames[kind]).arg(type).toLatin1();
-      Icons[kind][type] = Art(name.constData(), UnitIconSize, UnitIconSize, KindColor(kind));
-    }
   imFactory = Art("imFactory", 21, 16, QColor(160, 64, 40));
   imFactoryUsed = Art("imFactoryUsed", 21, 16, QColor(160, 160, 160));
   imAAGun = Art("imAAGun", 21, 16, QColor(70, 90, 54));

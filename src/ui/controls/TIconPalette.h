@@ -32,7 +32,9 @@ class TIconPalette {
 
  private:
   TIconPalette();
-  std::array<std::array<QPixmap, UnitTypeCount>, 4> Icons;
+  // Drawn when first asked for: the status bar needs its toggles before any unit is shown.
+  mutable std::array<std::array<QPixmap, UnitTypeCount>, 4> Icons;
+  mutable bool IconsDrawn = false;
 };
 
 }  // namespace vexor

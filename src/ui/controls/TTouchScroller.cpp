@@ -22,6 +22,7 @@ void TTouchScroller::SetScrollBox(QScrollArea* box) {
   ScaleXValue = ScaleYValue = 0.0f;
   ScrollBoxPtr = box;
   ComputeScales();
+  update();
 }
 
 // The range is the size of what the scroll box scrolls over, the map.
@@ -40,10 +41,16 @@ void TTouchScroller::ComputeScales() {
 }
 
 void TTouchScroller::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // Until it has a map to scroll the locator is the sea: drawing the world takes longer than
+  // the start-up dialog, which should not wait for it.
+  if (!ScrollBoxPtr) {
+    p.fillRect(rect(), QColor(0, 0, 128));
+    return;
+  }
   // The picture is stretched to the control.
   if (Picture.isNull() || Picture.deviceIndependentSize().toSize() != size())
     Picture = WorldMiniature(width(), height());
-  QPainter p(this);
   p.drawPixmap(rect(), Picture);
 }
 

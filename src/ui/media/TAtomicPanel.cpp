@@ -26,7 +26,8 @@ TAtomicPanel::TAtomicPanel(QWidget* parent) : QFrame(parent) {
   animAtomic = new TAnimationExplosion(this);
   animAtomic->setObjectName("animAtomic");
   animAtomic->move(AtomicAnimationRect.Left, AtomicAnimationRect.Top);
-  animAtomic->SetBitmap(ArtPixmap("animAtomic", QSize(ArtAtomicFrameSize * Frames, ArtAtomicFrameSize)).toImage());
+  // The strip is drawn for the first blast: most games never see one.
+  animAtomic->resize(ArtAtomicFrameSize, ArtAtomicFrameSize);
   animAtomic->SetFrames(Frames);
   animAtomic->SetFrameDelay(FrameDelay);
   animAtomic->SetTransparentColor(Maroon);
@@ -36,6 +37,8 @@ TAtomicPanel::TAtomicPanel(QWidget* parent) : QFrame(parent) {
 }
 
 void TAtomicPanel::Play(const QRect& rect) {
+  if (animAtomic->Bitmap().isNull())
+    animAtomic->SetBitmap(ArtPixmap("animAtomic", QSize(ArtAtomicFrameSize * Frames, ArtAtomicFrameSize)).toImage());
   setGeometry(rect);
   animAtomic->move((rect.width() - animAtomic->width()) / 2, (rect.height() - animAtomic->height()) / 2);
   show();

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <utility>
 
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
@@ -12,16 +13,25 @@ namespace vexor {
 
 TMusicPlayer::TMusicPlayer() : Device(TAudioDevice::Shared()) {
   if (!Device->IsOpen()) return;
-  const std::string path = FindDataFile("DODIVO.MID");
-  Loading = std::async(std::launch::async, [path] { return Mix_LoadMUS(path.c_str()); });
+  PendingPath = FindDataFile("DODIVO.MID");
+}
+
+void TMusicPlayer::StartLoading() const {
+  if (PendingPath.empty()) return;
+  // The mixer opens the file itself: a pipe or a huge file is refused before it does.
+  Loading = std::async(std::launch::async, [path = std::exchange(PendingPath, {})] {
+    return IsReadableFile(path, TFileKind::Music) ? Mix_LoadMUS(path.c_str()) : nullptr;
+  });
 }
 
 Mix_Music* TMusicPlayer::Ready() const {
+  StartLoading();
   if (Loading.valid()) Music = Loading.get();
   return Music;
 }
 
 bool TMusicPlayer::Loaded() const {
+  if (!PendingPath.empty()) return false;
   return !Loading.valid() || Loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -45,7 +55,8 @@ TMusicPlayer::TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::stri
 }
 
 TMusicPlayer::~TMusicPlayer() {
-  if (!Ready()) return;
+  // A piece never begun is not read only to be freed.
+  if (!PendingPath.empty() || !Ready()) return;
   Mix_HaltMusic();
   Mix_FreeMusic(Music);
 }
@@ -83,7 +94,7 @@ void TMusicPlayer::Resume() {
 
 void TMusicPlayer::Stop() {
   PlayWanted = false;
-  if (!Ready()) return;
+  if (!PendingPath.empty() || !Ready()) return;
   Mix_HaltMusic();
   // A stop ends a pause, and the next play must not start out paused.
   Mix_ResumeMusic();

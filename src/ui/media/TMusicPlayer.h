@@ -17,8 +17,9 @@ enum class TMusicMode { NotReady, Stopped, Playing, Paused };
 
 class TMusicPlayer {
  public:
-  // The game's piece on the program's shared device, read on a thread of its own: the
-  // soundfont takes a moment to load, which the program's start does not wait for.
+  // The game's piece on the program's shared device, read on a thread of its own once
+  // StartLoading is called: the soundfont takes a moment to load, and the program's first
+  // picture should neither wait for it nor share the machine with it.
   TMusicPlayer();
   // A name without a folder is one of the shipped files; a name with one is used unchanged.
   TMusicPlayer(std::shared_ptr<TAudioDevice> device, const std::string& fileName);
@@ -41,10 +42,13 @@ class TMusicPlayer {
   bool Loaded() const;
   void PlayWhenLoaded();
   void Poll();
+  // Begins reading the game's piece; once is enough, and the calls above that wait begin it.
+  void StartLoading() const;
 
  private:
   Mix_Music* Ready() const;
   std::shared_ptr<TAudioDevice> Device;
+  mutable std::string PendingPath;  // the game's piece until its reading begins
   mutable std::future<Mix_Music*> Loading;
   mutable Mix_Music* Music = nullptr;
   bool PlayWanted = false;

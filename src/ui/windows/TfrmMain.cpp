@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,6 +111,8 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
     : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
   setObjectName("frmMain");
   setWindowTitle(tr("Vexor 3.0"));
+  if (options.FirstActivation && options.OpenFile.isEmpty()) TfrmSplash::PreparePicture();
+  FontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
 
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -118,6 +120,11 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   layout->setSpacing(0);
   setCentralWidget(client);
   CreateToolbar();
+  // The command bar's pictures are drawn on a thread while the rest of the window is made.
+  std::vector<TArtRequest> buttons;
+  for (const QToolButton* button : panelToolbar->findChildren<QToolButton*>())
+    buttons.push_back({button->objectName(), button->iconSize()});
+  PrepareArtPixmaps(buttons);
   CreateMap();
   CreateStatusBar();
   layout->addWidget(panelToolbar);
@@ -250,8 +257,8 @@ void TfrmMain::CreateToolbar() {
   pbUndo->setToolTip(tr("Undo"));
   pbUndo->setText(tr("Undo"));
   pbUndo->setGeometry(624, 4, 41, 65);
-  pbUndo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-  pbUndo->setIconSize(QSize(24, 24));
+  pbUndo->setIcon(ArtIcon("pbUndo"));
+  pbUndo->setIconSize(QSize(ArtUndoSize, ArtUndoSize));
   pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
 }
@@ -734,6 +741,7 @@ void TfrmMain::ShowMap() {
   Panel2->show();
   // The locator's scales come from the scroll box as the window first shows the map.
   TouchScroller1->SetScrollBox(ScrollBox1);
+  soundtrack.StartLoading();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

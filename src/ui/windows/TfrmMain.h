@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "flow/Game.h"
@@ -198,10 +199,12 @@ class TfrmMain : public QMainWindow {
   void CreateWindows();
   void PlaceEdgeButtons();
   void CreateDesktopKeys();
+  // Once the first picture is up: the map, the locator's world and the soundtrack's reading.
   void ShowMap();
   QToolButton* ToolButton(const char* name, const char* hint, int x, int y, void (TfrmMain::*handler)());
 
   TfrmMainOptions Options;
+  std::future<void> FontsRead;
   TProfile ProfileObject;
   TWavePlayer SoundObject;
   TMusicPlayer soundtrack;                        // "DODIVO.MID", opened with the window

@@ -73,7 +73,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   credits->SetNumberBalls(8);
   credits->SetBackground(Qt::black);
   credits->SetCredits(Lines(CreditLines()));
-  credits->SetFont(CreditsFont(credits->Credits(), PictureWidth - 8));
+  // Its font is fitted to the lines when the credits are first shown.
   credits->SetFontColor(QColor(192, 192, 192));
   credits->SetBallcolor(QColor(128, 128, 128));
   credits->SetIncrement(1);
@@ -147,6 +147,8 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   connect(imSplash, &TClickImage::clicked, this, &TfrmSplash::imSplashClick);
 }
 
+void TfrmSplash::PreparePicture() { PrepareArtPixmaps({{"imSplash", QSize(PictureWidth, PictureHeight)}}); }
+
 void TfrmSplash::pbContinueClick() {
   if (Commands.OpenGameFrom(Game.Paths.AutosaveFile)) done(QDialog::Accepted);
 }
@@ -184,6 +186,10 @@ void TfrmSplash::pbNotThisTimeClick() {
 
 void TfrmSplash::pbCreditsClick(bool down) {
   if (down) {
+    if (!CreditsFitted) {
+      CreditsFitted = true;
+      credits->SetFont(CreditsFont(credits->Credits(), PictureWidth - 8));
+    }
     imSplash->hide();
     credits->show();
     credits->SetStarted(true);

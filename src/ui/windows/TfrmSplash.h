@@ -18,6 +18,8 @@ class TfrmSplash : public QDialog {
 
  public:
   explicit TfrmSplash(TGame& game, QWidget* parent = nullptr);
+  // Begins drawing the dialog's picture on a thread while the program gets ready to show it.
+  static void PreparePicture();
 
   TClickImage* imSplash = nullptr;
   TCreditsBox* credits = nullptr;
@@ -49,6 +51,7 @@ class TfrmSplash : public QDialog {
   const TGame& Game;  // what the dialog shows
 
   TGame& Commands;  // only for the commands it gives
+  bool CreditsFitted = false;
 };
 
 }  // namespace vexor

@@ -1,0 +1,13 @@
+// What the program sets up once its application object exists and before its main window
+// is made: the names its folders and desktop entry go by, the user's data folder, the
+// language, the window icon and the colours of the hints.
+#pragma once
+
+namespace vexor {
+
+// The id docks and task bars match the window to its desktop entry by.
+constexpr const char* DesktopId = "org.vexor.Vexor";
+
+void SetUpApplication();
+
+}  // namespace vexor
