@@ -8,13 +8,13 @@
 
 namespace vexor {
 
-bool WouldAttack(TGame& game, int target) {
+bool WouldAttack(const TGame& game, int target) {
   const TGameState& gs = game.State;
   if (!gs.MovePending || game.Quiet() || gs.SelectedZone == NoZone || target < 0 || target >= game.World.Count() ||
       target == gs.SelectedZone)
     return false;
-  TVexorTileBase& from = game.Tile(gs.SelectedZone);
-  TVexorTileBase& to = game.Tile(target);
+  const TVexorTileBase& from = game.World.Tile(gs.SelectedZone);
+  const TVexorTileBase& to = game.World.Tile(target);
   if (!from.IsAdjacent(to)) return false;
   // The move's own check, which never speaks: the calculator must not tell the player why.
   // Aircraft alone only fly in (an air strike is a command of its own): a battle is what
@@ -22,10 +22,10 @@ bool WouldAttack(TGame& game, int target) {
   return Allowed(MoveRefusal(game, from, to)) && WouldFight(game, from, to);
 }
 
-std::optional<TBattleEstimate> EstimateAttack(TGame& game, int target, TBattleSimulator* simulator, int trials) {
+std::optional<TBattleEstimate> EstimateAttack(const TGame& game, int target, TBattleSimulator* simulator, int trials) {
   if (!WouldAttack(game, target)) return std::nullopt;
-  TVexorTileBase& from = game.Tile(game.State.SelectedZone);
-  TVexorTileBase& to = game.Tile(target);
+  const TVexorTileBase& from = game.World.Tile(game.State.SelectedZone);
+  const TVexorTileBase& to = game.World.Tile(target);
   TBattleEstimate estimate;
   estimate.Odds = Odds(game, from, to);
   // The battles are fought on the simulator's scratch game with its own generator.

@@ -22,10 +22,10 @@ struct TBattleEstimate {
 
 // A move is armed in a person's turn and clicking target would carry it into a battle: the
 // selected zone's active stack may go there and would fight. Shows nothing to the player.
-bool WouldAttack(TGame& game, int target);
+bool WouldAttack(const TGame& game, int target);
 // The estimate for the armed move onto target; none when it would not attack. With a
 // simulator, also the rate of won attacks out of trials fought on its scratch game.
-std::optional<TBattleEstimate> EstimateAttack(TGame& game, int target, TBattleSimulator* simulator = nullptr,
+std::optional<TBattleEstimate> EstimateAttack(const TGame& game, int target, TBattleSimulator* simulator = nullptr,
                                               int trials = CalculatorTrials);
 
 }  // namespace vexor

@@ -52,13 +52,13 @@ std::array<float, SeaNetInputs> SeaOddsInputs(const TGameState& gs, const TVexor
   return Inputs(gs, source, target, SeaTypes);
 }
 
-double Odds(TGame& game, TBattleNets& nets, TVexorTileBase& source, TVexorTileBase& target) {
+double Odds(const TGame& game, TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target) {
   if (!WouldFightWithAir(game, source, target)) return 0;
   if (target.IsLand()) return ForwardPass(nets.netLand, LandOddsInputs(game.State, source, target));
   return ForwardPass(nets.netSea, SeaOddsInputs(game.State, source, target));
 }
 
-double Odds(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+double Odds(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
   return Odds(game, ProgramNets(game.View), source, target);
 }
 

@@ -11,9 +11,9 @@ namespace vexor {
 
 // 0 when moving the stack in would start no battle (WouldFightWithAir); otherwise the
 // output of netLand (land target) or netSea (sea target) of the program's nets.
-double Odds(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
+double Odds(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
 // The same with a given pair of nets.
-double Odds(TGame& game, TBattleNets& nets, TVexorTileBase& source, TVexorTileBase& target);
+double Odds(const TGame& game, TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target);
 
 // The source's active Infantry, Armor, Fighter, Bomber, then the same four types summed over
 // the enemy nations in the target (neutral units left out), each divided by 35.

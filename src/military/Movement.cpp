@@ -107,13 +107,13 @@ bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
   return Allowed(refusal);
 }
 
-bool WouldFight(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+bool WouldFight(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
   const TGameState& gs = game.State;
   return (source.HasActive(cmLand) && HasEnemy(gs, target, cmLand | cmAir)) ||
          (source.HasActive(cmSea) && HasEnemy(gs, target, cmAir | cmSea));
 }
 
-bool WouldFightWithAir(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
+bool WouldFightWithAir(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
   return WouldFight(game, source, target) || (source.HasActive(cmAir) && HasEnemy(game.State, target, cmAll));
 }
 

@@ -9,8 +9,8 @@
 namespace vexor {
 
 bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
-bool WouldFight(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
-bool WouldFightWithAir(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
+bool WouldFight(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
+bool WouldFightWithAir(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
 // Moves the source's active stack into the target; returns the cost (not yet charged).
 double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
 void CommitDefender(TGame& game, TVexorTileBase& zone);

@@ -21,7 +21,7 @@ QString Percent(double rate) { return QString::number(std::lround(100 * std::cla
 
 }  // namespace
 
-TBattleCalculator::TBattleCalculator(TGame& game, TMapBoard& board, QLabel& label)
+TBattleCalculator::TBattleCalculator(const TGame& game, TMapBoard& board, QLabel& label)
     : QObject(nullptr),
       Game(game),
       Board(board),
@@ -96,12 +96,12 @@ void TBattleCalculator::Show() {
     Label.clear();
     return;
   }
-  ShownName = QString::fromStdString(Game.Tile(PointerZone).TileName);
+  ShownName = QString::fromStdString(Game.World.Tile(PointerZone).TileName);
   ShownOdds = estimate->Odds;
   Label.setText(Caption(ShownName, ShownOdds, 0, 0));
   Label.show();
   Awaited = ++Requests;
-  Worker->Request(Awaited, TAttackCopy(Game, Game.Tile(Game.State.SelectedZone), Game.Tile(PointerZone)),
+  Worker->Request(Awaited, TAttackCopy(Game, Game.World.Tile(Game.State.SelectedZone), Game.World.Tile(PointerZone)),
                   TSimulationBudget{CalculatorTrials, CalculatorPrecision});
 }
 

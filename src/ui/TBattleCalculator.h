@@ -27,7 +27,7 @@ class TBattleCalculator : public QObject {
  public:
   // Follows the pointer over the board and writes into label (hidden while it has nothing
   // to say).
-  TBattleCalculator(TGame& game, TMapBoard& board, QLabel& label);
+  TBattleCalculator(const TGame& game, TMapBoard& board, QLabel& label);
   ~TBattleCalculator() override;
 
   static constexpr int RestMs = 150;  // the pointer has come to rest
@@ -53,7 +53,7 @@ class TBattleCalculator : public QObject {
   // The worker's result for request; dropped unless it is still the one awaited.
   void Simulated(uint64_t request, TSimulatedOdds odds);
 
-  TGame& Game;
+  const TGame& Game;
   TMapBoard& Board;
   QLabel& Label;
   QTimer Rest;

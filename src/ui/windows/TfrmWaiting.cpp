@@ -28,7 +28,10 @@ const QColor Aqua(0, 255, 255);
 }  // namespace
 
 TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock clock)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), Game(game), WaitObject(game, std::move(clock)) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Game(game),
+      Commands(game),
+      WaitObject(game, std::move(clock)) {
   setObjectName("frmWaiting");
   resize(DesignWidth, DesignHeight);
 
@@ -155,10 +158,10 @@ void TfrmWaiting::Run() {
   switch (result) {
     case wrTurnReady:
       NotifyTurn();
-      StartNetworkTurn(Game);
+      StartNetworkTurn(Commands);
       break;
     case wrGameEnded:
-      EndWaitedNetworkGame(Game);
+      EndWaitedNetworkGame(Commands);
       break;
     case wrLeft:
       ShowStartUp();
@@ -225,12 +228,12 @@ void TfrmWaiting::Close(TResult result) {
 
 void TfrmWaiting::pbExitNetworkClick() {
   WaitObject.Stop();
-  LeaveNetworkGame(Game);
+  LeaveNetworkGame(Commands);
   Close(wrLeft);
 }
 
 void TfrmWaiting::ShowStartUp() {
-  TfrmSplash frmSplash(Game, parentWidget());
+  TfrmSplash frmSplash(Commands, parentWidget());
   frmSplash.exec();
 }
 

@@ -85,7 +85,8 @@ class TfrmWaiting : public QDialog {
   void NotifyTurn();
   void ShowStartUp();
 
-  TGame& Game;
+  const TGame& Game;  // what the screen shows
+  TGame& Commands;    // only for what it carries out as it closes
   TNetworkWait WaitObject;
   bool RunPending = false;
   bool TurnInBackground = false;  // no window of the game was active when the turn came
