@@ -9,6 +9,7 @@
 
 #include "flow/Game.h"
 #include "model/ZoneCursor.h"
+#include "ui/NamedColours.h"
 #include "ui/WaitMilliseconds.h"
 #include "ui/controls/ZonePainter.h"
 #include "ui/media/ContinentPictures.h"
@@ -17,8 +18,6 @@
 namespace vexor {
 
 namespace {
-
-const QColor Navy(0, 0, 128);
 
 QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 QRect ToQRect(const TRectData& r) { return {r.Left, r.Top, r.Width, r.Height}; }

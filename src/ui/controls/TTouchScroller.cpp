@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "model/MapScroll.h"
+#include "ui/NamedColours.h"
 #include "ui/media/ContinentPictures.h"
 
 namespace vexor {
@@ -45,7 +46,7 @@ void TTouchScroller::paintEvent(QPaintEvent*) {
   // Until it has a map to scroll the locator is the sea: drawing the world takes longer than
   // the start-up dialog, which should not wait for it.
   if (!ScrollBoxPtr) {
-    p.fillRect(rect(), QColor(0, 0, 128));
+    p.fillRect(rect(), Navy);
     return;
   }
   // The picture is stretched to the control.

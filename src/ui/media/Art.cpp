@@ -19,6 +19,7 @@
 #include "model/ProgramDirectory.h"
 #include "model/WorldData.h"
 #include "persistence/FileIO.h"
+#include "ui/NamedColours.h"
 
 namespace vexor {
 
@@ -347,7 +348,7 @@ QPixmap LocatorMap(QSize size, qreal dpr) {
   const TArtCell world{"world.svg", QRectF(0, 0, MapWidth, MapHeight)};
   return Cached(
       "TouchScroller1", RatioOr(dpr),
-      [world](QSize device) { return RenderCell(TheCache().Sources, world, device, QColor(0, 0, 128)); }, size);
+      [world](QSize device) { return RenderCell(TheCache().Sources, world, device, Navy); }, size);
 }
 
 QCursor ArtCursor(const QString& name, qreal dpr) {

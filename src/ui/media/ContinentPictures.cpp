@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/WorldData.h"
+#include "ui/NamedColours.h"
 #include "ui/media/Art.h"
 #include "ui/media/Picture.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int PictureCount = static_cast<int>(MapPictures.size());
 std::unique_ptr<std::array<QPixmap, PictureCount>> Cache;
 
-const QColor Navy(0, 0, 128);
 const QColor Olive(128, 128, 0);
 
 QRect RectOf(const TRectData& r) { return {r.Left, r.Top, r.Width, r.Height}; }

@@ -4,16 +4,11 @@
 #include <QEventLoop>
 
 #include "model/WorldData.h"
+#include "ui/NamedColours.h"
 #include "ui/media/Art.h"
 #include "ui/media/TAnimationExplosion.h"
 
 namespace vexor {
-
-namespace {
-
-const QColor Maroon(128, 0, 0);
-
-}  // namespace
 
 TAtomicPanel::TAtomicPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("panelAtomic");

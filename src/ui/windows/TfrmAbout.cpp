@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "VexorVersion.h"
+#include "ui/NamedColours.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/SerifFont.h"
 #include "ui/media/Art.h"
@@ -34,7 +35,7 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   lblProduct->setFont(product);
   // The navy name fixes the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
-  FixWindowColours(*lblProduct, QColor(0, 0, 128), WindowGrey);
+  FixWindowColours(*lblProduct, Navy, WindowGrey);
   lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
 

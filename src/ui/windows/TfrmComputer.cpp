@@ -10,6 +10,7 @@
 
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/NamedColours.h"
 #include "ui/Translations.h"
 #include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
@@ -20,7 +21,7 @@ namespace vexor {
 
 namespace {
 
-const QColor Grey(128, 128, 128), Silver(192, 192, 192), Navy(0, 0, 128);
+const QColor Grey(128, 128, 128), Silver(192, 192, 192);
 constexpr int CaptionLeft = 44;
 constexpr int CaptionPixels = 19;
 

@@ -7,6 +7,7 @@
 
 #include "flow/Game.h"
 #include "scoring/HighScores.h"
+#include "ui/NamedColours.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/media/FlagBitmaps.h"
@@ -14,8 +15,6 @@
 namespace vexor {
 
 namespace {
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
 
 constexpr int ItemHeight = 34;
 constexpr int ListTop = 80;

@@ -33,6 +33,7 @@
 #include "persistence/AutosaveClaim.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/EndProgram.h"
+#include "ui/NamedColours.h"
 #include "ui/TBattleCalculator.h"
 #include "ui/TQtView.h"
 #include "ui/Translations.h"
@@ -69,7 +70,6 @@ constexpr int ToolbarHeight = 73;
 constexpr int StatusHeight = 29;
 constexpr int ToolSize = 33;
 constexpr int EdgeButtonSize = 14;
-const QColor Navy(0, 0, 128), Maroon(128, 0, 0);
 
 QString HighScorePath(const QString& given) {
   if (!given.isEmpty()) return given;

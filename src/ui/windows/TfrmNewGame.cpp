@@ -17,6 +17,7 @@
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/NamedColours.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/controls/FixedColours.h"
@@ -96,7 +97,7 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   // The navy headings fix the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblVexor->palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  navy.setColor(QPalette::WindowText, Navy);
   lblVexor->setPalette(navy);
   auto* lblHeading = new QLabel(tr("New Game Options"), this);
   QFont heading = big;

@@ -8,6 +8,7 @@
 
 #include "flow/Events.h"
 #include "flow/Game.h"
+#include "ui/NamedColours.h"
 #include "ui/Translations.h"
 #include "ui/controls/FlattenMemo.h"
 #include "ui/controls/SerifFont.h"
@@ -21,7 +22,6 @@ namespace vexor {
 namespace {
 const QColor PanelGreen(0, 64, 0);        // the client panel
 const QColor HeadingCyan(128, 255, 255);  // behind the heading
-const QColor Navy(0, 0, 128);
 }  // namespace
 
 TfrmNewTurn::TfrmNewTurn(const TGame& game, QWidget* parent) : QDialog(parent), Game(game) {

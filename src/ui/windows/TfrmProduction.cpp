@@ -17,6 +17,7 @@
 #include "economy/Production.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "ui/NamedColours.h"
 #include "ui/Translations.h"
 #include "ui/controls/ChartSetup.h"
 #include "ui/controls/FitFont.h"
@@ -27,9 +28,7 @@
 namespace vexor {
 
 namespace {
-const QColor PanelBrown(128, 64, 0);  // the client panel
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
+const QColor PanelBrown(128, 64, 0);   // the client panel
 const QColor LabelInk(255, 255, 224);  // light on the brown panel
 
 constexpr int FieldLeft = 176, FieldWidth = 72, RowHeight = 24;

@@ -16,6 +16,7 @@
 
 #include "flow/Game.h"
 #include "scoring/Scores.h"
+#include "ui/NamedColours.h"
 #include "ui/Translations.h"
 #include "ui/controls/ChartSetup.h"
 #include "ui/controls/TElasticPanel.h"
@@ -23,9 +24,7 @@
 namespace vexor {
 
 namespace {
-const QColor Purple(128, 0, 128);  // the client panel
-const QColor Navy(0, 0, 128);
-const QColor Maroon(128, 0, 0);
+const QColor Purple(128, 0, 128);       // the client panel
 const QColor PanelFace(240, 240, 240);  // the panels on the purple
 
 // By TNation: USA, UK, France, USSR, Germany, Japan, Italy.

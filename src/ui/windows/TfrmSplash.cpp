@@ -14,6 +14,7 @@
 #include "model/TextHolders.h"
 #include "persistence/SavedGame.h"
 #include "ui/EndProgram.h"
+#include "ui/NamedColours.h"
 #include "ui/NetworkGameCommands.h"
 #include "ui/Translations.h"
 #include "ui/controls/FixedColours.h"
@@ -89,7 +90,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   // The navy title fixes the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
   QPalette navy = lblTitle->palette();
-  navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  navy.setColor(QPalette::WindowText, Navy);
   lblTitle->setPalette(navy);
   lblTitle->setAlignment(Qt::AlignCenter);
 
