@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "drivers/JsonText.h"
 
 namespace vexor {
 
@@ -72,11 +72,6 @@ std::vector<std::string> SplitWords(std::string_view s) {
     if (i > start) words.emplace_back(s.substr(start, i - start));
   }
   return words;
-}
-
-// A word as a JSON string: quoted and escaped, whatever bytes the script holds.
-std::string Quoted(const std::string& word) {
-  return nlohmann::json(word).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string Lower(std::string s) {

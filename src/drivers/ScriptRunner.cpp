@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drivers/HeadlessView.h"
+#include "drivers/JsonText.h"
 #include "drivers/ScriptParser.h"
 #include "economy/Grants.h"
 #include "flow/Game.h"
@@ -24,19 +25,11 @@ namespace vexor {
 
 namespace {
 
-std::string JsonLine(const nlohmann::ordered_json& j) {
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-std::string Quoted(const std::string& text) { return JsonLine(text); }
-
 // The saved game at path has computer nations (false when it cannot be read at all: the
 // load then fails with the game's own message).
 bool HasComputerNations(const std::string& path) {
-  std::vector<uint8_t> bytes;
   TGameState gs;
-  TWorld world;
-  if (!ReadWholeFile(path, bytes, TFileKind::SavedGame) || !DecodeSavedGame(bytes, gs, world)) return false;
+  if (!PeekSavedGame(path, gs)) return false;
   for (const TNationState& n : gs.Nations)
     if (n.Computer) return true;
   return false;
@@ -218,9 +211,9 @@ class TScriptRun {
     Game.ComputerPlayer = options.ComputerPlayer;
     Game.Paths = options.Paths;
     View.OnMessage = [this](const TShownMessage& m) {
-      Out << JsonLine({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
+      Out << JsonText({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
     };
-    View.OnBeep = [this] { Out << JsonLine({{"beep", true}}) << '\n'; };
+    View.OnBeep = [this] { Out << JsonText({{"beep", true}}) << '\n'; };
     if (!Game.ComputerPlayer && options.MakeComputerPlayer) {
       OwnComputer = options.MakeComputerPlayer(Game);
       Game.ComputerPlayer = OwnComputer.get();

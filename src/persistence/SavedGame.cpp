@@ -206,7 +206,7 @@ bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world
 bool PeekSavedGame(const std::string& path, TGameState& gs) {
   std::vector<uint8_t> bytes;
   TWorld scratch;
-  return ReadWholeFile(path, bytes) && DecodeSavedGame(bytes, gs, scratch);
+  return ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, scratch);
 }
 
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view) {

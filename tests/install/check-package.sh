@@ -3,13 +3,15 @@
 # installed from a foreign current folder holding decoy data files, with empty user
 # folders and no system data folder: every data file the game opens must come from the
 # unpacked data folder.
-# Run as: check-package.sh BUILD_DIR SCRATCH_DIR VERSION BINDIR DATA_DIR (the last two under /usr)
+# Run as: check-package.sh BUILD_DIR SCRATCH_DIR VERSION BINDIR DATA_DIR BUILT_VEXOR_SIM
+# (BINDIR and DATA_DIR under /usr; BUILT_VEXOR_SIM the build's own vexor-sim)
 set -euo pipefail
 build=$1
 scratch=$2
 version=$3
 bindir=$4
 datadir=$5
+built_sim=$6
 rm -rf "$scratch"
 mkdir -p "$scratch"/{pkg,root,home,nowhere,foreign}
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -53,7 +55,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/vexor" --help | grep 
   fail "vexor --help"
 
 "$bin/vexor-sim" play --seed 1 --turns 2 >"$scratch/installed.jsonl"
-"$build/bin/vexor-sim" play --seed 1 --turns 2 >"$scratch/built.jsonl"
+"$built_sim" play --seed 1 --turns 2 >"$scratch/built.jsonl"
 [[ $(grep -c "\"turn\":" "$scratch/installed.jsonl") -eq 2 ]] || fail "vexor-sim play: not two game turns"
 cmp -s "$scratch/installed.jsonl" "$scratch/built.jsonl" || fail "the installed vexor-sim plays another game"
 

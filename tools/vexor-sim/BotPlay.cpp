@@ -5,17 +5,13 @@
 #include <sstream>
 
 #include "GameJson.h"
+#include "drivers/JsonText.h"
 #include "drivers/ScriptParser.h"
 #include "drivers/ScriptRunner.h"
 
 namespace vexor {
 
 namespace {
-
-// Bots may send anything: bytes that are no UTF-8 are replaced, never thrown on.
-std::string Text(const nlohmann::ordered_json& j) {
-  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 std::string Trimmed(const std::string& line) {
   const size_t first = line.find_first_not_of(" \t");
@@ -29,7 +25,7 @@ bool ForBots(TScriptOp op) { return op != TScriptOp::New && op != TScriptOp::Loa
 }  // namespace
 
 void TBotPlayer::Send(const nlohmann::ordered_json& line) {
-  if (const std::string error = Process.WriteLine(Text(line)); !error.empty()) throw EBotFailed(error);
+  if (const std::string error = Process.WriteLine(JsonText(line)); !error.empty()) throw EBotFailed(error);
 }
 
 void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
@@ -37,22 +33,23 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
         {"game", gameNumber},
         {"turn", game.State.Turn},
         {"state", DumpJson(game.State, game.World)}});
-  std::ostringstream dumped;
+  std::ostringstream scriptLines;  // what the session writes for a script: a bot's replies say it instead
   TScriptRunOptions options;
-  options.Dump = [](const TGame& g) { return Text(DumpJson(g.State, g.World)); };
-  TScriptSession session(game, view, options, dumped, true);
+  // The reply carries the state itself: the script's own dump line is not made.
+  options.Dump = [](const TGame&) { return std::string(); };
+  TScriptSession session(game, view, options, scriptLines, true);
   while (!game.TurnStartPending() && !game.State.GameOver) {
     std::string line;
     if (const std::string error = Process.ReadLine(line); !error.empty()) throw EBotFailed(error);
     const TScriptParse parsed = ParseScriptLine(line, game.World);
     if (!parsed.Error.empty())
-      throw EBotFailed("the bot sent " + Text(line) + ", which is no command: " + parsed.Error);
+      throw EBotFailed("the bot sent " + Quoted(line) + ", which is no command: " + parsed.Error);
     if (!parsed.Command) continue;  // a blank line or a comment
     const TScriptCommand& cmd = *parsed.Command;
     const size_t firstMessage = view.Messages.size();
     const int beeps = view.Beeps;
-    dumped.str("");
-    std::string error = ForBots(cmd.Op) ? session.Execute(cmd) : Text(cmd.Word) + " is not a bot's command";
+    scriptLines.str("");
+    std::string error = ForBots(cmd.Op) ? session.Execute(cmd) : Quoted(cmd.Word) + " is not a bot's command";
     if (error.empty() && cmd.Op == TScriptOp::EndTurn && !game.TurnStartPending())
       error = "the turn goes on: a question on ending it was answered no";
     nlohmann::ordered_json reply = {{"done", Trimmed(line)}, {"ok", error.empty()}};
@@ -62,7 +59,7 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
       messages.push_back({{"message", view.Messages[i].Text}, {"kind", MsgKindName(view.Messages[i].Kind)}});
     reply["messages"] = std::move(messages);
     reply["beep"] = view.Beeps > beeps;
-    if (cmd.Op == TScriptOp::Dump && error.empty()) reply["state"] = nlohmann::ordered_json::parse(dumped.str());
+    if (cmd.Op == TScriptOp::Dump && error.empty()) reply["state"] = DumpJson(game.State, game.World);
     Send(reply);
   }
 }

@@ -243,10 +243,8 @@ class TNetworkPlayer {
   }
 
   bool Readable() const {
-    std::vector<uint8_t> bytes;
     TGameState gs;
-    TWorld world;
-    return ReadWholeFile(Args.File, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world);
+    return PeekSavedGame(Args.File, gs);
   }
 
   // Polls until the file hands this program a turn, fails, or shows the game's last game
