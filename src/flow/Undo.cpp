@@ -26,11 +26,12 @@ TUndoStep TakeSmallState(const TGameState& gs) {
   step.PortZone = gs.PortZone;
   step.MovePending = gs.MovePending;
   step.BombDropped = gs.BombDropped;
+  step.ResearchDivisor = gs.ResearchDivisor;
   return step;
 }
 
 bool SameSmallState(const TUndoStep& a, const TUndoStep& b) {
-  return a.Nations == b.Nations && a.BombDropped == b.BombDropped;
+  return a.Nations == b.Nations && a.BombDropped == b.BombDropped && a.ResearchDivisor == b.ResearchDivisor;
 }
 
 }  // namespace
@@ -122,6 +123,7 @@ bool TGame::Undo() {
   State.PortZone = step.PortZone;
   State.BombDropped = step.BombDropped;
   State.MovePending = step.MovePending;
+  State.ResearchDivisor = step.ResearchDivisor;
   View.MoveCursorChanged(State.MovePending);
   RefreshResources();
   View.SelectionChanged(*this);

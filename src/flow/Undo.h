@@ -1,8 +1,9 @@
 // Taking back the current nation's last commands. A step keeps only what its command
 // changed: the zones it touched (their saved-game record and their two map marks), the
-// treasuries and the selection. A command that drew from the generator, touched another
-// nation's units or ended the turn cannot be taken back and forgets every earlier step,
-// since replaying it would either repeat chance or reveal what it showed.
+// treasuries, the price of research and the selection. A command that drew from the
+// generator, touched another nation's units or ended the turn cannot be taken back and
+// forgets every earlier step, since replaying it would either repeat chance or reveal
+// what it showed.
 #pragma once
 
 #include <array>
@@ -30,6 +31,7 @@ struct TUndoStep {
   int PortZone = NoZone;
   bool MovePending = false;
   bool BombDropped = false;
+  TReal48 ResearchDivisor = 1.0;  // research raises it for every later purchase of the game turn
 };
 
 class TUndoHistory {

@@ -91,6 +91,13 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
          ASSERT_TRUE(g.BuildUnits(counts, true));
        }},
       {"a grant", [&] { select("sN"); }, [](TGame& g) { ASSERT_TRUE(g.Grant(nUSA, 7)); }},
+      // Research makes every later purchase of the game turn worth less: that comes back too.
+      {"atomic research",
+       [&] {
+         Game.Current().Resources = TReal48(500);
+         Game.State.ResearchDivisor = 3.0;
+       },
+       [](TGame& g) { g.Research(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
