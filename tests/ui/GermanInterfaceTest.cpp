@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 
 #include "PlayerSession.h"
@@ -152,6 +153,16 @@ TEST_F(GermanInterfaceTest, AGamePlayedInGermanSavesWhatTheSameGameSavesInEnglis
   EXPECT_EQ(PlayerName, "UdSSR");
   ASSERT_FALSE(english.isEmpty());
   EXPECT_TRUE(english == german) << english.size() << " bytes in English, " << german.size() << " in German";
+  // The profile keeps the game's own words: New Game Options written in German read the
+  // same in English.
+  Frm.reset();
+  const QSettings inEnglish(Folder.filePath("ORBANE.INI"), QSettings::IniFormat);
+  const QSettings inGerman(germanFolder.filePath("ORBANE.INI"), QSettings::IniFormat);
+  for (int row = 1; row <= NationCount; ++row) {
+    const QString key = QString("VEXOR/Control%1").arg(row);
+    EXPECT_FALSE(inEnglish.value(key).toString().isEmpty()) << key.toStdString();
+    EXPECT_EQ(inGerman.value(key).toString(), inEnglish.value(key).toString()) << key.toStdString();
+  }
 }
 
 // Texts the rules compose from pieces are translated piece by piece.

@@ -42,9 +42,15 @@ QString ControlKey(int row) { return Key(QString("Control%1").arg(row + 1)); }
 // Beside ControlN, which keeps saying Human or Computer: 1 for the Hard computer.
 QString LevelKey(int row) { return Key(QString("Level%1").arg(row + 1)); }
 
-// A row's caption from the profile; anything but the computer's words is a person.
+// The profile keeps the game's own words whatever language the interface speaks, so that
+// changing the language keeps who plays which nation.
+QString ProfileWord(TMsg word) { return QString::fromStdString(Message(word)); }
+
+// A row's caption from the profile; anything but the computer's words (or, from an earlier
+// build, their translation) is a person.
 QString ProfileCaption(const QSettings& profile, int row) {
-  if (profile.value(ControlKey(row)).toString() != Computer()) return Human();
+  const QString stored = profile.value(ControlKey(row)).toString();
+  if (stored != ProfileWord(TMsg::Computer) && stored != Computer()) return Human();
   return profile.value(LevelKey(row), 0).toInt() == 1 ? HardComputer() : Computer();
 }
 
@@ -308,7 +314,7 @@ void TfrmNewGame::ReadProfile() {
 void TfrmNewGame::WriteProfile() {
   for (int row = 0; row < NationCount; ++row) {
     const bool person = pbControls[row]->text() == Human();
-    Profile.setValue(ControlKey(row), person ? Human() : Computer());
+    Profile.setValue(ControlKey(row), ProfileWord(person ? TMsg::Human : TMsg::Computer));
     Profile.setValue(LevelKey(row), int(pbControls[row]->text() == HardComputer()));
   }
   for (int a = 0; a < 2; ++a) {
