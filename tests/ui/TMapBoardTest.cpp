@@ -25,7 +25,7 @@ QImage PaintAlone(const TGameState& gs, const TVexorTileBase& zone) {
   QImage image(zone.Bounds.Width, zone.Bounds.Height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  int activeTop = 85;
+  int activeTop = DefaultActiveRowTop;
   TZoneLook look;
   look.ActiveRowTop = &activeTop;
   PaintZone(p, gs, zone, look);
@@ -218,6 +218,28 @@ TEST_F(TMapBoardTest, AnExplosionDrawsARedCircleAndHidesTheUnits) {
   bool red = false;
   for (int x = 10; x < 30; ++x) red |= zone.pixelColor(x, 72) == QColor(255, 0, 0);
   EXPECT_FALSE(red);
+}
+
+// A zone whose first paint is a bombing's shake draws its active units where a full paint
+// puts them.
+TEST_F(TMapBoardTest, AZoneFirstDrawnShakingHasItsActiveRowInPlace) {
+  TVexorTile& germany = *Game.Tile(Zone("GER")).AsLand();
+  Game.State.CurrentNation = nNaziGermany;
+  for (auto& row : germany.UnitCounts) row.fill(0);
+  germany.ActiveUnits.fill(0);
+  germany.ReserveUnits.fill(0);
+  germany.UnitCounts[nNaziGermany][utInfantry] = 3;
+  germany.ActiveUnits[utInfantry] = 3;
+  germany.Shaking = true;
+  Board.ZoneChanged(germany);
+  const QImage firstShaking = Render("GER");
+  germany.Shaking = false;
+  Board.ZoneChanged(germany);
+  (void)Render("GER");
+  germany.Shaking = true;
+  Board.ZoneChanged(germany);
+  EXPECT_TRUE(SameImage(Render("GER"), firstShaking));
+  germany.Shaking = false;
 }
 
 TEST_F(TMapBoardTest, AShakingZoneIsDrawnMovedAndPutBack) {

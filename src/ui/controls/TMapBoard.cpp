@@ -30,7 +30,7 @@ TMapBoard::TMapBoard(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   for (int i = 0; i < static_cast<int>(MapPictures.size()); ++i)
     PicturesAfter[MapPictures[i].CreatedAfterZone + 1].push_back(i);
-  ActiveRowTops.fill(85);
+  ActiveRowTops.fill(DefaultActiveRowTop);
   panelAtomic = new TAtomicPanel(this);
   setFocusPolicy(Qt::StrongFocus);
 }

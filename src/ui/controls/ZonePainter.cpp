@@ -69,7 +69,7 @@ class TZonePaint {
     // a crowded zone would push them past its bottom edge.
     P.save();
     BeginUnits(QRect(10, 50, W - 10, FooterTop() - 50), utBomber);
-    int activeTop = Look.ActiveRowTop ? *Look.ActiveRowTop : 35;
+    int activeTop = Look.ActiveRowTop ? *Look.ActiveRowTop : DefaultActiveRowTop;
     if (!animated) {
       Icon = QPoint(0, 0);
       UnitsBySide(utBomber, [this](const QPixmap& icon) { PlaceIcon(icon); });

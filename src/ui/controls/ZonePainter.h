@@ -13,6 +13,10 @@ class QPainter;
 
 namespace vexor {
 
+// Where a land zone's active row starts, below the top of its units, before a full paint
+// has placed it under the rows by side.
+constexpr int DefaultActiveRowTop = 35;
+
 // What the view adds to a zone's own fields while it paints it.
 struct TZoneLook {
   bool Flash = false;  // the view's flash is on: a Flashing zone fills with FlashColor
