@@ -159,7 +159,7 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
     hard = std::make_unique<THardComputer>(game, options.RulesPath);
     game.HardComputerPlayer = hard.get();
   }
-  game.ComputerLevels = options.Levels;
+  game.SetComputerLevels(options.Levels);
   std::unique_ptr<TComputerPlayer> standIn = options.MakeStandIn ? options.MakeStandIn(game) : nullptr;
   std::unique_ptr<TStandInPlayer> dispatch;
   if (standIn) {

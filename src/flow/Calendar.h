@@ -1,9 +1,15 @@
-// The calendar of game turns: season, year and the heading of the New Turn Events dialog.
+// The calendar of game turns: where one begins, season, year and the heading of the New
+// Turn Events dialog.
 #pragma once
 
 #include <string>
 
+#include "model/Nations.h"
+
 namespace vexor {
+
+// Germany's turn start begins the next game turn.
+constexpr bool StartsGameTurn(TNation nation) { return nation == nNaziGermany; }
 
 // 0 Spring, 1 Summer, 2 Fall, 3 Winter; game turn 1 is Spring.
 int SeasonIndex(int turn);

@@ -52,7 +52,7 @@ class TGame {
   bool AutosaveFailureSaid = false;
   TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
   TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
-  // Per nation, Standard by default; the windows set it through SetComputerLevel.
+  // Per nation, Standard by default; set through SetComputerLevel(s).
   std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
   TProductionReport ProductionReport;  // the Production dialog's figures of the last accounting
@@ -178,6 +178,7 @@ class TGame {
   bool MusicTick(int ticksPerLook);
   // The level a nation's computer plays at; the windows set it, the turn start asks it.
   void SetComputerLevel(TNation nation, TComputerLevel level);
+  void SetComputerLevels(const std::array<TComputerLevel, NationCount>& levels);
 
  private:
   bool PendingTurnStart = false;

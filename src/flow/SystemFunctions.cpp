@@ -118,4 +118,8 @@ void TGame::SetComputerLevel(TNation nation, TComputerLevel level) {
   if (nation < NationCount) ComputerLevels[static_cast<size_t>(nation)] = level;
 }
 
+void TGame::SetComputerLevels(const std::array<TComputerLevel, NationCount>& levels) {
+  for (int n = 0; n < NationCount; ++n) SetComputerLevel(static_cast<TNation>(n), levels[static_cast<size_t>(n)]);
+}
+
 }  // namespace vexor

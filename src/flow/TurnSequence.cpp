@@ -7,6 +7,7 @@
 
 #include "economy/Production.h"
 #include "flow/Autosave.h"
+#include "flow/Calendar.h"
 #include "flow/Events.h"
 #include "flow/Victory.h"
 #include "model/Messages.h"
@@ -123,7 +124,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
   State.BombDropped = false;
   CancelPendingMove();
   if (freshTurn) {
-    if (State.CurrentNation == nNaziGermany) {
+    if (StartsGameTurn(State.CurrentNation)) {
       ++State.Turn;
       EndVichyIfFranceLost(*this);
       ApplyRocketDamage(*this);

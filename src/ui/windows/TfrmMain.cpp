@@ -140,7 +140,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
   GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(*GameObject);
-  GameObject->ComputerLevels = TfrmNewGame::ProfileLevels(ProfileObject.Settings());
+  GameObject->SetComputerLevels(TfrmNewGame::ProfileLevels(ProfileObject.Settings()));
   TBattleNets& nets = ProgramNets(*View);
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));

@@ -259,7 +259,7 @@ QStringList TfrmNewGame::SetupFileNames(const QString& setupFolder) {
 void TfrmNewGame::accept() {
   if (!Commands.ApplyNewGameOptions(Options())) return;
   // The level is no part of the game: it stays with the program (and the profile).
-  Commands.ComputerLevels = Levels();
+  Commands.SetComputerLevels(Levels());
   QDialog::accept();
 }
 

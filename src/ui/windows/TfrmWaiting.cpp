@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "flow/Calendar.h"
 #include "flow/Game.h"
 #include "flow/Network.h"
 #include "flow/NetworkGameEnd.h"
@@ -123,8 +124,7 @@ void TfrmWaiting::NotifyTurn() {
   TurnInBackground = false;
   const TNation nation = Game.State.CurrentNation;
   if (!background || nation >= NationCount || Game.State.Nations[nation].Computer) return;
-  // Germany's turn start begins the next game turn.
-  const int gameTurn = Game.State.Turn + (nation == nNaziGermany ? 1 : 0);
+  const int gameTurn = Game.State.Turn + (StartsGameTurn(nation) ? 1 : 0);
   TTurnNotifier& notifier = TurnNotifier();
   connect(&notifier, &TTurnNotifier::Clicked, this, &TfrmWaiting::RaiseGame, Qt::UniqueConnection);
   notifier.Notify(QString::fromStdString(NationName(nation)), gameTurn);
