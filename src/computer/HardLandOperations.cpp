@@ -27,10 +27,9 @@ constexpr double CapitalBonus = 30.0;
 constexpr TUnitType GarrisonTypes[] = {utInfantry, utArmor, utFighter, utBomber};
 constexpr TUnitType LandTypes[] = {utInfantry, utArmor};
 
+// Land of the other side that the current nation may attack.
 bool EnemyLand(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  if (!land || NationSide(gs, land->Nation, false) == NationSide(gs, gs.CurrentNation, false)) return false;
-  return land->Nation != nCanada || CanAttackNeutrals(gs, gs.CurrentNation);
+  return EnemyZone(gs, zone) && !NeutralOffLimits(gs, zone);
 }
 
 // The share of a threat a zone holds against: the more it matters, the more it keeps.

@@ -20,11 +20,6 @@ constexpr double TakeableBonus = 1000.0;
 constexpr double StrongholdScore = -2.0;
 constexpr int AmericasEdge = 1000;  // US troops do not go ashore west of this
 
-bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone) {
-  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
-  return land && NationSide(gs, land->Nation, false) != NationSide(gs, gs.CurrentNation, false);
-}
-
 }  // namespace
 
 void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
@@ -61,7 +56,7 @@ void TComputer::StepToward(TVexorTileBase& source, TVexorTileBase& target) {
     // Only neighbours holding enemy land or air units are tested; an empty neutral zone
     // may be crossed.
     if (HasEnemy(gs, *n, cmLand | cmAir)) {
-      if (AttackOdds(source, *n) < StepOdds || NeutralOffLimits(gs, *n)) d = NoWayDistance;
+      if (NeutralOffLimits(gs, *n) || AttackOdds(source, *n) < StepOdds) d = NoWayDistance;
     }
     if (d < bestDistance) {
       best = n;

@@ -75,6 +75,11 @@ bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone) {
   return land && land->Nation == nCanada && !CanAttackNeutrals(gs, gs.CurrentNation);
 }
 
+bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone) {
+  const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
+  return land && NationSide(gs, land->Nation, false) != NationSide(gs, gs.CurrentNation, false);
+}
+
 TVexorTile* CapitalZone(TWorld& world, TNation nation) {
   return const_cast<TVexorTile*>(CapitalZone(static_cast<const TWorld&>(world), nation));
 }

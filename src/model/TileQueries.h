@@ -25,6 +25,8 @@ int AirfieldSpace(const TGameState& gs, const TVexorTile& zone);
 bool CanBomb(const TGameState& gs, const TVexorTileBase& zone);
 // A neutral land zone that the current nation may not attack.
 bool NeutralOffLimits(const TGameState& gs, const TVexorTileBase& zone);
+// A land zone held by the other side than the current nation's (neutral zones included).
+bool EnemyZone(const TGameState& gs, const TVexorTileBase& zone);
 
 // The first land zone in zone order that was a capital of the nation at the start.
 const TVexorTile* CapitalZone(const TWorld& world, TNation nation);
