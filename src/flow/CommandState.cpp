@@ -6,7 +6,9 @@
 
 namespace vexor {
 
-TCommandState CommandStateOf(const TGame& game) {
+// A flag is set exactly when its command's check refuses nothing.
+TCommandState TGame::Commands() const {
+  const TGame& game = *this;
   TCommandState commands;
   commands.Manage = Allowed(ManageRefusal(game));
   commands.AirStrike = Allowed(AirStrikeRefusal(game));
@@ -22,8 +24,6 @@ TCommandState CommandStateOf(const TGame& game) {
   commands.Undo = game.CanUndo();
   return commands;
 }
-
-TCommandState TGame::Commands() const { return CommandStateOf(*this); }
 
 void TGame::UpdateCommands() { View.CommandsChanged(*this); }
 

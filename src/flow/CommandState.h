@@ -3,8 +3,6 @@
 
 namespace vexor {
 
-class TGame;
-
 struct TCommandState {
   bool Manage = false;  // Assign, the eight shift commands and Swap share this
   bool AirStrike = false;
@@ -20,8 +18,5 @@ struct TCommandState {
   bool Undo = false;  // the current person's last command can be taken back
   bool operator==(const TCommandState&) const = default;
 };
-
-// A flag is set exactly when its command's check refuses nothing.
-TCommandState CommandStateOf(const TGame& game);
 
 }  // namespace vexor

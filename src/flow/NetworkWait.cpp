@@ -74,9 +74,10 @@ bool TNetworkWait::StampOf(const std::string& path, TStamp& stamp) {
 }
 
 std::optional<std::chrono::system_clock::time_point> TNetworkWait::LastChanged() const {
-  if (!ModifiedNs) return std::nullopt;
+  // The last look's stamp; a missing file leaves the stamp of none.
+  if (LastStamp.Size < 0) return std::nullopt;
   return std::chrono::system_clock::time_point(
-      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(*ModifiedNs)));
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(LastStamp.ModifiedNs)));
 }
 
 TNetworkPoll TNetworkWait::Poll() {
@@ -118,7 +119,6 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   const std::string& path = Game.State.NetworkFile;
   TStamp stamp;
   const bool present = StampOf(path, stamp);
-  ModifiedNs = present ? std::optional<int64_t>(stamp.ModifiedNs) : std::nullopt;
   if (present && Conclusive && stamp == LastStamp && now - LastRead < RereadAfter) return TNetworkPoll::KeepWaiting;
   LastStamp = stamp;
   LastRead = now;

@@ -92,7 +92,6 @@ class TNetworkWait {
   // Change detection.
   bool Conclusive = false;
   TStamp LastStamp;
-  std::optional<int64_t> ModifiedNs;  // of the last look
   std::chrono::steady_clock::time_point LastRead{};
   // A complete file read once, waiting for a second read to confirm it.
   std::vector<uint8_t> Candidate;

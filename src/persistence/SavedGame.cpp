@@ -203,15 +203,18 @@ bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world
   return false;
 }
 
-bool PeekSavedGame(const std::string& path, TGameState& gs) {
+bool ReadSavedGame(const std::string& path, TGameState& gs, TWorld& world) {
   std::vector<uint8_t> bytes;
+  return ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world);
+}
+
+bool PeekSavedGame(const std::string& path, TGameState& gs) {
   TWorld scratch;
-  return ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, scratch);
+  return ReadSavedGame(path, gs, scratch);
 }
 
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view) {
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes, TFileKind::SavedGame) && DecodeSavedGame(bytes, gs, world)) return true;
+  if (ReadSavedGame(path, gs, world)) return true;
   view.ShowMessage("Load data failed!", TMsgKind::Warning, TMsgButtons::Ok);
   return false;
 }

@@ -24,6 +24,9 @@ bool DecodeSavedGame(const std::vector<uint8_t>& bytes, TGameState& gs, TWorld& 
 // Writes through a temporary file in the same folder renamed over the target once complete,
 // so a failed save never destroys the game it replaces. "Save data failed!" on failure.
 bool SaveGame(const std::string& path, const TGameState& gs, const TWorld& world, TGameView& view);
+// Reads and decodes a saved game, silently; false when the file is missing, refused or
+// damaged, and gs and world are then as they were.
+bool ReadSavedGame(const std::string& path, TGameState& gs, TWorld& world);
 // "Load data failed!" on failure; the game in memory then stays exactly as it was.
 bool LoadGame(const std::string& path, TGameState& gs, TWorld& world, TGameView& view);
 // Reads the state of a saved game without touching any game (for offering to continue

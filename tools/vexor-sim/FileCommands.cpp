@@ -25,8 +25,7 @@ int CmdWorld() {
 int CmdDump(const std::string& path) {
   TWorld world;
   TGameState gs;
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(path, bytes, TFileKind::SavedGame) || !DecodeSavedGame(bytes, gs, world)) {
+  if (!ReadSavedGame(path, gs, world)) {
     std::fputs("Load data failed!\n", stderr);
     return ExitFailed;
   }
