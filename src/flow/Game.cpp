@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "flow/Events.h"
 #include "persistence/SetupFile.h"
 
 namespace vexor {
@@ -47,6 +48,8 @@ TComputerPlayer* TGame::CurrentComputerPlayer() const {
 }
 
 void TGame::GameLoaded() {
+  // A game read in brings its own events: the home owners they changed follow them.
+  RestoreEventHomes(*this);
   ProductionReport = {};
   Undos.Clear();
   View.GameReplaced(*this);

@@ -77,8 +77,9 @@ class TGame {
   void ChargeResources(double cost);
   void RefreshResources();
   void CancelPendingMove();
-  // A saved game was read over this one: what belonged to the previous position (its
-  // Production figures, its undo steps) goes, and the view redraws everything.
+  // A saved game was read over this one, or a new one set up: the home owners its events
+  // changed are restored, what belonged to the previous position (its Production figures,
+  // its undo steps) goes, and the view redraws everything.
   void GameLoaded();
 
   // --- turn sequence ---------------------------------------------------------------

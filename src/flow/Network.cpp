@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "flow/Events.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "persistence/FileIO.h"
@@ -106,7 +105,6 @@ bool NetworkGameBeingSetUp(const std::string& path) {
 bool JoinNetworkGame(TGame& game, const std::string& path) {
   // A refused file leaves the game in memory as it was, its shared file included.
   if (!LoadGame(path, game.State, game.World, game.View)) return false;
-  RestoreEventHomes(game);
   game.GameLoaded();
   game.State.NetworkFile = path;
   game.State.LocalNations = 0;

@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include "flow/Events.h"
 #include "flow/Game.h"
 #include "flow/SyncConflicts.h"
 #include "flow/Victory.h"
@@ -111,7 +110,6 @@ void TNetworkWait::TellConflictCopies() {
 
 void TNetworkWait::Apply(const std::vector<uint8_t>& bytes) {
   DecodeSavedGame(bytes, Game.State, Game.World);  // checked already: it cannot refuse
-  RestoreEventHomes(Game);
   Game.GameLoaded();
 }
 

@@ -1,7 +1,6 @@
 // Saving, opening and leaving a game, and the commands of the System Functions dialog.
 #include "flow/SystemFunctions.h"
 
-#include "flow/Events.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "persistence/SavedGame.h"
@@ -42,7 +41,6 @@ bool TGame::SaveGameTo(const std::string& path) { return SaveGame(path, State, W
 
 bool TGame::OpenGameFrom(const std::string& path) {
   if (!LoadGame(path, State, World, View)) return false;
-  RestoreEventHomes(*this);
   GameLoaded();
   StartGame(false, false);
   return true;

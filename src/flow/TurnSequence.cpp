@@ -103,10 +103,8 @@ void TGame::StartGame(bool newGame, bool network) {
     State.PortZone = NoZone;
     NewTurn = {};
     StrandedMarks.clear();
-    RestoreEventHomes(*this);
     ReadSetupFile(SetupFilePath(*this), World, View);
-    ProductionReport = {};
-    View.GameReplaced(*this);
+    GameLoaded();
   }
   if (State.NetworkGame) {
     // The program that plays the nation to move starts the first turn from the shared file.
