@@ -37,4 +37,12 @@ bool AutosaveTurnStart(TGame& game, bool freshTurn) {
   return false;
 }
 
+std::optional<TGameState> ResumableAutosave(const TGame& game) {
+  TGameState last;
+  if (game.Paths.AutosaveFile.empty() || !PeekSavedGame(game.Paths.AutosaveFile, last) || last.GameOver ||
+      last.CurrentNation >= NationCount)
+    return std::nullopt;
+  return last;
+}
+
 }  // namespace vexor

@@ -2,6 +2,8 @@
 // each such turn start replaces, so a crash or a closed window costs at most one turn.
 #pragma once
 
+#include <optional>
+
 #include "flow/Game.h"
 
 namespace vexor {
@@ -13,5 +15,8 @@ bool AutosaveWanted(const TGame& game, bool freshTurn);
 // failure of a game is said in one warning naming the file, later ones are silent; the
 // previous autosave stays whole (the save is atomic).
 bool AutosaveTurnStart(TGame& game, bool freshTurn);
+// The autosaved game's state when there is one that can be continued: readable, not over,
+// a nation to move. Reads nothing into the game.
+std::optional<TGameState> ResumableAutosave(const TGame& game);
 
 }  // namespace vexor

@@ -86,6 +86,21 @@ TEST_F(AutosaveTest, APersonsTurnStartIsSavedAsTheGameStandsThen) {
   EXPECT_TRUE(View.Messages.empty());
 }
 
+// The start-up dialog offers the autosave only when it can be continued.
+TEST_F(AutosaveTest, OnlyAnAutosaveThatCanGoOnIsOfferedToContinue) {
+  EXPECT_FALSE(ResumableAutosave(Game)) << "no file yet";
+  SetComputer(false);
+  Game.StartGame(true, false);
+  const std::optional<TGameState> last = ResumableAutosave(Game);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->CurrentNation, Game.State.CurrentNation);
+  EXPECT_EQ(last->Turn, Game.State.Turn);
+  ASSERT_TRUE(WriteFileAtomically(Autosave, std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_FALSE(ResumableAutosave(Game)) << "a damaged file";
+  Game.Paths.AutosaveFile.clear();
+  EXPECT_FALSE(ResumableAutosave(Game)) << "no autosave kept";
+}
+
 TEST_F(AutosaveTest, EachPersonsTurnStartReplacesTheOneFile) {
   SetComputer(false);
   Game.StartGame(true, false);

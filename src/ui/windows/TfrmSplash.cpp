@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "flow/Autosave.h"
 #include "flow/Calendar.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/TextHolders.h"
-#include "persistence/SavedGame.h"
 #include "ui/EndProgram.h"
 #include "ui/NamedColours.h"
 #include "ui/NetworkGameCommands.h"
@@ -112,10 +112,9 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   pbNewGame->setDefault(true);
   pbContinue = button("pbContinue", tr("&Continue Last Game"));
   pbContinue->hide();
-  if (TGameState last; !Game.Paths.AutosaveFile.empty() && PeekSavedGame(Game.Paths.AutosaveFile, last) &&
-                       !last.GameOver && last.CurrentNation < NationCount) {
+  if (const std::optional<TGameState> last = ResumableAutosave(Game)) {
     pbContinue->setText((tr("&Continue Last Game") + "\n%1, %2")
-                            .arg(GameText(NationName(last.CurrentNation)), GameText(TurnHeading(last.Turn))));
+                            .arg(GameText(NationName(last->CurrentNation)), GameText(TurnHeading(last->Turn))));
     pbContinue->setMinimumHeight(pbContinue->sizeHint().height());
     pbContinue->show();
   }

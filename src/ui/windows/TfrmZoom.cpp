@@ -36,22 +36,16 @@ TfrmZoom::TfrmZoom(QWidget* parent)
   connect(pbClose, &QPushButton::clicked, this, &TfrmZoom::FormClick);
 }
 
-void TfrmZoom::FillLines(const std::vector<std::string>& lines) {
+void TfrmZoom::FillLines(const std::vector<std::string>& lines, const char* context) {
   memoZoom->clear();
-  for (const std::string& line : lines) memoZoom->appendPlainText(QString::fromStdString(line));
+  for (const std::string& line : lines)
+    memoZoom->appendPlainText(context ? GameText(line, context) : QString::fromStdString(line));
   FlattenMemo(memoZoom);
   memoZoom->moveCursor(QTextCursor::Start);
 }
 
 int TfrmZoom::ShowLines(const std::vector<std::string>& lines, const char* context) {
-  if (context) {
-    memoZoom->clear();
-    for (const std::string& line : lines) memoZoom->appendPlainText(GameText(line, context));
-    FlattenMemo(memoZoom);
-    memoZoom->moveCursor(QTextCursor::Start);
-    return exec();
-  }
-  FillLines(lines);
+  FillLines(lines, context);
   return exec();
 }
 

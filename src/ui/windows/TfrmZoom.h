@@ -16,10 +16,10 @@ class TfrmZoom : public QDialog {
  public:
   explicit TfrmZoom(QWidget* parent = nullptr);
 
-  // Empties the text, adds the lines and lets them flow as one paragraph.
-  void FillLines(const std::vector<std::string>& lines);
+  // Empties the text, adds the lines and lets them flow as one paragraph; with a context,
+  // each line is shown in the interface's language.
+  void FillLines(const std::vector<std::string>& lines, const char* context = nullptr);
   // FillLines, then shown modally; the dialog's result.
-  // With a context, each line is shown in the interface's language.
   int ShowLines(const std::vector<std::string>& lines, const char* context = nullptr);
 
   QPlainTextEdit* memoZoom;
