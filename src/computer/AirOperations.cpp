@@ -40,12 +40,17 @@ void TComputer::PlanAirUnits(int a) {
     for (int t = utInfantry; t <= utArmor; ++t) ReserveType(a, t);
   if (!zone.HasActive(cmAir) || ActiveMovesLeft(gs, zone) < MinOperationMoves) return;
   TVexorTileBase* target = NavalAirTarget(zone);
-  if (target) {
+  const bool strike = target != nullptr;
+  if (!target && !zone.BombedThisTurn && zone.ActiveUnits[utBomber] > 0) target = BombingTarget(zone);
+  if (!target) return;
+  if (target != &zone && !MayFlyTo(zone, *target)) {
+    MarkDone(zone, cmAir);
+    return;
+  }
+  if (strike) {
     FlyToward(zone, *target, true);
     return;
   }
-  if (!zone.BombedThisTurn && zone.ActiveUnits[utBomber] > 0) target = BombingTarget(zone);
-  if (!target) return;
   if (target == &zone) {
     Progress = true;
     // The computer's runs are never doubled and do not count as bombing of England.
@@ -55,6 +60,8 @@ void TComputer::PlanAirUnits(int a) {
   }
   FlyToward(zone, *target, false);
 }
+
+bool TComputer::MayFlyTo(const TVexorTileBase&, const TVexorTileBase&) { return true; }
 
 void TComputer::FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool attack) {
   TVexorTileBase* best = nullptr;

@@ -106,7 +106,10 @@ class TComputer : public TComputerPlayer {
   void RelocateCapeFleet();
 
   // --- air operations ----------------------------------------------------------------
-  virtual void PlanAirUnits(int a);
+  void PlanAirUnits(int a);
+  // Whether the zone's aircraft may set out for a strike or a bombing run on the target;
+  // refused, they stay where they are this turn.
+  virtual bool MayFlyTo(const TVexorTileBase& zone, const TVexorTileBase& target);
   void FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool attack);
   TVexorTileBase* NavalAirTarget(TVexorTileBase& source);
   TVexorTileBase* BombingTarget(TVexorTileBase& source);

@@ -8,7 +8,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int MinOperationMoves = 2;
 constexpr int MinLandingRange = 50;  // the landing phase looks this far, moves or none
 
 }  // namespace
@@ -29,21 +28,8 @@ bool THardComputer::RoomToLand(const TVexorTileBase& zone, int range, int fighte
   return airfields >= bombers && airfields + carriers >= fighters + bombers;
 }
 
-void THardComputer::PlanAirUnits(int a) {
-  TVexorTileBase& zone = *Plans[a].Zone;
-  const TGameState& gs = Game.State;
-  if (zone.HasActive(cmAir) && ActiveMovesLeft(gs, zone) >= MinOperationMoves) {
-    TVexorTileBase* target = NavalAirTarget(zone);
-    if (!target && !zone.BombedThisTurn && zone.ActiveUnits[utBomber] > 0) target = BombingTarget(zone);
-    if (target && target != &zone &&
-        !RoomToLand(*target, MinLandingRange, zone.ActiveUnits[utFighter], zone.ActiveUnits[utBomber])) {
-      if (!zone.IsLand())
-        for (int t = utInfantry; t <= utArmor; ++t) ReserveType(a, t);
-      MarkDone(zone, cmAir);
-      return;
-    }
-  }
-  TComputer::PlanAirUnits(a);
+bool THardComputer::MayFlyTo(const TVexorTileBase& zone, const TVexorTileBase& target) {
+  return RoomToLand(target, MinLandingRange, zone.ActiveUnits[utFighter], zone.ActiveUnits[utBomber]);
 }
 
 }  // namespace vexor

@@ -51,7 +51,8 @@ class THardComputer : public TComputer {
   TUnitArray GarrisonFor(const TVexorTileBase& zone, const TVexorTileBase* leaveOut);
 
   // --- air operations ----------------------------------------------------------------
-  void PlanAirUnits(int a) override;
+  // Only with room to land near where the flight ends.
+  bool MayFlyTo(const TVexorTileBase& zone, const TVexorTileBase& target) override;
   // Whether an airfield or carrier with room lies within the given range of the zone.
   bool RoomToLand(const TVexorTileBase& zone, int range, int fighters, int bombers);
 
