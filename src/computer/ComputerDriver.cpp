@@ -103,14 +103,11 @@ void TComputer::PlayTurn(TGame& game) {
 }
 
 void TComputer::RunComputerTurn() {
-  Busy = true;
   ResetPlans();
   OperationsPhase(cmLand | cmAir);
   OperationsPhase(cmAir | cmSea);
   OperationsPhase(cmAir);
   FinishTurn();
-  // Without a window the turn always closes by itself, as with Auto-Close.
-  Busy = false;
 }
 
 void TComputer::ResetPlans() {

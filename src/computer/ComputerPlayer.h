@@ -44,7 +44,8 @@ class TComputer : public TComputerPlayer {
   std::vector<std::string> LogLines;  // this turn's log, for the window and tests
 
   // --- driver ----------------------------------------------------------------------
-  void RunComputerTurn();
+  // The phases of a turn; each level of computer plays its own.
+  virtual void RunComputerTurn();
   // The pieces of a turn that every level of computer plays alike: the plans cleared at the
   // start, and everything from the landing of air units to the stranded ones lost.
   void ResetPlans();

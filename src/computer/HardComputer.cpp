@@ -4,8 +4,6 @@
 // the position, so the game's own generator is never drawn from for a look ahead.
 #include "computer/HardComputer.h"
 
-#include <stdexcept>
-
 #include "military/Movement.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -34,15 +32,7 @@ class THash {
 THardComputer::THardComputer(TGame& game, const std::string& rulesPath)
     : TComputer(game, rulesPath, false), Simulator(0) {}
 
-void THardComputer::PlayTurn(TGame& game) {
-  if (&game != &Game) throw std::logic_error("THardComputer::PlayTurn: not the game this player was made for");
-  if (Busy) return;
-  struct TBusy {
-    bool& Flag;
-    explicit TBusy(bool& flag) : Flag(flag) { Flag = true; }
-    ~TBusy() { Flag = false; }
-  } busy(Busy);
-  LogLines.clear();
+void THardComputer::RunComputerTurn() {
   OddsCache.clear();
   ResetPlans();
   ConcentratedAttacks();

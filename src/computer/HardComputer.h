@@ -19,7 +19,8 @@ class THardComputer : public TComputer {
  public:
   THardComputer(TGame& game, const std::string& rulesPath);
 
-  void PlayTurn(TGame& game) override;
+  // Concentrated attacks before and after the marches, each phase letting the window breathe.
+  void RunComputerTurn() override;
 
   // Attacks below this simulated chance are never made; a battle goes on while its chance,
   // worked out again after every round, stays at least HoldOnOdds.
