@@ -69,7 +69,7 @@ class TComputer : public TComputerPlayer {
   TVexorTileBase* NearestLandZone(TVexorTileBase& zone);
   TVexorTileBase* ServingSeaZone(TVexorTileBase& zone);
   double EnemyStrength(const TVexorTileBase& zone, int mask) const;
-  double Threat(const TVexorTileBase& zone, int mask);
+  double Threat(const TVexorTileBase& zone, int mask, const TVexorTileBase* leaveOut = nullptr);
   double FriendlyDefence(const TVexorTileBase& zone) const;
   double FleetValue(const TVexorTileBase& zone) const;
   void ClearScores();

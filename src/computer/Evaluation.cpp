@@ -144,12 +144,12 @@ double TComputer::EnemyStrength(const TVexorTileBase& zone, int mask) const {
   return std::min(sum, StrengthCap);
 }
 
-double TComputer::Threat(const TVexorTileBase& zone, int mask) {
+double TComputer::Threat(const TVexorTileBase& zone, int mask, const TVexorTileBase* leaveOut) {
   const TGameState& gs = Game.State;
   double sum = 0;
   // Walked on its own, so that a caller's open walk is never disturbed.
   for (const TVexorTileBase* n : WalkOf(zone))
-    if (HasEnemy(gs, *n, cmLand | cmAir)) sum += EnemyStrength(*n, mask);
+    if (n != leaveOut && HasEnemy(gs, *n, cmLand | cmAir)) sum += EnemyStrength(*n, mask);
   return sum;
 }
 

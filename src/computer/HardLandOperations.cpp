@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "computer/HardComputer.h"
+#include "military/AssignReserves.h"
 #include "military/Movement.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -56,15 +57,6 @@ double DefenceStrength(const TGameState& gs, const TVexorTileBase& zone) {
   return sum;
 }
 
-// Puts count units of one type of the zone's active stack into its reserve.
-void ReservePart(TVexorTileBase& zone, int type, int count) {
-  count = std::min<int>(count, zone.ActiveUnits[type]);
-  if (count <= 0) return;
-  MergeMovesUsed(zone.ReserveMovesUsed[type], zone.ReserveUnits[type], zone.ActiveMovesUsed[type]);
-  zone.ReserveUnits[type] = static_cast<int16_t>(zone.ReserveUnits[type] + count);
-  zone.ActiveUnits[type] = static_cast<int16_t>(zone.ActiveUnits[type] - count);
-}
-
 }  // namespace
 
 struct THardComputer::TCandidate {
@@ -79,9 +71,7 @@ TUnitArray THardComputer::GarrisonFor(const TVexorTileBase& zone, const TVexorTi
   const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
   const TGameState& gs = Game.State;
   if (!land || !SameSide(gs, land->Nation, gs.CurrentNation)) return keep;
-  double threat = 0;
-  for (const TVexorTileBase* n : WalkOf(zone))
-    if (n != leaveOut && HasEnemy(gs, *n, cmLand | cmAir)) threat += EnemyStrength(*n, cmLand | cmAir);
+  const double threat = Threat(zone, cmLand | cmAir, leaveOut);
   if (threat <= 0) return keep;
   const auto& own = zone.UnitCounts[gs.CurrentNation];
   double ownDefence = 0;
@@ -121,7 +111,7 @@ void THardComputer::HoldZone(int a) {
   for (TUnitType t : GarrisonTypes) {
     const int k = std::min<int>(keep[t], zone.ActiveUnits[t]);
     if (k <= 0) continue;
-    ReservePart(zone, t, k);
+    AssignUnits(zone, t, zone.ActiveUnits[t] - k, zone.ReserveUnits[t] + k);
     plan.Keep[t] = static_cast<uint16_t>(k);
   }
 }
@@ -243,7 +233,9 @@ bool THardComputer::CarryOut(const TCandidate& candidate) {
     TVexorTileBase& source = *candidate.Sources[k].first;
     const TUnitArray& commit = candidate.Sources[k].second;
     // Only the committed units attack; the rest wait in reserve.
-    for (int t = 0; t < UnitTypeCount; ++t) ReservePart(source, t, source.ActiveUnits[t] - commit[t]);
+    for (int t = 0; t < UnitTypeCount; ++t)
+      if (const int rest = source.ActiveUnits[t] - commit[t]; rest > 0)
+        AssignUnits(source, static_cast<TUnitType>(t), commit[t], source.ReserveUnits[t] + rest);
     if (!source.HasActive(cmLand)) continue;
     if (!WouldFight(Game, source, target)) {
       // Emptied by the stacks before: this one moves in.
