@@ -179,7 +179,8 @@ THardComputer::TCandidate THardComputer::PlanCandidate(TVexorTileBase& target) {
   std::vector<std::pair<double, std::pair<TVexorTileBase*, TUnitArray>>> found;
   for (int s = 1; s <= PlanCount; ++s) {
     TVexorTileBase& zone = *Plans[s].Zone;
-    if (!zone.IsLand() || !zone.IsAdjacent(target) || !zone.HasActive(cmLand) || Plans[s].AwaitingTransport) continue;
+    // The cheap tests first: adjacency compares zone codes.
+    if (!zone.IsLand() || !zone.HasActive(cmLand) || Plans[s].AwaitingTransport || !zone.IsAdjacent(target)) continue;
     const TUnitArray garrison = GarrisonFor(zone, &target);
     TUnitArray commit{};
     for (TUnitType t : LandTypes) {
