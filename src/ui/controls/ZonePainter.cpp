@@ -35,7 +35,9 @@ class TZonePaint {
         Look(look),
         Palette(TIconPalette::Instance()),
         W(zone.Bounds.Width),
-        H(zone.Bounds.Height) {}
+        H(zone.Bounds.Height),
+        SmallLine(QFontMetrics(ZoneFont(8, false)).height()),
+        Totals(TotalsOf(gs, zone)) {}
 
   void Land(const TVexorTile& land) {
     Frame(White, Black);
@@ -152,7 +154,7 @@ class TZonePaint {
   static QSize SizeOf(const QPixmap& icon) { return icon.deviceIndependentSize().toSize(); }
 
   // Where the footer's M: and R: labels begin.
-  int FooterTop() const { return H - 2 - QFontMetrics(ZoneFont(8, false)).height(); }
+  int FooterTop() const { return H - 2 - SmallLine; }
 
   // Icons are placed 25 pixels apart in rows 30 apart, each with its count below it; the
   // stacks by side come first, the active stack 35 below their last row.
@@ -163,7 +165,7 @@ class TZonePaint {
     const int perRow = std::max(1, static_cast<int>((width / scale - IconWidth) / Pitch) + 1);
     const auto rows = [perRow](int icons) { return (icons + perRow - 1) / perRow; };
     const int activeTop = RowStep * std::max(0, rows(sideIcons) - 1) + ActiveGap;
-    const int countBottom = CountTop + QFontMetrics(ZoneFont(8, false)).height();
+    const int countBottom = CountTop + SmallLine;
     if (activeIcons > 0) return activeTop + RowStep * (rows(activeIcons) - 1) + countBottom;
     return sideIcons > 0 ? RowStep * (rows(sideIcons) - 1) + countBottom : 0;
   }
@@ -172,9 +174,10 @@ class TZonePaint {
   // (down to 40 percent) when they do not.
   void BeginUnits(const QRect& area, int lastType) {
     int sideIcons = 0, activeIcons = 0;
-    UnitsBySide(
-        lastType, [&sideIcons](const QPixmap&) { ++sideIcons; }, false);
-    for (int t = 0; t <= lastType; ++t) activeIcons += Zone.ActiveUnits[t] > 0;
+    for (int t = 0; t <= lastType; ++t) {
+      sideIcons += (Totals[sideAllies][t] > 0) + (Totals[sideAxis][t] > 0) + (Zone.UnitCounts[nCanada][t] > 0);
+      activeIcons += Zone.ActiveUnits[t] > 0;
+    }
     double scale = 1.0;
     while (scale > 0.4 && UnitsBottom(sideIcons, activeIcons, scale, area.width()) * scale > area.height())
       scale -= 0.05;
@@ -188,20 +191,20 @@ class TZonePaint {
     P.drawPixmap(QRect(Icon, SizeOf(icon)), icon);
   }
 
-  // The units present by side, types up to lastType: Allied, Axis, then the neutral units.
-  template <typename Place>
-  void UnitsBySide(int lastType, Place place, bool draw = true) {
+  static TSideTotals TotalsOf(const TGameState& gs, const TVexorTileBase& zone) {
     std::array<std::array<int, UnitTypeCount>, NationCount> counts{};
     for (int n = 0; n < NationCount; ++n)
-      for (int t = 0; t < UnitTypeCount; ++t) counts[n][t] = Zone.UnitCounts[n][t];
-    const TSideTotals totals = SumBySide(Gs, counts);
+      for (int t = 0; t < UnitTypeCount; ++t) counts[n][t] = zone.UnitCounts[n][t];
+    return SumBySide(gs, counts);
+  }
+
+  // The units present by side, types up to lastType: Allied, Axis, then the neutral units.
+  template <typename Place>
+  void UnitsBySide(int lastType, Place place) {
     for (int t = 0; t <= lastType; ++t) {
-      for (const TSide side : {sideAllies, sideAxis}) {
-        if (!draw && totals[side][t] > 0) place(QPixmap());
-        if (draw) Unit(totals[side][t], t, side, ToQColor(SideColor(side)), White, place);
-      }
-      if (!draw && Zone.UnitCounts[nCanada][t] > 0) place(QPixmap());
-      if (draw) Unit(Zone.UnitCounts[nCanada][t], t, IconKindNeutral, Grey, White, place);
+      for (const TSide side : {sideAllies, sideAxis})
+        Unit(Totals[side][t], t, side, ToQColor(SideColor(side)), White, place);
+      Unit(Zone.UnitCounts[nCanada][t], t, IconKindNeutral, Grey, White, place);
     }
   }
 
@@ -220,8 +223,7 @@ class TZonePaint {
 
   void Footer() {
     P.setFont(ZoneFont(8, false));
-    const QFontMetrics fm(P.font());
-    const int top = H - 2 - fm.height();
+    const int top = FooterTop();
     if (Zone.HasReserve(cmAll)) {
       int total = 0;
       for (int t = 0; t < UnitTypeCount; ++t) total += Zone.ReserveUnits[t];
@@ -237,8 +239,10 @@ class TZonePaint {
   const TZoneLook& Look;
   const TIconPalette& Palette;
   const int W, H;
-  QPoint Icon;         // IconRect: where the next icon goes
-  int RightLimit = 0;  // where a row of icons wraps, in the units' own scale
+  const int SmallLine;       // the height of a line of the 8-point font: counts and footer
+  const TSideTotals Totals;  // the zone's units summed by side
+  QPoint Icon;               // IconRect: where the next icon goes
+  int RightLimit = 0;        // where a row of icons wraps, in the units' own scale
   static constexpr int IconWidth = UnitIconSize;
 };
 
