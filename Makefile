@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything a fresh Debian machine needs: `make run` to play, `make test` to check.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize

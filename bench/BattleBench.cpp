@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battle rounds as the computer player's calculator fights them: quiet, from the same start
 // again and again, a mid-size land stack and a mixed fleet.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle calculator: 10 000 attacks of a mid-size stack fought out to the end.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer's planning time: whole opening games with every nation at the Hard
 // level; the time measured is the planning of the nation turns alone.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One attacking move: a battle round between mid-size stacks, then the survivors move in.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One forward pass of each of the computer player's networks, as Odds makes it.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The production accounting of a nation's turn start on the standard opening.
 #include <benchmark/benchmark.h>
 

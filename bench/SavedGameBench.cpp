@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a game of 50 game turns, in memory and through the file system.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets' scratch folder and failure report.
 #include "FuzzSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the high-score reader: LoadHighScores on the bytes as "HISCORE.TXT", then a
 // recorded entry saved and read back.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the profile reader: the bytes as "ORBANE.INI" read by TProfile, then written back
 // and read again.
 #include <cstddef>

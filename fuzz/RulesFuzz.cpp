@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the rules reader: the computer player reading "RULES.TXT", then every rule it
 // kept applied to a few targets.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the saved-game reader: DecodeSavedGame on the bytes, LoadGame on them as a file.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the script parser: every line of the input is a command, nothing or one error.
 #include <algorithm>
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the script runner on short scripts: a game driven by the main window's commands,
 // with files only in the target's scratch folder. The output is JSON lines, a stop is one
 // "line N: reason", and the game stays sound at every dump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the setup-file reader: ApplySetupFile on the bytes, ReadSetupFile on them as a file.
 #include <cstddef>
 #include <cstdint>

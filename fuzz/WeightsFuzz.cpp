@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the weights-file reader: the bytes as "LANDUNIT.NET" and "SEAUNIT.NET" loaded into
 // the computer's two networks, each then asked for one rating.
 #include <array>

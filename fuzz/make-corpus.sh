@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the seed corpora of the fuzz targets: files the game itself writes, and near
 # misses of them. Usage: fuzz/make-corpus.sh BUILD_DIR (a build with vexor-sim).
 set -euo pipefail

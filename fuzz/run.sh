@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a bounded time: run.sh BUILD_DIR SECONDS [PROCESSES] [TARGET...].
 # Each target starts from its seed corpus in fuzz/corpus/<target> and keeps what it finds
 # in BUILD_DIR/fuzz-corpus/<target>; a crash, leak or sanitizer report fails the run and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What an install puts where (GNUInstallDirs throughout), and `make package`: a .deb built
 # by CPack from the same install.
 set(VEXOR_RELEASE_DATE 2026-12-25)

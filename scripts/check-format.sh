@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks (or, with --fix, applies) the code's format: clang-format over every tracked C++
 # file but the weights train-nets generates.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Vexor needs, only those that are missing. On a machine that
 # has them all it does nothing and touches no network.
 set -euo pipefail

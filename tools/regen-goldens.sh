@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the golden files in tests/golden from the built vexor-sim:
 #   tools/regen-goldens.sh [BUILD_DIR]      (default: build)
 # Run it only for a change that is meant to change play or the saved-game layout, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the map: the whole board offscreen, a 1920 x 1080 view of it, and the main
 // window of that size, all on the opening position of a new game.
 #include <benchmark/benchmark.h>

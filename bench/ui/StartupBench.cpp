@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start and a running game's memory, each measured on a fresh process: this
 // program started again as a child (the same libraries as the game) on the offscreen
 // platform. The start is timed from launching the child to the start-up dialog painted;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop benchmarks share: a scratch folder for the window's files, the modal
 // windows answered as a person would, the event pump, and the child runs of this program
 // that time the start and measure a running game's memory.

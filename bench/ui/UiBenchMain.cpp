@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop benchmarks' program: one QApplication on the offscreen platform for the
 // painting benchmarks, or one of the child runs the start and memory benchmarks launch.
 #include <benchmark/benchmark.h>

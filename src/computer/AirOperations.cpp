@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Air operations: strikes on enemy fleets, bombing runs on valuable enemy zones, and the
 // landing of every zone's air units on airfields or carriers at the end of the operations.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naval operations for fleets with troops aboard: landing target, passage and landing.
 #include "computer/ComputerPlayer.h"
 #include "computer/Odds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle calculator: for the move a person has armed, whether the zone under the
 // pointer would be attacked and the computer player's estimate of the attack's success,
 // read from the game without changing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two networks' descriptions and their start-up.
 #include "computer/BattleNets.h"
 

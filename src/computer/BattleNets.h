@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's two networks: netLand rates attacks on land zones, netSea attacks
 // on sea zones.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attacks fought out round after round with the game's own FightRound on a scratch game.
 #include "computer/BattleSimulator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attacks fought out to the end on a scratch game: the battle calculator a player sees and
 // the outcomes the networks are trained on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trained weights compiled into the program: the same numbers as the shipped weights
 // files, used when a file cannot be read.
 #pragma once

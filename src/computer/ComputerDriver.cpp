@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's turn driver: the rules it reads at creation, the phases of passes
 // over the zones, the switching of unit stacks between active and reserve, and the log.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player: plays a computer nation's whole turn in phases of passes over the
 // zones, with one work record per zone.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position measures of the computer player: distances on the wrapping map, the neighbour
 // walk, enemy strength and threat, friendly defence, fleet value, and the random factor
 // and best-score selection over the zone plans.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer in the air: a strike or a bombing run is flown only when the aircraft
 // find room to land within reach of where they end up.
 #include "computer/HardComputer.h"

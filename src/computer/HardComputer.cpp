@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer's turn: concentrated attacks before and after the Standard phases of
 // passes (run with the Hard judgement), then the landing and purchases every computer
 // shares. Its estimates fight battles out on a scratch game whose generator is seeded from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer: the Standard computer's driver, moves and fleets, with the judgement
 // replaced where it loses games. It judges attacks by fighting them out on a scratch copy
 // of the position, joins the stacks of every neighbouring zone against one target, fights

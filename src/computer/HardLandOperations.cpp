@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer on land: garrisons against the threats around a zone, no attack below
 // the threshold, battles fought to their end while the odds hold, and attacks that join
 // the stacks of every neighbouring zone against one target.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer's purchases: land forces at the factories nearest the front, the
 // threatened first; transports only for troops that wait for them; a factory with what is
 // left when every factory is used.

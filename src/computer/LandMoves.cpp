@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Land operations: attacking or entering a neighbour, stepping toward a far target or
 // waiting for ships, and putting troops aboard ships ashore at the end of the turn.
 #include "computer/ComputerPlayer.h"

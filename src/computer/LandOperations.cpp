@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Land operations: rating the land zones as targets for a zone's active stack, choosing
 // between attack, approach and garrison, and holding a garrison back.
 #include "computer/ComputerPlayer.h"

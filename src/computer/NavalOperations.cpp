@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naval operations: fleets rate targets, sail, engage enemy fleets and fetch waiting troops.
 #include "computer/ComputerPlayer.h"
 #include "computer/Odds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neural-network component: activation from its lines, weights, forward passes.
 #include "computer/NeuralNet.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neural-network component: a network described by slab and link lines, built in the
 // network library when activated, with trained weights from a file, and forward passes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neural-network library: a registry of nets and their forward passes.
 #include "computer/NeuroLib.h"
 

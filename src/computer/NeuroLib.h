@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small neural-network library behind TNeuralNet: nets of slabs joined by fully
 // connected links, forward passes with a per-neuron bias and a logistic activation.
 #pragma once

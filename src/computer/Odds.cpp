@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Odds: inputs from the zones, one forward pass through the chosen net.
 #include "computer/Odds.h"
 

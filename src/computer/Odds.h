@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Odds: the networks' estimate that the current nation's active stack in a source zone
 // wins an attack on a target zone, and the inputs it hands them.
 #pragma once

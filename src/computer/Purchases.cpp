@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Purchases: the computer buys units one at a time at randomly drawn factories, transports
 // for troops that wait for ships, and factories with what is left over.
 #include <vector>

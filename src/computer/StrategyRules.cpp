@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strategy rules: parsing the rule lines and adjusting a land target's rating by them.
 #include "computer/StrategyRules.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy rules that bend the computer's choice of land targets nation by nation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole computer games: a new or loaded game with every nation on the computer, played
 // turn by turn through the event pump until a victory or the turn limit.
 #include "drivers/AutoPlay.h"

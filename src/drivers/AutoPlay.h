@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games with every nation played by the computer (or some from outside): what vexor-sim play and the
 // soundness tests run.
 #pragma once

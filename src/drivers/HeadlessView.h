@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A view with no window: records everything the rules show and answers from a queue of
 // scripted answers. Serves vexor-sim and the tests.
 #pragma once

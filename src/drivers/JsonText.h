@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON as one line of text, for what the script runner and the bots' connection write.
 // Scripts and bots may send any bytes: what is no UTF-8 is replaced, never thrown on.
 #pragma once

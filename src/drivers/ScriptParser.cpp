@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script line parser: words, arguments and their checks, one error per bad line.
 #include "drivers/ScriptParser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of a vexor-sim script turned into a command of the main window, or the reason
 // it is not one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script loop: each parsed line becomes a call of the game's command, followed by the
 // turn starts it left pending; what the game shows is printed as it happens.
 #include "drivers/ScriptRunner.h"

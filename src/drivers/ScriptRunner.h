@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a vexor-sim script: a game driven by the main window's commands, one a line.
 #pragma once
 

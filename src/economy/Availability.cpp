@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of the building, grant and research commands: pbBuildUnit needs an own land
 // zone with a factory not used this turn and 2 resources; the installations an own land
 // zone, the price and room below 255 in the count they raise; pbGrant 1 resource outside

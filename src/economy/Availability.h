@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the building, grant and research commands cost, and the zone they build in. Their
 // checks are declared with the others in flow/CommandChecks.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building units and installations in the selected land zone.
 #include <limits>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Build Forces dialog's arithmetic and what it shows of a unit type.
 #include "economy/BuildForces.h"
 

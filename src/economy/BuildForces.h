@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Build Forces dialog's arithmetic: which unit types a zone offers, how many of each
 // can still be chosen, and what is left; and what the dialog shows of a type.
 #pragma once

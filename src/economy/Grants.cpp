@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grants of resources to allies and purchases of atomic research.
 #include "economy/Grants.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grants of resources to allies and the Grant Resources dialog's arithmetic.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The production accounting at the start of a nation's turn.
 #include "economy/Production.h"
 

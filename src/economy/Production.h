@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current nation's production at the start of its turn, and what the Production
 // dialog shows of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Production dialog shows besides the accounting's figures: the history chart
 // and the commitment panel.
 #include <algorithm>

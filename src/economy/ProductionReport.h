@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a nation's last production accounting, as the Production dialog shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-number views of a treasury and the 16-bit fields that hold such numbers.
 #include "economy/Treasury.h"
 

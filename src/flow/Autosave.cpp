@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave at a person's turn start.
 #include "flow/Autosave.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave: a person's turn that begins is kept as a normal saved game in one file that
 // each such turn start replaces, so a crash or a closed window costs at most one turn.
 #pragma once

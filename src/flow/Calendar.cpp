@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Season and year of a game turn, from the message table's season names.
 #include "flow/Calendar.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar of game turns: where one begins, season, year and the heading of the New
 // Turn Events dialog.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a refused command tells a person.
 #include "flow/CommandChecks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks behind the commands of the main window, as questions of a game they never
 // change: what a command would refuse and why, showing nothing. The commands show the
 // refusal they are given; the command bar's availability is computed from the same checks,

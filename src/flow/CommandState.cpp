@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar's availability, asked of the commands' checks.
 #include "flow/CommandState.h"
 

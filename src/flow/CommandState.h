@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which commands of the command bar are enabled, computed from the commands' own checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How strongly a computer nation plays. Not part of a saved game: the desktop keeps it in
 // the profile, vexor-sim takes it from the command line.
 #pragma once

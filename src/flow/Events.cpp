@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-turn events: which one a game turn brings, what it does at once, what it shows.
 #include "flow/Events.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The historical events of each new game turn: the draw, their immediate effects, the
 // Vichy question, and what the New Turn Events dialog shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: its state, its zones, its random generator, and every command of the main
 // window as one method. The window's handlers, vexor-sim and the computer player call
 // these; the rules behind them live in the subsystem folders.

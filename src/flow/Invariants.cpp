@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariants of a game between nation turns.
 #include "flow/Invariants.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soundness of a game between nation turns: the stacks, the history and the turn step
 // agree with each other. Checked after every computer turn of a simulated game.
 #pragma once

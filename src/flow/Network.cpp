@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play: begin, join, the setup dialog's hand-over of the computer nations, the
 // waiting screen's label and the turn that starts after the shared file was loaded.
 #include "flow/Network.h"

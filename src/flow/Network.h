@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play, the turn flow of a game shared through one saved-game file: beginning and
 // joining, the Network Game Setup dialog's rules, and what the waiting screen shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continuity of the shared game: fixed settings, the history the two have in common,
 // then the position.
 #include "flow/NetworkContinuity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a shared file that the waiting finds continues the game this program holds: the
 // file carries no game identity of its own, so what can never change during a game (who
 // plays which nation, the alliances' settings) and the recorded history must agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a network game as the waiting finds it: another program's turn start found a
 // victor and wrote the finished game to the shared file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting of a network game: change detection, quiet retries of files caught while
 // they are written, the one failure message, files that do not continue the game, conflict
 // copies, and the hand-over that did not land.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting of a network game: looking at the shared file about every 100 ms until it
 // hands this program a turn. The waiting screen's timer and vexor-sim both poll it.
 #pragma once

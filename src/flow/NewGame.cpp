@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game Options' hand-over to the game state, and its one refusal.
 #include "flow/NewGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the New Game Options dialog hands to the game when it closes with OK.
 #pragma once
 

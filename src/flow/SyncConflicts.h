@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conflict copies that a sync service leaves beside the shared file when two machines
 // changed it at once (Syncthing: "shared.sync-conflict-20261225-213000-ABCDEFG.VXG"). Its
 // temporary files while a copy arrives (".syncthing.shared.VXG.tmp", "~syncthing~...") and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving, opening and leaving a game, and the commands of the System Functions dialog.
 #include "flow/SystemFunctions.h"
 

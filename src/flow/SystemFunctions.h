@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the System Functions dialog shows; its commands are methods of TGame.
 #pragma once
 

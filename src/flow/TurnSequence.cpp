@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop: starting a game, each nation's turn start, the end of a turn, and the
 // aircraft that have nowhere to land when it ends.
 #include "flow/TurnSequence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn sequence's own state inside the game (the New Turn Events dialog's state and the
 // stranded marks) and the checks the turn start makes of a loaded game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo steps and their recording around each command.
 #include "flow/Undo.h"
 

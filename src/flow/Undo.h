@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back the current nation's last commands. A step keeps only what its command
 // changed: the zones it touched (their saved-game record and their two map marks), the
 // treasuries, the price of research and the selection. A command that drew from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory test at each turn start and what follows a victory.
 #include "flow/Victory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Victory: when an alliance has won, its score and high-score entries, and whether play
 // goes on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anti-aircraft fire at aircraft entering an enemy land zone.
 #pragma once
 

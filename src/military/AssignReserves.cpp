@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the Assign Active/Reserves dialog.
 #include "military/AssignReserves.h"
 

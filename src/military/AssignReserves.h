@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Assign Active/Reserves dialog without its window: what it offers, how its scroll bar
 // splits a type, and the checks before its result is stored.
 #pragma once

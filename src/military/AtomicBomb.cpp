@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic bomb: lowers an enemy land zone's value for good, once per nation's turn.
 #include <algorithm>
 #include <string>

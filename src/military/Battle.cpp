@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One battle round: every unit on both sides fires once, in random interleaved order.
 #include "military/Battle.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One battle round between a source's active stack and the enemies in a target.
 #pragma once
 

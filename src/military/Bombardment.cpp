@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shore bombardment: battleships off a coast eliminate enemy infantry and armor ashore.
 #include <array>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One unit taking part in a battle round or a kamikaze attack.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kamikaze: the current nation's fighters dive onto the enemy ships in their zone.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the active stack of a zone into a neighbour: legality, the move itself, capture.
 #include "military/Movement.h"
 

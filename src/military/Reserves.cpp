@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reserve commands of the command bar: shift by class, swap, assign, auto-reserve.
 #include "military/Reserves.h"
 

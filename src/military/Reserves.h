@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shifting the current nation's units of a zone between its active stack and its reserve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strategic bombing runs: production damage and lost installations in an enemy land zone.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strategic bombing, shore bombardment, kamikaze dives and the atomic bomb.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Unit List and Troop Deployment windows show: their rows, item texts and order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone click that selects zones, arms moves and carries them out, and the map's go-to.
 #include "military/Battle.h"
 #include "military/Movement.h"

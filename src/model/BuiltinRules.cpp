@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's default strategy rules, used when no RULES.TXT replaces them:
 // Germany cooler on Spain and England, Italy drawn to Africa, Japan holding its home.
 #include "model/TextHolders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the start-up dialog's credits box scrolls. Kept short: each line is centred
 // in a narrow box and is not wrapped.
 #include "model/TextHolders.h"

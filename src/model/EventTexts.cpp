@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the new-turn events: what the dialog says, and the picture caption and
 // background the Fact Box adds. Both lists use the same keys (see EventTextKey).
 #include "model/TextHolders.h"

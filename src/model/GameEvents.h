@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-turn events by number, as the game state records them: CurrentEvent holds one,
 // Events has bit n set once event n has occurred.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of a game that the zones do not hold: turn, treasuries, events, history.
 #pragma once
 

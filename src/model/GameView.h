@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way rules reach a person: message boxes, questions, sounds, effects, the dialogs
 // the turn sequence opens and the notices that make the screen follow the game. The main
 // window implements it with Qt; THeadlessView records and answers from a script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's starting point on a fresh installation: every place open, score 0.
 #include "model/TextHolders.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Fact Box tells about the battleships of the start-up picture.
 #include "model/TextHolders.h"
 #include "model/TranslateMarker.h"

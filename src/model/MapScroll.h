@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's scroll arithmetic: where GoToZone scrolls, when the map-edge buttons show, and
 // how the locator turns a mouse position into a scroll position.
 #pragma once

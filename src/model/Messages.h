@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered message table: nearly every text the game shows.
 #pragma once
 

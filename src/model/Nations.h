@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nations, sides, unit types and classes: the fixed vocabulary of the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program and the files that ship beside it live.
 #pragma once
 

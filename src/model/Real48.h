@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 6-byte floating-point format of treasuries, factors and research, in files and memory.
 #pragma once
 

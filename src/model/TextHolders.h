@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in text lists the windows carry: event texts and their background, unit
 // notes, the initial high scores, the computer's default rules, the start-up picture's
 // facts and the credits. Each is a TStringHolder whose content is fixed at build time;

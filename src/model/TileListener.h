@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a zone tells whoever shows it. Kept apart from the zones themselves so that the view
 // interface needs no zone header.
 #pragma once

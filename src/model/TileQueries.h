@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions the rules and the computer player ask of a zone and of the whole world in the
 // current nation's turn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Build Forces dialog's notes on each unit type. Infantry and Armor share one note.
 #include "model/Nations.h"
 #include "model/TextHolders.h"

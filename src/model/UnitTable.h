@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit costs, strengths and movement as they stand in the current nation's turn, and the
 // side queries. All read the game state and change nothing.
 #pragma once

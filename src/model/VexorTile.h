@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zones of the map: land zones and sea zones with their unit stacks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 114 zones of a game in canonical order, built from the world data.
 #pragma once
 

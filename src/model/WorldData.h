@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starting world as published values: 114 zones in creation order and the pictures
 // drawn under them.
 #pragma once

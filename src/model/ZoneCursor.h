@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map's keyboard cursor: which zone an arrow key leads to, by where the zones lie.
 #pragma once
 

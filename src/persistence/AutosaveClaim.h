@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which autosave file a running game writes: two games started by the same user share the
 // user's folders, and each must keep its own autosave.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads that never block or swallow the machine, and safe whole-file writes.
 #pragma once
 

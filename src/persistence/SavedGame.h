@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved game (".VXG"): the whole game, zones and state, to resume at any point of a turn.
 #pragma once
 

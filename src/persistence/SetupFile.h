@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup file (".VXS"): the opening units of every zone and the holders, values and
 // installations of the land zones.
 #pragma once

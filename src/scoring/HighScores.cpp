@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's lists: reading and writing the high-score file, and who gets in.
 #include "scoring/HighScores.h"
 

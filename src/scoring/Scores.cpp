@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Current Score window's figures from the value history.
 #include "scoring/Scores.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Current Score window shows, as data: the score histories, the latest ranking
 // and how close each alliance is to victory.
 #pragma once

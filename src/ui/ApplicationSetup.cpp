@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's set-up, shared by the game and the benchmark that times its start.
 #include "ui/ApplicationSetup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up once its application object exists and before its main window
 // is made: the names its folders and desktop entry go by, the user's data folder, the
 // language, the window icon and the colours of the hints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard shortcuts for the main commands of the command bar, shown in their hints.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the program at once, without asking whether the game may be left: "Not &This Time"
 // of the start-up dialog and "E&xit Vexor" of the System Functions dialog.
 #pragma once

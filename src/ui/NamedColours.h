@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours the game's windows and pictures call by name: the sea and the Allies' navy,
 // the Axis' maroon.
 #pragma once

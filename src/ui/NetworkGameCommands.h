@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up dialog's "&Begin a Network Game" and "&Join a Network Game": the dialogs
 // that choose the game and the shared file, then the network rules (flow/Network.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's battle calculator.
 #include "ui/TBattleCalculator.h"
 

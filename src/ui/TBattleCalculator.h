@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's battle calculator: while a move is armed and the pointer rests on a zone
 // the move would attack, a label shows the computer player's estimate of the attack. The
 // simulated share is fought out on a worker thread from a copy of the attack and joins

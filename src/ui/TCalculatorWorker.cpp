@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle calculator's thread.
 #include "ui/TCalculatorWorker.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle calculator's thread: fights out the latest attack it was handed on a
 // simulator of its own and hands the result back; a newer request breaks off an older one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile "ORBANE.INI" in the user's configuration folder: section "VEXOR" keeps the
 // sound, music and auto-reserve preferences, and the New Game Options their last choices.
 #pragma once

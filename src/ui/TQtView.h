@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's view on the desktop: message boxes, text input, sounds and effects through
 // Qt and SDL, the dialogs of the main window, and the notices that keep the map, the
 // command bar and the status bar in step with the game.

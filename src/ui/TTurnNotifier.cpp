@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn notification over D-Bus.
 #include "ui/TTurnNotifier.h"
 

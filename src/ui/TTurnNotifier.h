@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Your turn" as a desktop notification (the freedesktop notification service over the
 // session bus), for a player whose game window is in the background when the shared file
 // hands them their turn. Nothing at all is sent where no notification service runs.

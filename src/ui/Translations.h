@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language: Qt's own translations and the game's, and the lookup of the
 // English texts the rules hand over.
 #pragma once

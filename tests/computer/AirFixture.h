@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the air-operation and purchase tests: the starting owners without units,
 // a computer nation's turn with no tags and no troops awaiting transport, unit helpers, and
 // nets whose odds are a chosen constant.

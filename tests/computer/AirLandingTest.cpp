@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Landing the computer's air units: airfield space for fighters and then bombers, threatened
 // friendly zones, carriers, the landing range, the landing marks, and the transfer itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's air operations: fleet strikes, bombing runs and their one-step flights,
 // and the troops aboard ships that stay aboard when the air units over them fly.
 #include <gtest/gtest.h>

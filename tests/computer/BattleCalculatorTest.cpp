@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle calculator: a figure only for an armed move onto a zone it would attack, the
 // networks' Odds and the simulator's rate, and the game left exactly as it was.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end-of-turn shift of a fleet left off southern Africa to an open sea zone on its
 // nation's side of the map.
 #include <gtest/gtest.h>

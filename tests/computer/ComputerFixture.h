@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the computer player's tests: the starting owners without units, a
 // computer nation's turn, unit helpers, and nets whose odds are a chosen constant. The
 // land, naval and air fixtures extend it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn driver: switching stacks between active and reserve, the log, the
 // treasury, the passes and phases, and a whole turn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's position measures: distance, the neighbour walk, zone look-ups, enemy
 // strength, threat, friendly defence, fleet value, the random factor and best-score choice.
 #include <gtest/gtest.h>

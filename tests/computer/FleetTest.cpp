@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fleets without troops: rating targets, stepping, engaging enemy fleets, choosing between
 // them and troops that wait for ships.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hard computer: its judgement of attacks (the simulation, neutral defenders counted,
 // the threshold, joined stacks), aircraft kept home without room to land, and whole games
 // that are sound and the same for a seed.

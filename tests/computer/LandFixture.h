@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the land-operation tests: an empty board in a computer nation's turn, no
 // random factor and no commitment, every plan cleared, and a land net whose odds are a
 // chosen constant.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attacking or entering a neighbour, one step toward a far target, and troops aboard ships
 // going ashore at the end of the turn.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning a zone's land units: done, garrison and plan again, attack a neighbour, step
 // toward a far target, wait for ships.
 #include <gtest/gtest.h>

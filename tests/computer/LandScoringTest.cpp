@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rating land zones as targets for a zone's active stack, and the garrison a zone holds.
 #include <gtest/gtest.h>
 

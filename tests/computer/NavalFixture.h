@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the naval-operation tests: an empty board in a computer nation's turn, no
 // random factor, every plan cleared, unit helpers, and nets whose odds are either a chosen
 // constant or grow with the attacker's lead in units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped weights files: their layout, their built-in copy, and how well the trained
 // networks match battles fought out with the game's own rounds.
 #include <gtest/gtest.h>

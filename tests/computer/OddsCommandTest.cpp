@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim odds through the binary: the output line, its agreement with the library, and
 // the exit codes of bad input.
 #include <gtest/gtest.h>

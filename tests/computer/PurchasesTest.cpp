@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's purchases: the transport shortfall, units bought at drawn factories and
 // placed in the zone or its port, and the factories built with what is left.
 #include <gtest/gtest.h>

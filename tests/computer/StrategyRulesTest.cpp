@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strategy rules: parsing rule lines, reading RULES.TXT, and the adjustments they and
 // the US pull across the oceans make to a land target's rating.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ships and troops: taking waiting troops aboard, choosing a landing target, sailing to it,
 // and putting the troops ashore.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games with every nation on the computer: they stay sound after every nation turn,
 // the same seed plays the same game, and they end by victory or at the turn limit.
 #include <gtest/gtest.h>

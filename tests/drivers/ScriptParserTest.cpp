@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Script lines: what each command parses into, and the error every kind of bad line gives.
 #include "drivers/ScriptParser.h"
 

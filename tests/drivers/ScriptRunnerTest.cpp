@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts run in process: what they print, where they stop and why, and the game they leave.
 #include "drivers/ScriptRunner.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the economy tests: a board with no holders and no units, a view that
 // counts the screen notices, and helpers that place zones, units and random draws.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autosave: written at every person's turn start, replaced each time, atomic, said once
 // a game on failure without harming the previous one, and opened like any saved game; two
 // running games keep one each.

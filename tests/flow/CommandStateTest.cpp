@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command bar's flags against the commands themselves: in every position, an enabled
 // flag means its command changes the game, a disabled one that the command is refused and
 // the game stays as it was.

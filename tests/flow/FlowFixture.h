@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the game-flow tests: a view that records the dialogs in order, a
 // scratch folder, and zone set-ups.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soundness check of a game between nation turns: stacks, history and turn step.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a shared file continues the game in memory: the position, the history both have
 // and the settings no game changes.
 #include <gtest/gtest.h>

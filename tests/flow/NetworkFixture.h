@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the network-play tests: a view that plays the setup dialog and starts
 // the waiting, and a game whose people play the nations given.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A network game found finished by the waiting: the victor announced, the System Functions
 // dialog of a finished game, and no high score recorded a second time.
 #include <gtest/gtest.h>

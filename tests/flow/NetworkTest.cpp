@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play's rules: the setup dialog's items, its refusals and the hand-over of the
 // computer nations; beginning and joining through the shared file; the waiting screen's
 // label; leaving, refused while the game is on (message 79) and allowed once it is over.

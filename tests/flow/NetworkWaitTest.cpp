@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting of a network game on a fake clock: what is read and when, files caught while
 // being written, the one failure message, files behind the game, a hand-over that did not
 // land, a finished game, and the chain of local nations played at once.

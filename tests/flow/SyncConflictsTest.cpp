@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conflict copies of the shared file among the other files a sync service puts beside it.
 #include <gtest/gtest.h>
 

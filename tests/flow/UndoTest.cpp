@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back a person's commands: what may be undone comes back exactly, what drew from
 // the generator or ended the turn leaves nothing to undo.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a few rules tests from a folder holding decoy data files by the shipped names: the
 # game reads its files from its data folders, so nothing found here may change a result.
 # Run as: cmake -DTESTS=vexor_tests -DFOLDER=... -DFILTER=... -P RunFromDecoyFolder.cmake

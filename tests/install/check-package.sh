@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from this build, unpacks it into a scratch root and runs what it
 # installed from a foreign current folder holding decoy data files, with empty user
 # folders and no system data folder: every data file the game opens must come from the

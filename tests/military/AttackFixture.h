@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the special-attack and reserve tests: an empty board in one nation's
 // turn and a view that records the effects and notices the rules send.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the battle and AA tests: two zones of each kind outside the world, a view
 // that records flashes and repaints, and helpers that put units in and repeat rounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the movement tests: an empty board, a view that records the screen
 // notices, and helpers that put units into zones.
 #pragma once

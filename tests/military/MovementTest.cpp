@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legality of moves, the move itself (boarding, capture, turn flags, cost), the bounded sea
 // assault and the commitment of a defender.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With sound off the rules play no wave at all, while every effect and rule still runs;
 // with sound on the rules' file names reach the view unchanged.
 #include <gtest/gtest.h>

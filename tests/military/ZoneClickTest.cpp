@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone click: arming, moving, refusing, bombarding, the port mark and the selection;
 // going to a zone; the commands the selected zone allows.
 #include <gtest/gtest.h>

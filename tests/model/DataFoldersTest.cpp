@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files are looked for: the player's data folder, then the game's data
 // folders, and never the current folder.
 #include <gtest/gtest.h>

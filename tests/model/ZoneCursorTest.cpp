@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard cursor's way across the map.
 #include "model/ZoneCursor.h"
 

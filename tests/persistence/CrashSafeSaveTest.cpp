@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the complete old game or the complete new one, never a
 // part. The autosave and the network game's shared file are written through the same
 // WriteFileAtomically as SaveGame, so this covers them too.

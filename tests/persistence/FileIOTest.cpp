@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading never blocks or swallows the machine; saving writes where the user means, and only
 // where the user may.
 #include "persistence/FileIO.h"

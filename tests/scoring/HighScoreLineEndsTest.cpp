@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery file's line ends: CRs at the end of a line are never part of an entry, so a
 // gallery saved and read again is the same gallery (found by the high-score fuzz target).
 #include <gtest/gtest.h>

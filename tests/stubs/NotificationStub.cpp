@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the desktop's notification service, for tests: it owns
 // org.freedesktop.Notifications on the session bus it is given, writes every call to Notify
 // as one JSON line to a file, and with --click-when FILE clicks the last notification as

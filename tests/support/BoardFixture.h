@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test's game on the built-in board, seen through a view of the test's kind, with
 // helpers that empty the board, find zones and put units into them.
 #pragma once

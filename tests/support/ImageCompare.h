@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readable failures for pictures: gtest prints colours and images by what they show, and
 // SameImage names the first pixel where two images part, with both colours.
 #pragma once

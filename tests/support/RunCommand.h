@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a shell command for a test and takes what it prints on stdout and its exit code;
 // reads a file the command wrote.
 #pragma once

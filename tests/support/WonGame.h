@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game that ends in an Axis victory as soon as it is loaded, for the gallery's tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim play with a bot: the example bot's games, the conversation line by line, and
 // the bots that break it.
 #include <gtest/gtest.h>

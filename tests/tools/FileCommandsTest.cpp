@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim world, dump, encode and dump-setup through the binary: their JSON, the byte for
 // byte round trip, and the exit codes of refused input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden files of tests/golden against the built vexor-sim: saved games from four
 // stages of play with their dumps, checked both ways, and the game-turn lines of computer
 // games. A change meant to move them remakes them with tools/regen-goldens.sh.

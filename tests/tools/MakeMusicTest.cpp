@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music generator: it still writes the shipped march byte for byte, the file is a
 // well-formed standard MIDI file of a march with tune, bass and snare, and the fluidsynth
 // command renders it to minutes of audible sound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound-effect generator: it still writes the shipped wave files byte for byte, and
 // each is a valid, short, clean mono wave that suits its moment.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim play --network through the binary: two programs playing one game in turns
 // through one file, readers of a file written slowly in place, the end of a wait, and the
 // arguments and their errors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim play through the binary: its lines, its options and their errors; and vexor-sim
 // run playing computer nations.
 #include <gtest/gtest.h>

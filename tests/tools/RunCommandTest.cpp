@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim run through the binary: exit codes, stdout and stderr of a script file.
 #include <gtest/gtest.h>
 

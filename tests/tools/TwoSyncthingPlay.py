@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A network game through a folder kept in step by Syncthing, as players across the
 internet play it: two Syncthing instances on loopback that know only each other (no
 discovery, relays, NAT, usage reporting or upgrades), one shared folder, and one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim's usage and its start without a data folder.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the tests of the sound tools: reads a RIFF/WAVE file the way a player would, chunk by
 // chunk (its format, its length and how loud it is), and gives each run a folder of its own.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text the game shows has no translation in one of the .ts files: lupdate
 # collects the source's texts into a scratch copy of each file, and no entry may be left
 # unfinished (a new or changed text arrives unfinished).

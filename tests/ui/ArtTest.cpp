@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures: every SVG source renders, every named picture comes at its size and
 // density, the event BMPs ship under their exact names, and the map follows the zones.
 #include <gtest/gtest.h>

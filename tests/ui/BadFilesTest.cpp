@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bad files a player can meet, met by the program itself: what it says, that it goes
 // on, and that a game in progress is not lost. Files the game reads by name are put in a
 // temporary player's data folder, where they are looked for first.

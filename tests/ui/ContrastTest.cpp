@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every window reads, under the desktop's default colours and under a dark
 // scheme (Fusion with a dark palette): measured on the grabbed windows, the ink of each
 // label and field stands at least 4.5:1 against what it stands on.

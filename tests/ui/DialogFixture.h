@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the dialog tests: the economy tests' board (no holders, no units) and
 // clicks on list rows as a person makes them.
 #pragma once

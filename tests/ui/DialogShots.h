@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog tests' shared bits: a game with a silent view, and pictures of the dialogs saved
 // where VEXOR_SHOT_DIR points, for a person to look at.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a player plays it, from the start-up dialog on: every step a click on a
 // window the program itself opened.
 #include <QChartView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed layouts at the desktop's font sizes from 9 to 12 points: captions fit their boxes
 // (set smaller where needed) and Build Forces' note reads without scrolling.
 #include <QApplication>

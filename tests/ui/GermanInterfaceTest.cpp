@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in German: the windows speak German from the start-up dialog on, Qt's own
 // dialogs too, and what the game saves does not depend on the language it was played in.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game from the keyboard alone: every control of every window reached with Tab and
 // changed with the arrow keys, units built, the map's cursor, the keys of the desktop.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main window for a test: its profile and high scores in a folder of their own, no
 // start-up dialog, and the modal windows it opens answered.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own layout: what must always fit and what must never cover what.
 #include <QCheckBox>
 #include <QScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listens to what the mixer sends to the audio device (the dummy driver in the tests), so a
 // test can tell sound from silence.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal windows a test opens, as a person would: each modal window that comes
 // up is handed to the next answer in the queue, or, without one, to the default answer
 // (Yes or OK in a message box, OK in a dialog).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music's part of the media timer: MusicTicks counts to 200, and on the tick after, an
 // ended piece is played again while music is on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network play through the main window: beginning and joining from the start-up dialog's
 // commands with the shared file's dialogs, the waiting screen that takes a turn when the
 // file names a local nation and never looks while one is played, the finished game, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared bits of the network play's window tests: clicks on the setup dialog's rows, its
 // answer as a person gives it, and a shared file written as another program writes it.
 #pragma once

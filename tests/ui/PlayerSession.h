@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the end-to-end tests share: the whole program as a player starts it (the main window
 // with its start-up dialog, its profile, gallery and autosave in a folder of its own, the
 // user's folders in Qt's test mode), clicks on buttons found by their captions, clicks on

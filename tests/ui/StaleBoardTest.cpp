@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After a load the screen shows the loaded game, never what was there before: the board
 // on the screen is what a fresh drawing of the game gives, the bars and the Production
 // figures are the loaded game's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the program is given or keeps at start: a saved game named on the command
 // line, and the folder Save and Open start in.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame animations: their masks, size, frame timing, single completion call, painting
 // over the background and the sparks; the atomic blast's animation as the panel sets it up.
 #include <gtest/gtest.h>

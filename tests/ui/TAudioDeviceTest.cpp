@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared sound device: the dummy driver when nothing else opens, even against the
 // environment's choice; closed and harmless when no driver opens at all; one device for
 // the whole program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's battle calculator in the main window: a figure only while a move is
 // armed and the pointer rests on a zone it would attack, gone with the move, and the game
 // untouched by it.

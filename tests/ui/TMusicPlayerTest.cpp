@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music player: it loads the shipped march, plays, pauses and resumes, stops, reports
 // its mode, starts an ended piece again from the top, and stays silent without its file
 // or its soundfont.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Your turn" on the desktop: a private session bus with a stand-in notification service
 // that records the calls. The notification names the nation and the game turn, a click
 // brings the game's window forward, nothing is sent where no service runs, and the waiting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave player: sounds play asynchronously on one channel, a new sound cuts off the one
 // still playing, and a missing or broken file is silent, never an error.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Score Gallery: its lists from the gallery file, row drawing, the two Close buttons.
 #include <gtest/gtest.h>
 

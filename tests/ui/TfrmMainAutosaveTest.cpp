@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's autosave: the file is the one the window was told, by default AUTOSAVE.VXG
 // in the user's data folder; a person's turn start writes it and Open a Saved Game offers it.
 #include <gtest/gtest.h>

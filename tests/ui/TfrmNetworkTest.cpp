@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Network Game Setup dialog: its items drawn by the nation's name, several chosen by
 // clicks, the hand-over of the computer nations on OK, messages 80 and 81 that keep it
 // open, and the close box that keeps what the last OK computed.

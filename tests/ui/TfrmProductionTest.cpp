@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Production dialog: the last accounting, the history chart, the commitment panel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Current Score dialog: captions, the three charts, the history choice, closing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting screen's look: borderless and maximized on black, the label naming the
 // nation to move, the four flags near the corners, the exit button, and a layout that
 // grows with the screen.

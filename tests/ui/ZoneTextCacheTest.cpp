@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone painting's shortcuts give the pixels of the plain way: texts from the cache as
 // drawn and measured anew, the frame's filled strips as its two-pixel lines.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The infantry wall: a vexor-sim bot that builds infantry in its capitals and never moves.
 
     vexor-sim play --seed 1 --bot GER,JAP,IT --bot-command 'python3 tools/bots/infantry_wall.py'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the world map under the zones (data/art/world.svg): land shaped from the land
 // zones that the continent pictures cover, with wandering coasts and shallow water.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-music: writes the game's march, the standard MIDI file DODIVO.MID.
 #include <cstdio>
 #include <fstream>

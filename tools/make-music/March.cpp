@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The march's score and its arrangement: an introduction, the main strain twice (F major),
 // the trio twice (B flat, first soft, then full), the main strain again and a short coda.
 #include "March.h"

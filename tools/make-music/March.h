@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Dodivo", the game's background music: an original military march in 2/4 for a small
 // band (trumpet, piccolo, clarinet, trombone, horns, tuba, snare and bass drum, cymbal).
 #pragma once

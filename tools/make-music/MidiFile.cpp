@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MThd header followed by every track's MTrk chunk.
 #include "MidiFile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A standard MIDI file of format 1: one header chunk and the tracks played together.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event encoding of a MIDI track: channel messages, meta events and variable-length deltas.
 #include "MidiTrack.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One track of a standard MIDI file: events placed at absolute ticks, encoded as an MTrk
 // chunk with delta times.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The little notation the march is written in. Notes: a pitch such as F4, Bb4 or C#5 (octave
 // 4 holds middle C) or R for a rest, then a length: w h q e s (whole to sixteenth), a dot
 // adding half; ">" before a note accents it. Chords: one symbol a beat, such as F, C7, Bb,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the standard setup file from the built-in world: for every zone the counts of its
 // unit text, for every land zone its holder, value and installations.
 #include <cstdio>

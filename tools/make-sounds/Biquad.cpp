@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cookbook biquad coefficients, direct form I.
 #include "Biquad.h"
 

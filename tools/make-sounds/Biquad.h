@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second-order filter (the audio cookbook's low-pass, high-pass and band-pass) whose
 // frequency may change while it runs, for sweeps.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recipes of the eight sound effects: what each is mixed from, where and how loud.
 #include "Effects.h"
 

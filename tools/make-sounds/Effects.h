@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight sound effects of the game, each made from its own fixed seed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-sounds: writes the game's eight wave files into a folder (the shipped ones: data/).
 #include <cstdio>
 #include <fstream>

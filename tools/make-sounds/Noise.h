@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // White noise from a fixed seed: the same seed gives the same sound on every run.
 #pragma once
 

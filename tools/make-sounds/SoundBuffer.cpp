@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mixing, shaping and 16-bit conversion of a sound being built.
 #include "SoundBuffer.h"
 

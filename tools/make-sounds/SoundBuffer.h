@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound being built: samples as reals at one rate, mixed, shaped and finally turned into
 // 16-bit samples for a wave file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesis of the building blocks: plain oscillators, envelopes and filters.
 #include "Voices.h"
 

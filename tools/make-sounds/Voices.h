@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The building blocks the game's sounds are mixed from: falling-pitch thumps, filtered
 // noise bursts, crackle, a brass note and a snare stroke.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RIFF/WAVE encoding: a "fmt " chunk for plain PCM and one "data" chunk.
 #include "WaveFile.h"
 

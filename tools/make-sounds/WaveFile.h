@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes mono 16-bit PCM wave files, the format every sound of the game ships in.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures made from the SVG sources at build time: the event pictures as BMP files of
 # their exact names in the data folder, and the application icon in PNG sizes.
 add_executable(render-art ${CMAKE_CURRENT_LIST_DIR}/RenderArt.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG picture to a BMP or PNG file of a given size (the event pictures, the icons).
 #include <QGuiApplication>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-soak: thousands of all-computer games with random seeds and settings, in parallel
 // worker processes, each game checked after every nation turn and saved, reloaded and
 // compared every ten game turns; a summary at the end, and the seed of any failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labelling in parallel: each thread has its own quiet scratch game.
 #include "Labels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Situations labelled with their success rate, fought out with the game's own battle rounds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // train-nets: trains the computer player's two networks on attacks fought out with the
 // game's own battle rounds, writes LANDUNIT.NET and SEAUNIT.NET, and generates the source
 // file that compiles the same weights into the program. Run it from the source tree:

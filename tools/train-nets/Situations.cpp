@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing attack situations: stack sizes skewed towards the small stacks the map holds,
 // mixes of unit types, defenders often matched to the attacker's size.
 #include "Situations.h"

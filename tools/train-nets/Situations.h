@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attack situations as the computer player meets them when it rates an attack with Odds.
 #pragma once
 

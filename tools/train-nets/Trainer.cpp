@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back-propagation with momentum over shuffled mini-batches, several starts in parallel.
 #include "Trainer.h"
 

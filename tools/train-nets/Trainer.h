@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A three-slab network trained by back-propagation with momentum, in double precision,
 // written out in the weights-file layout of the game's network library.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weights files of the game and the source file that compiles the same numbers in.
 #pragma once
 

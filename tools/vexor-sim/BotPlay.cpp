@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bot's turn: the game's state out, the bot's commands in, each run as a script line
 // and answered with what it did.
 #include "BotPlay.h"

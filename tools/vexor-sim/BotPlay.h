@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // play --bot: the nations an outside program plays, and its side of the conversation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bot's process: a child with two pipes, read and written with poll() so that a
 // program that hangs, dies or floods can never hang or kill vexor-sim.
 #include "BotProcess.h"

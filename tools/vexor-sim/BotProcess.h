@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An outside program that plays some nations: started once through the shell, spoken to
 // in lines over its standard input and output, never waited on longer than a time limit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sub-commands of vexor-sim; each returns the process exit code.
 #pragma once
 

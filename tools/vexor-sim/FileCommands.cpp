@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // world, dump, encode and dump-setup: inspecting and writing the game's files.
 #include <cstdio>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON forms of the world, a saved game and a setup file that vexor-sim prints and reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The infantry wall: every factory of every capital the nation holds builds infantry, as
 // far as its treasury goes, through the Build Forces command.
 #include "InfantryWall.h"

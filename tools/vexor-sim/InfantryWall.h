@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test opponent for the computer players: it only builds infantry in its capitals, into
 // reserve, and never moves. Not a level a player can choose.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vexor-sim: the game's rules without a window, for scripts, simulations and tests.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // play --network: this program plays its nations of a game shared through one saved-game
 // file, all by the computer, writes the file when each of its turns ends and waits for it
 // otherwise. One line per game turn whose end it sees, then the end line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // play --network: one of several programs playing one game through a shared saved-game file.
 #pragma once
 

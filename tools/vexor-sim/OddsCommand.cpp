@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // odds: the battle calculator: the computer player's network estimate for an attack and
 // the share of simulated attacks that succeed.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // play: whole games with every nation on the computer, one JSON line per game turn.
 #include <algorithm>
 #include <array>

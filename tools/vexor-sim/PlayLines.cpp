@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON lines of play: what the game holds at a game turn, how a game ended, its timing.
 #include "PlayLines.h"
 

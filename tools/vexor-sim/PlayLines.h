@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON lines that play and network play print: a game turn, a game's end, its timing.
 #pragma once
 

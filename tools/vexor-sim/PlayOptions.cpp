@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses the options that play and network play share, and hands the others to the caller.
 #include "PlayOptions.h"
 

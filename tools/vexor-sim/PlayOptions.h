@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that play and network play share, and the one parser of them both call.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // run: drives a game with the main window's commands, one a line of a script file.
 #include <cstdlib>
 #include <filesystem>

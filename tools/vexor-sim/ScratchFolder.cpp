@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes and removes the private folder for the high scores of simulated games.
 #include "ScratchFolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private folder for the high scores that simulated games record, removed at the end,
 // so that they never touch the player's gallery.
 #pragma once

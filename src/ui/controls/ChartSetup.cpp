@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up that the Production and Current Score charts share.
 #include "ui/controls/ChartSetup.h"
 

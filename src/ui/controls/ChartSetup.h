@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the charts of the Production and Current Score dialogs set up alike: a fresh chart,
 // a value axis of whole numbers and the tick step that gives it.
 #pragma once

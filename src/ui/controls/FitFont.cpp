@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a caption's font to its room.
 #include "ui/controls/FitFont.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shrinks a label's font until its text fits a width: captions that fill their box at the
 // default desktop font would otherwise be cut at a larger one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours a window fixes, always with the colour they stand on, so that a dark desktop
 // palette never puts a fixed ink on its own dark background (nor its light ink on a
 // fixed light one).

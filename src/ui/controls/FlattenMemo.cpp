@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flattening multi-line texts.
 #include "ui/controls/FlattenMemo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the lines of a multi-line text control into one flowing paragraph.
 #pragma once
 

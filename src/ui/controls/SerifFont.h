@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serif of the game's captions, zone texts and credits.
 #pragma once
 

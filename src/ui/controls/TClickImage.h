@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture that reports a click: the status bar's sound, music and auto-reserve toggles.
 #pragma once
 

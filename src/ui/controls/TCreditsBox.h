@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits scroller: lines of text rising over a field of bouncing dots.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The elastic panel.
 #include "ui/controls/TElasticPanel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel that rescales the places and sizes of its direct children in proportion when it
 // is resized, so that enlarging a dialog enlarges its whole layout.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal gauge: a bar filled to a percentage, the percentage written across it in a
 // colour that stays readable on the bar and off it.
 #pragma once

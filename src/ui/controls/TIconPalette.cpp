@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon palette, from the game's art.
 #include "ui/controls/TIconPalette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden palette of pictures: the unit icons in four rows (Allied, Axis, neutral, the
 // current nation's own), the installation pictures, the port anchor and the on and off
 // pictures of the status bar's three toggles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of the map (Panel2): 2650 x 1200 pixels of navy sea with the continent
 // pictures and the 114 zones painted in creation order, each zone above those created
 // before it. It finds the zone under a click and plays the zones' effects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner-drawn list box: selection colour, fixed row height, the form's draw handler.
 #include "ui/controls/TOwnerDrawListBox.h"
 

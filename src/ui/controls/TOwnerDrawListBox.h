@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list box that paints the selected row in a colour of its own and leaves the rest of
 // each row to the form's draw handler.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map locator: a small picture of the whole world in the command bar; pressing the
 // mouse on it and dragging scrolls the map so that the view follows the mouse.
 #pragma once

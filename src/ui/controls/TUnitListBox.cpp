@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit list box's rows: icon, name and count.
 #include "ui/controls/TUnitListBox.h"
 

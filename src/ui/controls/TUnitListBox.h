@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner-drawn unit list: each row a unit icon, the unit's name and a count, from an
 // item text of type number, ";" and count text ("4;2" for two transports).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a zone draws itself on the map: its frame, and for land zones the name, value and
 // installations, for all zones the units by side, the current nation's active stack, its
 // reserve and the moves left. Painting reads the zone and the game state only.

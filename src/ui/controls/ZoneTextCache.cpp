@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone text cache.
 #include "ui/controls/ZoneTextCache.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zone texts laid out once: every distinct string in every font keeps its extent and its
 // prepared glyphs, since the map paints the same names and numbers at every repaint and
 // shaping them anew was most of a zone's painting time.

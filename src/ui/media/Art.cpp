@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture catalogue: names to cells of the SVG sources, drawn at the screen's density.
 #include "ui/media/Art.h"
 

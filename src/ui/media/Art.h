@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures, drawn from the SVG sources in the data folder's art/ at the screen's
 // pixel density and kept in a cache: one call gives a window its picture by name.
 #pragma once

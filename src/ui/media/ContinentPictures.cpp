@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The continent pictures, from the game's art, cached at the screen's density.
 #include "ui/media/ContinentPictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures under the zones of the map: the continents and the two olive shapes, and a
 // miniature of the whole map for the locator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared flag bitmaps, from the game's art.
 #include "ui/media/FlagBitmaps.h"
 

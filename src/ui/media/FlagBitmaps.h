@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight flag bitmaps, one per TNation (nCanada stands for every neutral power): loaded
 // together on first use and shared until the program ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looping the music from the media timer.
 #include "ui/media/MusicTimer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music's part of the main window's 100 ms media timer: it keeps the piece looping.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures made for the screen's pixel density.
 #include "ui/media/Picture.h"
 

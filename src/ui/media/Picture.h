@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures made for the screen's pixel density: the game's art of the picture's name when
 // the catalogue has it, otherwise drawn in code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame animation control and its mask pair.
 #include "ui/media/TAnimation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame animation with a transparent background: the frames of a horizontal picture strip,
 // each shown for a number of 20 ms timer ticks, with one completion call after the last.
 #pragma once

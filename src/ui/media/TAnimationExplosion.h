@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame animation with sparks: each paint scatters coloured pixels over the frame's figure,
 // and every tick repaints, so the sparks flicker between frame changes.
 #pragma once

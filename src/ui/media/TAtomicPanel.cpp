@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The atomic-blast panel.
 #include "ui/media/TAtomicPanel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden maroon panel laid over a zone while the atomic blast plays, with the blast
 // animation centred in it: the frames of the blast strip, each for its ticks, with sparks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound device the wave and music players share: opened once, with the General MIDI
 // soundfont set first, falling back to SDL's dummy driver on a machine without a sound
 // card, and simply closed (silent) when nothing opens.

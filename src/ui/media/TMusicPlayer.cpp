@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI music over SDL2_mixer and its FluidSynth back end.
 #include "ui/media/TMusicPlayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music's player (the soundtrack, "DODIVO.MID"), a media player in small:
 // play (from the start once the piece has ended), pause and resume, stop, and its mode.
 // Silent, never failing, when the file, the soundfont or the audio device is missing.

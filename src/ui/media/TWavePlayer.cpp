@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wave sounds over SDL2_mixer, each file loaded on its first play and kept.
 #include "ui/media/TWavePlayer.h"
 

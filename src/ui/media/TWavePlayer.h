@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game's wave files: asynchronously, on one channel (a new sound cuts off the one
 // still playing), silently when the file is missing or no audio device opened.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the player's manual in a QTextBrowser, opened at a window's help context.
 #pragma once
 

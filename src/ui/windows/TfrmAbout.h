@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: the product name, its version, the logo and an OK button.
 #pragma once
 

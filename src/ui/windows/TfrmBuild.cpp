@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Build Forces dialog over the game's build arithmetic.
 #include "ui/windows/TfrmBuild.h"
 

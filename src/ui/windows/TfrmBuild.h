@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Build Forces dialog: how many units of each offered type to build in the selected
 // land zone, into the active stack or into reserve.
 #pragma once

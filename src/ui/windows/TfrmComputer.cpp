@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's window.
 #include "ui/windows/TfrmComputer.h"
 

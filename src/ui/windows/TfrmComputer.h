@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's window, in which a computer nation's whole turn runs: half a
 // second after it shows, one timer event plays the turn and logs the computer's actions;
 // then the window closes itself (Auto-Close) or waits for Close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Troop Deployment window over the deployment rows.
 #include "ui/windows/TfrmDeployment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Troop Deployment window: every zone with units of the current nation and their
 // moves left, and the zones whose aircraft have no base. Not modal, always on top; a
 // double click goes to the zone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Grant Resources dialog over the game's grant rules.
 #include "ui/windows/TfrmGrant.h"
 

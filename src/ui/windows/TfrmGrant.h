@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Grant Resources dialog: an amount of the current nation's resources for one of its
 // allies, delivered at the ally's next production.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Score Gallery.
 #include "ui/windows/TfrmHiScore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The High Score Gallery: the ten best scores of each alliance and each nation's best.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the command bar, the map between it and the status bar, and the
 // game it owns. Every command of the bar calls the game's method; the view (TQtView)
 // brings the game's notices back to the map and the two bars.

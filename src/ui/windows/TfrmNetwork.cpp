@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Network Game Setup dialog over the network rules.
 #include "ui/windows/TfrmNetwork.h"
 

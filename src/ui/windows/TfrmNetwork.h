@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Network Game Setup dialog: which of the people's nations this program plays. Its OK
 // hands the computer nations over (TGame::NetworkSetupOk); the close box keeps what the last OK
 // computed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game Options dialog.
 #include "ui/windows/TfrmNewGame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Game Options dialog: who plays each nation, how random and how productive each
 // alliance is, Free-For-All, and the setup file. Its choices go to the game on OK and stay
 // in the profile between runs.

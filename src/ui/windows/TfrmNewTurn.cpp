@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Turn Events dialog.
 #include "ui/windows/TfrmNewTurn.h"
 

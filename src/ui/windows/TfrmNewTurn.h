@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Turn Events dialog: the game turn's heading and its historical event, with a
 // picture that opens the Fact Box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Production dialog: the current nation's last production accounting, its net
 // production of every game turn so far, and the US or Soviet war commitment.
 #pragma once

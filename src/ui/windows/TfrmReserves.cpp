@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Assign Active/Reserves dialog over the split of the zone's stacks.
 #include "ui/windows/TfrmReserves.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Assign Active/Reserves dialog, made for each use: how many units of each type in
 // the selected zone stay active and how many go into reserve.
 #pragma once

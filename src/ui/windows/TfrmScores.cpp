@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Current Score dialog.
 #include "ui/windows/TfrmScores.h"
 

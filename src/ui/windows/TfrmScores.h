@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Current Score dialog: the score history of every nation and alliance, the latest
 // ranking and how close each alliance is to victory.
 #pragma once

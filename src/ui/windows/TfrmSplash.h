@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up dialog: a new game, a saved game, a network game, the manual or not this
 // time; its picture tells about the battleships it shows, and its credits roll over it.
 // Modal over the main window until a game exists, with no close box.

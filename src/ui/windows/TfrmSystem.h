@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The System Functions dialog: a new game, another game, saving, the gallery, the About
 // box, sound and music, back to the game, or the end of the program. The commands are the
 // game's; once a game is over it offers neither saving nor returning.

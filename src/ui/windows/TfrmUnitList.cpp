@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unit List window over the zone's unit rows.
 #include "ui/windows/TfrmUnitList.h"
 

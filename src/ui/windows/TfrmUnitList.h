@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unit List window: every nation's units in the selected zone, refilled on every zone
 // click and command. Not modal, always on top.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting screen of a network game.
 #include "ui/windows/TfrmWaiting.h"
 

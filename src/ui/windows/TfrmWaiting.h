@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waiting screen of a network game: black, borderless and maximized, it names the nation
 // to move and looks at the shared file every 100 ms until the file hands this program a
 // turn, the game turns out finished, or the player leaves the network game.

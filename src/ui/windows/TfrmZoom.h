@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Fact Box: a few lines of historical background, closed by a click anywhere on it.
 #pragma once
 
