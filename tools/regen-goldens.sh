@@ -45,9 +45,13 @@ for name in start mid network finished; do
   "$sim" dump "$name.VXG" > "$out/saves/$name.json"
 done
 
-# The game-turn lines of computer games (the Standard computer throughout).
+# The game-turn lines of computer games: the Standard computer throughout...
 "$sim" play --seed 1 --turns 40 > "$out/play/seed-1.jsonl"
 "$sim" play --seed 7 --turns 40 > "$out/play/seed-7.jsonl"
 "$sim" play --seed 42 --turns 40 > "$out/play/seed-42.jsonl"
 "$sim" play --seed 3 --turns 40 --ffa > "$out/play/seed-3-ffa.jsonl"
+# The Hard computer: every nation, and each alliance against the Standard one.
+"$sim" play --seed 1 --turns 40 --hard all > "$out/play/seed-1-hard.jsonl"
+"$sim" play --seed 5 --turns 40 --hard axis > "$out/play/seed-5-hard-axis.jsonl"
+"$sim" play --seed 9 --turns 40 --hard allies > "$out/play/seed-9-hard-allies.jsonl"
 echo "golden files written to $out"

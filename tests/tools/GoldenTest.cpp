@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The golden files of tests/golden against the built vexor-sim: saved games from four
 // stages of play with their dumps, checked both ways, and the game-turn lines of computer
-// games. A change meant to move them remakes them with tools/regen-goldens.sh.
+// games at both levels. A change meant to move them remakes them with tools/regen-goldens.sh.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, GoldenSave, testing::Values("start", "mid", "ne
                            return std::string(testInfo.param);
                          });
 
-// The game-turn lines of vexor-sim play for a few seeds, every nation the Standard computer.
+// The game-turn lines of vexor-sim play for a few seeds: every nation the Standard computer,
+// then the Hard computer for every nation or for one alliance.
 struct TGoldenPlay {
   const char* Name;  // the file's name in tests/golden/play, without ".jsonl"
   const char* Args;
@@ -133,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GoldenPlay,
                          testing::Values(TGoldenPlay{"seed-1", "--seed 1 --turns 40"},
                                          TGoldenPlay{"seed-7", "--seed 7 --turns 40"},
                                          TGoldenPlay{"seed-42", "--seed 42 --turns 40"},
-                                         TGoldenPlay{"seed-3-ffa", "--seed 3 --turns 40 --ffa"}),
+                                         TGoldenPlay{"seed-3-ffa", "--seed 3 --turns 40 --ffa"},
+                                         TGoldenPlay{"seed-1-hard", "--seed 1 --turns 40 --hard all"},
+                                         TGoldenPlay{"seed-5-hard-axis", "--seed 5 --turns 40 --hard axis"},
+                                         TGoldenPlay{"seed-9-hard-allies", "--seed 9 --turns 40 --hard allies"}),
                          [](const testing::TestParamInfo<TGoldenPlay>& testInfo) {
                            std::string name = testInfo.param.Name;
                            for (char& c : name)
