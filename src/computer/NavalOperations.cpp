@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Naval operations: fleets rate targets, sail, engage enemy fleets and fetch waiting troops.
+#include <algorithm>
+
 #include "computer/ComputerPlayer.h"
 #include "computer/Odds.h"
 #include "military/Battle.h"
@@ -33,12 +35,15 @@ void LoadOne(TGameState& gs, TVexorTileBase& fleet, TVexorTileBase& land, int ty
   --land.UnitCounts[current][type];
 }
 
-// Adds one stack of a type to another, with the moves-used merge, and empties the first.
-void ShiftStack(int16_t& fromUnits, int16_t& fromUsed, int16_t& toUnits, int16_t& toUsed) {
-  if (fromUnits == 0) return;
+// Adds up to `room` units of one stack of a type to another, with the moves-used merge;
+// returns how many went.
+int ShiftStack(int16_t& fromUnits, int16_t fromUsed, int16_t& toUnits, int16_t& toUsed, int room) {
+  const int count = std::min<int>(fromUnits, room);
+  if (count <= 0) return 0;
   MergeMovesUsed(toUsed, toUnits, fromUsed);
-  toUnits = static_cast<int16_t>(toUnits + fromUnits);
-  fromUnits = 0;
+  toUnits = static_cast<int16_t>(toUnits + count);
+  fromUnits = static_cast<int16_t>(fromUnits - count);
+  return count;
 }
 
 }  // namespace
@@ -193,12 +198,16 @@ void TComputer::RelocateCapeFleet() {
     TVexorTileBase& to = *Plans[c].Zone;
     if (HasEnemy(gs, to, cmAll)) continue;
     // The stacks go with the counts, so active plus reserve still equal the counts in both
-    // zones for the stranded-aircraft check that follows.
+    // zones for the stranded-aircraft check that follows. What would pass the count limit
+    // stays off the Cape.
     for (int t = 0; t < UnitTypeCount; ++t) {
-      to.UnitCounts[current][t] = static_cast<int16_t>(to.UnitCounts[current][t] + from.UnitCounts[current][t]);
-      from.UnitCounts[current][t] = 0;
-      ShiftStack(from.ActiveUnits[t], from.ActiveMovesUsed[t], to.ActiveUnits[t], to.ActiveMovesUsed[t]);
-      ShiftStack(from.ReserveUnits[t], from.ReserveMovesUsed[t], to.ReserveUnits[t], to.ReserveMovesUsed[t]);
+      const int room = UnitRoom(to, current, t);
+      const int active =
+          ShiftStack(from.ActiveUnits[t], from.ActiveMovesUsed[t], to.ActiveUnits[t], to.ActiveMovesUsed[t], room);
+      const int moved = active + ShiftStack(from.ReserveUnits[t], from.ReserveMovesUsed[t], to.ReserveUnits[t],
+                                            to.ReserveMovesUsed[t], room - active);
+      to.UnitCounts[current][t] = static_cast<int16_t>(to.UnitCounts[current][t] + moved);
+      from.UnitCounts[current][t] = static_cast<int16_t>(from.UnitCounts[current][t] - moved);
     }
     from.Changed();
     to.Changed();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building units and installations in the selected land zone.
-#include <limits>
 
 #include "economy/Availability.h"
 #include "economy/BuildForces.h"
+#include "model/TileQueries.h"
 #include "model/UnitTable.h"
 
 namespace vexor {
@@ -39,10 +39,8 @@ bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* p
     const bool sea = UnitClass(t) == ucSea;
     if (sea && !NavalBuildingAllowed(gs, port)) return false;
     const TVexorTileBase& target = sea ? *port : zone;
-    const int16_t most = std::numeric_limits<int16_t>::max();
-    if (int64_t{target.UnitCounts[gs.CurrentNation][t]} + q > most || int64_t{target.ActiveUnits[t]} + q > most ||
-        int64_t{target.ReserveUnits[t]} + q > most)
-      return false;
+    // The stacks are parts of the count, so the count's room bounds them too.
+    if (q > UnitRoom(target, gs.CurrentNation, t)) return false;
     units += q;
     price += int64_t{q} * UnitCost(gs, t);
   }

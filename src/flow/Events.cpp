@@ -272,7 +272,7 @@ void HandZoneTo(TGame&, TVexorTile& zone, TNation nation) {
   TUnitArray& receiver = zone.UnitCounts[nation];
   TUnitArray& neutral = zone.UnitCounts[nCanada];
   for (int t = 0; t < UnitTypeCount; ++t) {
-    receiver[t] = static_cast<int16_t>(std::min(receiver[t] + neutral[t], MaxUnitCount));
+    receiver[t] = static_cast<int16_t>(receiver[t] + std::min<int>(neutral[t], UnitRoom(zone, nation, t)));
     neutral[t] = 0;
   }
   zone.Changed();

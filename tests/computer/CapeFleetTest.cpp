@@ -102,6 +102,27 @@ TEST_F(TCapeFleetTest, StacksMoveWithTheCounts) {
   EXPECT_EQ(CarrierSpace(Game.State, to), 1);
 }
 
+// A fleet that would pass the count limit where it goes leaves the rest off the Cape, active
+// units going first, and both zones keep their stacks equal to their counts.
+TEST_F(TCapeFleetTest, CountsStopAtTheLimit) {
+  Put("sMAD", nNaziGermany, utBattleship, 3000);
+  Put("sMAD", nNaziGermany, utBattleship, 2000, true);
+  Put("sMAD", nNaziGermany, utDestroyer, 10, true);
+  Put("sBT2", nNaziGermany, utBattleship, MaxUnitCount - 3500);
+  Put("sBT2", nNaziGermany, utDestroyer, MaxUnitCount - 4, true);
+
+  Computer.RelocateCapeFleet();
+
+  ExpectStacksMatchCounts("sMAD");
+  ExpectStacksMatchCounts("sBT2");
+  EXPECT_EQ(Count("sBT2", utBattleship), MaxUnitCount);
+  EXPECT_EQ(Z("sBT2").ReserveUnits[utBattleship], 500);
+  EXPECT_EQ(Count("sMAD", utBattleship), 1500);
+  EXPECT_EQ(Z("sMAD").ActiveUnits[utBattleship], 0);
+  EXPECT_EQ(Count("sBT2", utDestroyer), MaxUnitCount);
+  EXPECT_EQ(Count("sMAD", utDestroyer), 6);
+}
+
 TEST_F(TCapeFleetTest, NoMoveNoCostNoLog) {
   Put("sMAD", nNaziGermany, utBattleship, 2);
   Z("sMAD").ActiveMovesUsed[utBattleship] = 2;  // the shift needs no moves
