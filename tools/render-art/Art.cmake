@@ -2,6 +2,7 @@
 # Pictures made from the SVG sources at build time: the event pictures as BMP files of
 # their exact names in the data folder, and the application icon in PNG sizes.
 add_executable(render-art ${CMAKE_CURRENT_LIST_DIR}/RenderArt.cpp)
+vexor_use_moc(render-art)
 target_link_libraries(render-art PRIVATE Qt6::Gui Qt6::Svg)
 
 set(VEXOR_EVENT_WIDTH 416)
