@@ -14,20 +14,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Saved games from four stages of play; each with its dump beside it.
-# The start: a new game, every nation a person's.
-printf 'new seed=1\nsave start.VXG\n' > start.txt
-"$sim" run start.txt > /dev/null
-# Mid-game: Germany a person's, the rest the computer's; eight game turns in, with the
-# land units of Germany put into reserve (so reserves and the events so far are stored).
-{
-  echo 'new seed=7 computer=USA,UK,FRA,RUS,JAP,IT'
-  for _ in 1 2 3 4 5 6 7 8; do echo 'end-turn'; done
-  echo 'click GER'
-  echo 'reserve land'
-  echo 'save mid.VXG'
-} > mid.txt
-"$sim" run mid.txt > /dev/null
+# Saved games from four stages of play; each with its dump beside it. The start and the
+# mid-game are made by the scripts beside them (tests/golden/saves/*.txt).
+for name in start mid; do
+  "$sim" run "$out/saves/$name.txt" > /dev/null
+done
 # A network game's shared file as Germany's program leaves it for the UK's; the program
 # then waits for the UK, which never comes, and gives up.
 if "$sim" play --seed 5 --turns 3 --network network.VXG --players GER,UK --local GER --wait-s 0.2 \
@@ -54,4 +45,16 @@ done
 "$sim" play --seed 1 --turns 40 --hard all > "$out/play/seed-1-hard.jsonl"
 "$sim" play --seed 5 --turns 40 --hard axis > "$out/play/seed-5-hard-axis.jsonl"
 "$sim" play --seed 9 --turns 40 --hard allies > "$out/play/seed-9-hard-allies.jsonl"
+# The person's commands: each script of tests/golden/commands runs beside the saved games
+# just made; what it prints is kept without its last line, the dump of the game it leaves
+# (NAME.jsonl and NAME.json), and what it says on stderr when it stops (NAME.err).
+for script in "$out"/commands/*.txt; do
+  name="${script%.txt}"
+  status=0
+  "$sim" run "$script" > run.out 2> run.err || status=$?
+  head -n -1 run.out > "$name.jsonl"
+  tail -n 1 run.out > "$name.json"
+  if [[ -s run.err ]]; then cp run.err "$name.err"; else rm -f "$name.err"; fi
+  if [[ $status -ne 0 && ! -s run.err ]]; then echo "$script failed without a word" >&2; exit 1; fi
+done
 echo "golden files written to $out"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The golden files of tests/golden against the built vexor-sim: saved games from four
-// stages of play with their dumps, checked both ways, and the game-turn lines of computer
-// games at both levels. A change meant to move them remakes them with tools/regen-goldens.sh.
+// stages of play with their dumps, checked both ways, and the scripts that made them; the
+// game-turn lines of computer games at both levels; and scripts of a person's commands.
+// A change meant to move them remakes them with tools/regen-goldens.sh.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -108,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(Stages, GoldenSave, testing::Values("start", "mid", "ne
                            return std::string(testInfo.param);
                          });
 
+// The start and the mid-game are made by scripts kept beside them; run again, each writes
+// its saved game byte for byte.
+class GoldenSaveScript : public GoldenSave {};
+
+TEST_P(GoldenSaveScript, MakesTheFileAgain) {
+  const std::string script = Path(".txt");
+  const std::string dir = test::FreshTempDir();
+  const test::TCommandRun run =
+      test::RunCommand("cd " + dir + " && " + VEXOR_SIM_PATH + " run " + script + " 2>&1 >/dev/null");
+  ASSERT_EQ(run.Exit, 0) << run.Out;
+  const std::string difference =
+      FirstByteDifference(test::ReadText(Path(".VXG")), test::ReadText(dir + GetParam() + ".VXG"));
+  if (!difference.empty()) ADD_FAILURE() << script << " saved: " << difference << "\n" << Remake;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, GoldenSaveScript, testing::Values("start", "mid"),
+                         [](const testing::TestParamInfo<const char*>& testInfo) {
+                           return std::string(testInfo.param);
+                         });
+
 // The game-turn lines of vexor-sim play for a few seeds: every nation the Standard computer,
 // then the Hard computer for every nation or for one alliance.
 struct TGoldenPlay {
@@ -140,6 +162,44 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GoldenPlay,
                                          TGoldenPlay{"seed-9-hard-allies", "--seed 9 --turns 40 --hard allies"}),
                          [](const testing::TestParamInfo<TGoldenPlay>& testInfo) {
                            std::string name = testInfo.param.Name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+// The person's commands: a script of tests/golden/commands runs beside the golden saved
+// games. What it prints up to its last line, the dump of the game it leaves, and what it
+// says when it stops (a refused command) are the stored ones.
+class GoldenCommands : public testing::TestWithParam<const char*> {
+ protected:
+  std::string Path(const char* extension) const { return GoldenDir + "commands/" + GetParam() + extension; }
+};
+
+TEST_P(GoldenCommands, PrintLeaveAndSayTheStoredOnes) {
+  const std::string dir = test::FreshTempDir();
+  for (const char* save : {"start.VXG", "mid.VXG"}) std::filesystem::copy_file(GoldenDir + "saves/" + save, dir + save);
+  const std::string script = Path(".txt");
+  const test::TCommandRun run =
+      test::RunCommand("cd " + dir + " && " + VEXOR_SIM_PATH + " run " + script + " 2>" + dir + "stderr.txt");
+  const std::string said = test::ReadText(dir + "stderr.txt");
+  const std::string expectedSaid = test::ReadText(Path(".err"));
+  EXPECT_EQ(said, expectedSaid) << script << " " << Remake;
+  EXPECT_EQ(run.Exit, expectedSaid.empty() ? 0 : 1) << said;
+  const size_t lastLine = run.Out.rfind('\n', run.Out.size() < 2 ? 0 : run.Out.size() - 2);
+  const std::string printed = lastLine == std::string::npos ? "" : run.Out.substr(0, lastLine + 1);
+  const std::string dump = lastLine == std::string::npos ? run.Out : run.Out.substr(lastLine + 1);
+  const std::string printDifference = FirstLineDifference(test::ReadText(Path(".jsonl")), printed);
+  if (!printDifference.empty()) ADD_FAILURE() << script << " printed: " << printDifference << Remake;
+  const std::string expectedDump = test::ReadText(Path(".json"));
+  if (dump != expectedDump)
+    ADD_FAILURE() << script << " left: " << FirstJsonDifference(expectedDump, dump) << "\n" << Remake;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenCommands,
+                         testing::Values("bombard", "build", "assign", "grant", "research", "undo", "air-strike",
+                                         "end-turn"),
+                         [](const testing::TestParamInfo<const char*>& testInfo) {
+                           std::string name = testInfo.param;
                            for (char& c : name)
                              if (c == '-') c = '_';
                            return name;
