@@ -48,12 +48,14 @@ std::vector<std::string> XdgDataDirs() {
 
 }  // namespace
 
-std::string ProgramDirectory() {
+TProgramFolder FindProgramFolder(const std::string& selfLink) {
   std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  return exe.parent_path().string() + "/";
+  const fs::path exe = fs::read_symlink(selfLink, ec);
+  if (ec) return {"", "The program's own folder could not be found: " + selfLink + ": " + ec.message() + "."};
+  return {exe.parent_path().string() + "/", ""};
 }
+
+std::string ProgramDirectory() { return FindProgramFolder().Folder; }
 
 std::vector<std::string> DataFolderCandidates() {
   std::vector<std::string> found;
@@ -63,7 +65,8 @@ std::vector<std::string> DataFolderCandidates() {
       if (known == path) return;
     found.push_back(path);
   };
-  add(fs::path(ProgramDirectory()) / VexorDataFromProgram);
+  const std::string program = ProgramDirectory();
+  if (!program.empty()) add(fs::path(program) / VexorDataFromProgram);
   add(fs::path(VexorInstalledDataDir));
   for (const std::string& dir : XdgDataDirs()) add(fs::path(dir) / "vexor");
   return found;
@@ -78,6 +81,9 @@ std::string DataDirectory() {
 }
 
 std::string MissingDataFolderMessage() {
+  // Without its own folder the program cannot tell which data folder is its own.
+  const TProgramFolder program = FindProgramFolder();
+  if (!program.Error.empty()) return program.Error;
   std::error_code ec;
   const std::vector<std::string> candidates = DataFolderCandidates();
   for (const std::string& folder : candidates)

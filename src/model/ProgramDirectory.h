@@ -8,7 +8,15 @@
 
 namespace vexor {
 
-// The folder of the running program, ending in "/".
+// The folder of a program as its link in /proc names it, ending in "/"; or, when the link
+// cannot be read, no folder and the error naming the link.
+struct TProgramFolder {
+  std::string Folder;
+  std::string Error;
+};
+TProgramFolder FindProgramFolder(const std::string& selfLink = "/proc/self/exe");
+// The folder of the running program, ending in "/"; "" when it cannot be found (never the
+// current folder in its place).
 std::string ProgramDirectory();
 // The game's data folders in the order they are searched, each ending in "/": the one
 // beside the program (so a moved install keeps working), the one the build was configured
@@ -18,8 +26,9 @@ std::vector<std::string> DataFolderCandidates();
 // the first candidate that exists. When none does, the first candidate all the same, so
 // that opening a file there fails rather than reading whatever the current folder holds.
 std::string DataDirectory();
-// "" when a data folder exists; otherwise the message saying so, naming every folder
-// looked in. Programs show it and stop before anything reads a data file.
+// "" when the program's own folder and a data folder exist; otherwise the message saying
+// what is missing, naming the link that could not be read or every folder looked in. Programs show it and stop before
+// anything reads a data file.
 std::string MissingDataFolderMessage();
 
 // The player's own data folder (~/.local/share/vexor), searched before the game's: a

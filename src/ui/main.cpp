@@ -4,11 +4,11 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstring>
 
 #include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/GameArguments.h"
 #include "ui/windows/TfrmMain.h"
 
 // QT_LOGGING_RULES="vexor.data.debug=true" lists every data file the game reads by name.
@@ -30,25 +30,25 @@ void PrintUsage(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Answered before any window system is needed, so they work without a display.
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+  // Read before the application object, which needs a display: --help, --version and a
+  // usage error answer without one.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const vexor::TGameArguments parsed = vexor::ParseGameArguments(arguments);
+  switch (parsed.Action) {
+    case vexor::TGameArguments::TAction::Help:
       PrintUsage(stdout);
       return 0;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
+    case vexor::TGameArguments::TAction::Version:
       std::printf("vexor %s\n", vexor::VexorVersion);
       return 0;
-    }
+    case vexor::TGameArguments::TAction::Usage:
+      PrintUsage(stderr);
+      return 2;
+    case vexor::TGameArguments::TAction::Play:
+      break;
   }
   QApplication app(argc, argv);
-
-  // What is left after Qt took its own options: at most one saved game.
-  const QStringList files = QApplication::arguments().mid(1);
-  if (files.size() > 1 || (!files.isEmpty() && files.first().startsWith('-'))) {
-    PrintUsage(stderr);
-    return 2;
-  }
 
   const std::string missing = vexor::MissingDataFolderMessage();
   if (!missing.empty()) {
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
     vexor::SetDataFileObserver([](const std::string& path) { qCDebug(lcDataFiles, "%s", path.c_str()); });
   vexor::SetUpApplication();
   vexor::TfrmMainOptions options;
-  if (!files.isEmpty()) options.OpenFile = files.first();
+  options.OpenFile = parsed.File;
   vexor::TfrmMain frmMain(options);
   // Maximized from the start: inside the screen's free area, frame and all, while the
   // start-up dialog is up.

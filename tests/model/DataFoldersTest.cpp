@@ -56,6 +56,20 @@ TEST_F(DataFoldersTest, TheBuiltProgramFindsTheDataFolderBesideItAndNothingIsMis
   EXPECT_EQ(fs::path(DataDirectory()).parent_path().filename(), "vexor");
 }
 
+TEST_F(DataFoldersTest, TheProgramsFolderComesFromItsLinkAndAnUnreadableLinkIsAnErrorNamingIt) {
+  const TProgramFolder self = FindProgramFolder();
+  EXPECT_EQ(self.Error, "");
+  EXPECT_EQ(self.Folder, fs::canonical("/proc/self/exe").parent_path().string() + "/");
+  EXPECT_EQ(ProgramDirectory(), self.Folder);
+
+  fs::create_symlink(Dir + "bin/game", Dir + "link");
+  EXPECT_EQ(FindProgramFolder(Dir + "link").Folder, Dir + "bin/") << "the link's target, existing or not";
+  const TProgramFolder lost = FindProgramFolder(Dir + "no-such-link");
+  EXPECT_EQ(lost.Folder, "") << "never the current folder in its place";
+  EXPECT_EQ(lost.Error.rfind("The program's own folder could not be found: " + Dir + "no-such-link: ", 0), 0u)
+      << lost.Error;
+}
+
 TEST_F(DataFoldersTest, XdgDataDirsAreSearchedAfterTheProgramsOwnFolders) {
   struct TCase {
     const char* Xdg;  // nullptr: unset

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "VexorVersion.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
@@ -30,9 +31,16 @@ TEST(VexorSimUsage, HelpIsUsageOnStdoutAndAUsageErrorUsageOnStderr) {
     const std::string& usage = c.UsageOnStdout ? run.Out : err;
     const std::string& quiet = c.UsageOnStdout ? err : run.Out;
     EXPECT_EQ(usage.rfind("usage: vexor-sim world\n", 0), 0u) << c.Args;
-    EXPECT_NE(usage.find("vexor-sim --help"), std::string::npos) << c.Args;
+    EXPECT_NE(usage.find("vexor-sim --help | --version"), std::string::npos) << c.Args;
     EXPECT_EQ(quiet, "") << c.Args;
   }
+}
+
+TEST(VexorSimUsage, VersionIsTheBuildsVersionOnStdout) {
+  const test::TCommandRun run = test::RunCommand(std::string(VEXOR_SIM_PATH) + " --version");
+  EXPECT_EQ(run.Exit, 0);
+  EXPECT_EQ(run.Out, std::string("vexor-sim ") + VexorVersion + "\n");
+  EXPECT_EQ(test::RunCommand(std::string(VEXOR_SIM_PATH) + " --version extra 2>/dev/null").Exit, 2);
 }
 
 TEST(VexorSimUsage, WithoutADataFolderItSaysWhereItLookedAndStops) {

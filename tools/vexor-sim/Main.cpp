@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "VexorVersion.h"
 #include "model/ProgramDirectory.h"
 
 namespace {
@@ -21,7 +22,7 @@ void PrintUsage(std::FILE* to) {
       "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n"
       "                      [--network FILE --local NAT,... [--players NAT,...] [--join] [--wait-s S]]\n"
       "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n"
-      "       vexor-sim --help\n",
+      "       vexor-sim --help | --version\n",
       to);
 }
 
@@ -37,6 +38,10 @@ int main(int argc, char* argv[]) {
   const std::string command = argv[1];
   if (command == "--help" || command == "-h") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (command == "--version" && argc == 2) {
+    std::printf("vexor-sim %s\n", vexor::VexorVersion);
     return 0;
   }
   const std::string missing = vexor::MissingDataFolderMessage();
