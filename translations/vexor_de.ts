@@ -1182,6 +1182,14 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Vexor is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
+        <translation>Vexor ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. Es gibt keinerlei Garantie.</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmBuild</name>
@@ -1598,8 +1606,8 @@
         <translation>Diesmal ni&amp;cht</translation>
     </message>
     <message>
-        <source>Vexor 3.0 Credits</source>
-        <translation>Vexor 3.0 – Mitwirkende</translation>
+        <source>Vexor %1 Credits</source>
+        <translation>Vexor %1 – Mitwirkende</translation>
     </message>
     <message>
         <source>&amp;Continue Last Game</source>

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines the start-up dialog's credits box scrolls. Kept short: each line is centred
 // in a narrow box and is not wrapped.
+#include <string>
+
+#include "VexorVersion.h"
 #include "model/TextHolders.h"
 
 namespace vexor {
 
 const TStringHolder& CreditLines() {
   static const TStringHolder holder{{
-      "Vexor Version 3.05",
+      std::string("Vexor Version ") + VexorVersion,
       "Credits:",
       "",
       "Design and Programming",
@@ -22,8 +25,8 @@ const TStringHolder& CreditLines() {
       "Music",
       "\"DODIVO.MID\", the Vexor soundtrack",
       "",
-      "Atomic Blast Photo",
-      "A U.S. government test photograph",
+      "Atomic Blast Picture",
+      "Drawn for Vexor, like all its art",
       "",
       "Thanks to everyone who played",
       "the earlier versions of Vexor",

@@ -16,6 +16,8 @@
 
 namespace vexor {
 
+QString GameCaption() { return QStringLiteral("Vexor %1").arg(QLatin1String(VexorVersion)); }
+
 void SetUpApplication() {
   // The user's folders are named for the game alone: ~/.config/vexor, ~/.local/share/vexor.
   QApplication::setApplicationName("vexor");

@@ -4,11 +4,17 @@
 // language, the window icon and the colours of the hints.
 #pragma once
 
+#include <QString>
+
 namespace vexor {
 
 // The id docks and task bars match the window to its desktop entry by.
 constexpr const char* DesktopId = "org.vexor.Vexor";
 
 void SetUpApplication();
+
+// The caption of the main window and the start-up dialog: the product and the build's
+// version, as --version, About and the credits give it.
+QString GameCaption();
 
 }  // namespace vexor

@@ -8,6 +8,8 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 
+#include "ui/ApplicationSetup.h"
+
 namespace vexor {
 
 namespace {
@@ -32,9 +34,12 @@ bool TTurnNotifier::Notify(const QString& nation, int gameTurn) {
     Listening = Bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
                             SLOT(ActionInvoked(uint, QString)));
   QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
-  const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("vexor")},
+  // The desktop entry's id (org.vexor.Vexor.desktop less its suffix) and its icon: the
+  // desktop groups the notification under the game and may show its settings for it.
+  const QString entry = QString::fromLatin1(DesktopId);
+  const QVariantMap hints{{QStringLiteral("desktop-entry"), entry},
                           {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
-  call << QStringLiteral("Vexor") << LastId << QStringLiteral("vexor") << Summary() << Body(nation, gameTurn)
+  call << QStringLiteral("Vexor") << LastId << entry << Summary() << Body(nation, gameTurn)
        << QStringList{DefaultAction, QStringLiteral("Show the game")} << hints << -1;
   // Never wait on the service: the window keeps answering while the reply comes.
   auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(call), this);

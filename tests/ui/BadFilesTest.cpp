@@ -18,6 +18,7 @@
 #include "flow/Events.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/media/Art.h"
@@ -60,7 +61,7 @@ class TBadFilesTest : public TPlayerSession {
   // The program started as a player starts it, a new game of people only begun from the
   // start-up dialog; returns when Germany's first turn waits for the player.
   void StartWithNewGame() {
-    WhenClick("Vexor 3.0", "Begin a &New Game");
+    WhenClick(GameCaption(), "Begin a &New Game");
     WhenClick("New Game Options", "&OK");  // as they are: people only
     StartProgram();
     WaitForGermanysTurn();
@@ -108,10 +109,10 @@ TEST_F(TBadFilesTest, ASavedGameCutShortOrOfGarbageIsRefusedAndTheGameInProgress
   WriteBytes(cut, opening.left(opening.size() - 7));
 
   // From the start-up dialog: refused, and the dialog stays for the next choice.
-  WhenClick("Vexor 3.0", "&Open a Saved Game");
+  WhenClick(GameCaption(), "&Open a Saved Game");
   Answers.When("Open a Saved Game", ChooseFile(garbage));
   WhenBox("Load data failed!");
-  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick(GameCaption(), "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartProgram();
   WaitForGermanysTurn();
@@ -178,7 +179,7 @@ TEST_F(TBadFilesTest, UnreadableSetupFilesAreAnnouncedAndTheStandardOpeningIsPla
   WriteBytes(WorkDir.filePath("BROKEN.VXS"), Garbage(static_cast<int>(setup.size()), 9));
   WriteBytes(WorkDir.filePath("BASIC.VXS"), setup.left(setup.size() / 2));
 
-  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick(GameCaption(), "Begin a &New Game");
   Answers.When("New Game Options", [](QWidget* w) {
     auto* tick = qobject_cast<QCheckBox*>(ButtonCaptioned(w, "Load Setup File"));
     ASSERT_NE(tick, nullptr);

@@ -16,6 +16,7 @@
 #include "PlayerSession.h"
 #include "model/Messages.h"
 #include "model/WorldData.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/controls/TUnitListBox.h"
 #include "ui/media/TAudioDevice.h"
 #include "ui/windows/TfrmBuild.h"
@@ -59,7 +60,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   // Germany and the USSR for people, the others for the computer: France's and Italy's
   // turns lie between the two people's.
   const QString saved = Folder.filePath("TURN1.VXG");
-  WhenClick("Vexor 3.0", "Begin a &New Game");  // the start-up dialog
+  WhenClick(GameCaption(), "Begin a &New Game");  // the start-up dialog
   Answers.When("New Game Options", [](QWidget* w) {
     for (const char* nation : {"United States", "United Kingdom", "France", "Italy", "Japan"})
       PlayByComputer(w, nation);
@@ -70,7 +71,7 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
   // On the way in: the New Turn Events of Spring 1940 and Germany's production.
-  EXPECT_EQ(Answers.Shown, (std::vector<QString>{"Vexor 3.0", "New Game Options", "New Turn Events", "Production"}))
+  EXPECT_EQ(Answers.Shown, (std::vector<QString>{GameCaption(), "New Game Options", "New Turn Events", "Production"}))
       << Joined(Answers.Shown);
   EXPECT_TRUE(Game().State.Nations[nFrance].Computer);
   EXPECT_TRUE(Game().State.Nations[nItaly].Computer);
@@ -260,19 +261,21 @@ TEST_F(TEndToEndTest, APlayerStartsPlaysSavesAndOpensAGame) {
   EXPECT_EQ(FileBytes(again), savedBytes);
 
   // Every window was shown with its caption, each through the program's own way to it.
-  for (const char* caption : {"Vexor 3.0", "New Game Options", "New Turn Events", "Production", "Build Forces",
-                              "Assign Active/Reserves", "Grant Resources", "Current Score", "System Functions",
-                              "High Score Gallery", "About Vexor", "Save Game", "Computer Player", "Open a Saved Game"})
-    EXPECT_NE(std::find(Answers.Shown.begin(), Answers.Shown.end(), caption), Answers.Shown.end()) << caption;
+  for (const QString& caption :
+       QStringList{GameCaption(), "New Game Options", "New Turn Events", "Production", "Build Forces",
+                   "Assign Active/Reserves", "Grant Resources", "Current Score", "System Functions",
+                   "High Score Gallery", "About Vexor", "Save Game", "Computer Player", "Open a Saved Game"})
+    EXPECT_NE(std::find(Answers.Shown.begin(), Answers.Shown.end(), caption), Answers.Shown.end())
+        << caption.toStdString();
   EXPECT_EQ(Frm->frmUnitList->windowTitle(), "Unit List");
   EXPECT_EQ(Frm->frmDeployment->windowTitle(), "Troop Deployment");
-  EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+  EXPECT_EQ(Frm->windowTitle(), GameCaption());
 }
 
 TEST_F(TEndToEndTest, EveryLandZonesNameKeepsClearOfItsValue) {
   // The names are set in the game's serif; on the board as the game starts, each name's box ends before its value's box
   // begins.
-  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick(GameCaption(), "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartProgram();
   ASSERT_TRUE(WaitFor([this] { return Game().State.Turn == 1 && !QApplication::activeModalWidget(); }));

@@ -18,6 +18,7 @@
 
 #include "PlayerSession.h"
 #include "model/ProgramDirectory.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/Translations.h"
 #include "ui/windows/THelpViewer.h"
 
@@ -77,7 +78,7 @@ class GermanInterfaceTest : public TPlayerSession {
   QByteArray PlayAndSave(const TLanguageTexts& texts, const QTemporaryDir& folder) {
     const QString file = folder.filePath("TURN1.VXG");
     UseLanguage(texts.Language);
-    WhenClick("Vexor 3.0", texts.NewGameButton);
+    WhenClick(GameCaption(), texts.NewGameButton);
     Answers.When(texts.NewGameCaption, [this, texts](QWidget* w) {
       for (const QString& nation : texts.ComputerNations) PlayByComputer(w, nation);
       Frm->Game().Rng.Seed(1940);

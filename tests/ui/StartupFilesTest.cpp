@@ -9,6 +9,7 @@
 #include "PlayerSession.h"
 #include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
@@ -72,7 +73,7 @@ TEST_F(StartupFilesTest, ARefusedFileGivenAtStartIsReportedThenTheStartupDialogS
       file.write(c.Bytes);
     }
     WhenBox("Load data failed!");
-    WhenClick("Vexor 3.0", "Begin a &New Game");
+    WhenClick(GameCaption(), "Begin a &New Game");
     WhenClick("New Game Options", "&OK");
     TfrmMainOptions options = Options();
     options.OpenFile = path;
@@ -93,7 +94,7 @@ TEST_F(StartupFilesTest, SaveAndOpenStartInTheSavesFolderThenInTheFolderLastUsed
   ASSERT_EQ(options.SavesFolder, saves);
 
   QString saveStart, openStart;
-  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick(GameCaption(), "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartWith(options);
   ASSERT_TRUE(WaitForGermanysTurn());
@@ -107,7 +108,7 @@ TEST_F(StartupFilesTest, SaveAndOpenStartInTheSavesFolderThenInTheFolderLastUsed
   Frm.reset();
 
   // The next run, with the same profile, opens where the game was last saved.
-  WhenClick("Vexor 3.0", "Begin a &New Game");
+  WhenClick(GameCaption(), "Begin a &New Game");
   WhenClick("New Game Options", "&OK");
   StartWith(options);
   ASSERT_TRUE(WaitForGermanysTurn());

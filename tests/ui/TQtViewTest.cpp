@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "flow/SystemFunctions.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
@@ -110,7 +111,7 @@ TEST_F(TQtViewTest, TheFirstActivationShowsTheStartUpDialogThatStartsANewGame) {
   Answers.Then([](QWidget* w) {
     auto* splash = qobject_cast<TfrmSplash*>(w);
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->windowTitle(), "Vexor 3.0");
+    EXPECT_EQ(splash->windowTitle(), GameCaption());
     splash->pbNewGame->click();
   });
   Frm->show();
@@ -121,7 +122,7 @@ TEST_F(TQtViewTest, TheFirstActivationShowsTheStartUpDialogThatStartsANewGame) {
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
   EXPECT_TRUE(Frm->pbHelp->text().isEmpty());
   ASSERT_GE(Answers.Texts.size(), 3u);
-  EXPECT_EQ(Answers.Texts[0], "Vexor 3.0");
+  EXPECT_EQ(Answers.Texts[0], GameCaption());
   EXPECT_EQ(Answers.Texts[1], "New Game Options");
 }
 

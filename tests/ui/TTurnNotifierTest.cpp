@@ -103,7 +103,8 @@ TEST_F(TTurnNotifierTest, TheNotificationNamesTheNationAndTheGameTurnAndReplaces
   EXPECT_EQ(first["summary"].toString(), "Your turn");
   EXPECT_EQ(first["body"].toString(), "Germany is to move in game turn 5.");
   EXPECT_EQ(first["actions"].toArray().first().toString(), "default") << "a click on it is an action";
-  EXPECT_EQ(first["desktopEntry"].toString(), "vexor");
+  EXPECT_EQ(first["desktopEntry"].toString(), "org.vexor.Vexor") << "the desktop entry's id";
+  EXPECT_EQ(first["icon"].toString(), "org.vexor.Vexor") << "the installed icon's name";
   EXPECT_EQ(first["replaces"].toInt(), 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.LastNotification() != 0; }, 5000)) << "the service's answer";
   ASSERT_TRUE(notifier.Notify("United States", 6));

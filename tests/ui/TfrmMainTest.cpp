@@ -8,6 +8,7 @@
 #include "computer/BattleNets.h"
 #include "military/Movement.h"
 #include "model/WorldData.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/TGauge.h"
@@ -20,7 +21,7 @@ namespace {
 using TfrmMainTest = MainWindowTest;
 
 TEST_F(TfrmMainTest, CaptionAndTheMapsSize) {
-  EXPECT_EQ(Frm->windowTitle(), "Vexor 3.0");
+  EXPECT_EQ(Frm->windowTitle(), GameCaption());
   EXPECT_EQ(Frm->Panel2->size(), QSize(MapWidth, MapHeight));
   EXPECT_EQ(Frm->ScrollBox1->widget(), Frm->Panel2);
   EXPECT_EQ(Frm->panelToolbar->height(), 73);

@@ -10,11 +10,14 @@
 
 #include "MainWindowFixture.h"
 #include "NetworkTestSupport.h"
+#include "VexorVersion.h"
 #include "flow/Calendar.h"
 #include "model/TextHolders.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TCreditsBox.h"
 #include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmAbout.h"
 #include "ui/windows/TfrmNewGame.h"
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmZoom.h"
@@ -61,7 +64,7 @@ class TfrmSplashTest : public MainWindowTest {
 };
 
 TEST_F(TfrmSplashTest, OpensWithItsCaptionPictureAndButtons) {
-  EXPECT_EQ(Splash->windowTitle(), "Vexor 3.0");
+  EXPECT_EQ(Splash->windowTitle(), GameCaption());
   // A dialog's frame: a close button, nothing to minimise or maximise the game away.
   EXPECT_TRUE(Splash->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(Splash->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -73,12 +76,23 @@ TEST_F(TfrmSplashTest, OpensWithItsCaptionPictureAndButtons) {
   EXPECT_EQ(Splash->pbJoinNetwork->text(), "&Join a Network Game");
   EXPECT_EQ(Splash->pbDocumentation->text(), "View &Documentation");
   EXPECT_EQ(Splash->pbNotThisTime->text(), "Not &This Time");
-  EXPECT_EQ(Splash->pbCredits->text(), "Vexor 3.0 Credits");
+  EXPECT_EQ(Splash->pbCredits->text(), GameCaption() + " Credits");
   EXPECT_TRUE(Splash->pbCredits->isCheckable());
   EXPECT_EQ(Splash->imSplash->size(), QSize(353, 401));
   EXPECT_FALSE(Splash->imSplash->pixmap().isNull());
   EXPECT_TRUE(Splash->imSplash->isVisible());
   EXPECT_FALSE(Splash->credits->isVisible());
+}
+
+TEST_F(TfrmSplashTest, TheCaptionsTheCreditsAndAboutGiveTheBuildsOneVersion) {
+  const QString version = QString::fromLatin1(VexorVersion);
+  EXPECT_EQ(version, "3.05");
+  EXPECT_EQ(Frm->windowTitle(), "Vexor " + version);
+  EXPECT_EQ(Splash->windowTitle(), "Vexor " + version);
+  EXPECT_EQ(Splash->pbCredits->text(), "Vexor " + version + " Credits");
+  EXPECT_EQ(QString::fromStdString(CreditLines().Strings.front()), "Vexor Version " + version);
+  TfrmAbout about(Game());
+  EXPECT_EQ(about.lblVersion->text(), "Version " + version);
 }
 
 TEST_F(TfrmSplashTest, TheCreditsBoxIsSetUpAsTheDialogWantsIt) {

@@ -165,6 +165,9 @@ TEST_F(TfrmSystemTest, TheAboutBoxNamesTheProductAndItsVersion) {
   EXPECT_EQ(about.windowTitle(), "About Vexor");
   EXPECT_EQ(about.lblProduct->text(), "Vexor");
   EXPECT_EQ(about.lblVersion->text(), "Version 3.05");
+  EXPECT_NE(about.lblLicence->text().indexOf("GNU General Public License, version 3 or any later version"), -1);
+  EXPECT_TRUE(about.lblLicence->isVisible());
+  EXPECT_TRUE(about.rect().contains(about.lblLicence->geometry())) << "the notice fits the box";
   EXPECT_FALSE(about.imLogo->pixmap().isNull());
   EXPECT_EQ(about.pbOK->text(), "&OK");
   Click(about.pbOK);

@@ -37,8 +37,15 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   // The navy name fixes the window's own colours too.
   FixWindowColours(*this, Qt::black, WindowGrey);
   FixWindowColours(*lblProduct, Navy, WindowGrey);
-  lblVersion = new QLabel(QString("Version %1").arg(VexorVersion), this);
+  lblVersion = new QLabel(tr("Version %1").arg(VexorVersion), this);
   lblVersion->setObjectName("lblVersion");
+  // The notice the licence asks a program to show; the full text ships as COPYING.
+  lblLicence = new QLabel(tr("Vexor is free software: you may share and change it under the terms of the GNU "
+                             "General Public License, version 3 or any later version. It comes with "
+                             "no warranty."),
+                          this);
+  lblLicence->setObjectName("lblLicence");
+  lblLicence->setWordWrap(true);
 
   pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
@@ -51,8 +58,10 @@ TfrmAbout::TfrmAbout(const TGame&, QWidget* parent) : QDialog(parent) {
   layout->addWidget(imLogo, 0, 0, 3, 1, Qt::AlignTop);
   layout->addWidget(lblProduct, 0, 1, Qt::AlignBottom | Qt::AlignLeft);
   layout->addWidget(lblVersion, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+  layout->addWidget(lblLicence, 2, 1, Qt::AlignTop | Qt::AlignLeft);
   layout->addWidget(pbOK, 3, 0, 1, 2, Qt::AlignRight);
   layout->setRowStretch(2, 1);
+  lblLicence->setFixedWidth(260);
   setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
 }
 

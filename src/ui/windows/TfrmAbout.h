@@ -17,7 +17,7 @@ class TfrmAbout : public QDialog {
  public:
   explicit TfrmAbout(const TGame& game, QWidget* parent = nullptr);
 
-  QLabel *imLogo = nullptr, *lblProduct = nullptr, *lblVersion = nullptr;
+  QLabel *imLogo = nullptr, *lblProduct = nullptr, *lblVersion = nullptr, *lblLicence = nullptr;
   QPushButton* pbOK = nullptr;
 };
 

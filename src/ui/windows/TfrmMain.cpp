@@ -32,6 +32,7 @@
 #include "model/ProgramDirectory.h"
 #include "model/UnitTable.h"
 #include "persistence/AutosaveClaim.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/EndProgram.h"
 #include "ui/NamedColours.h"
@@ -111,7 +112,7 @@ class TOnFirstPaint : public QObject {
 TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
     : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
   setObjectName("frmMain");
-  setWindowTitle(tr("Vexor 3.0"));
+  setWindowTitle(GameCaption());
   if (options.FirstActivation && options.OpenFile.isEmpty()) TfrmSplash::PreparePicture();
   FontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
 

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "VexorVersion.h"
 #include "flow/Autosave.h"
 #include "flow/Calendar.h"
 #include "flow/Game.h"
 #include "model/Messages.h"
 #include "model/TextHolders.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/EndProgram.h"
 #include "ui/NamedColours.h"
 #include "ui/NetworkGameCommands.h"
@@ -58,7 +60,7 @@ QFont CreditsFont(const QStringList& lines, int width) {
 
 TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
   setObjectName("frmSplash");
-  setWindowTitle(tr("Vexor 3.0"));
+  setWindowTitle(GameCaption());
   // A dialog's frame: a title and a close button, nothing that could minimise the game away.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -108,7 +110,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   pbJoinNetwork = button("pbJoinNetwork", tr("&Join a Network Game"));
   pbDocumentation = button("pbDocumentation", tr("View &Documentation"));
   pbNotThisTime = button("pbNotThisTime", tr("Not &This Time"));
-  pbCredits = button("pbCredits", tr("Vexor 3.0 Credits"));
+  pbCredits = button("pbCredits", tr("Vexor %1 Credits").arg(VexorVersion));
   pbCredits->setCheckable(true);
   pbNewGame->setDefault(true);
   pbContinue = button("pbContinue", tr("&Continue Last Game"));
