@@ -18,6 +18,7 @@
 #include "flow/Undo.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
+#include "model/Position.h"
 #include "model/Random.h"
 #include "model/World.h"
 #include "scoring/HighScores.h"
@@ -67,6 +68,8 @@ class TGame {
   TVexorTileBase* SelectedTile();
   const TVexorTileBase* SelectedTile() const;
   TVexorTileBase& Tile(int index) { return World.Tile(index); }
+  // Everything that decides what happens next, as a copy (model/Position.h).
+  TPosition Position() const { return PositionOf(State, World); }
   // Plays a wave file if sound is on (callers decide about quiet mode).
   void PlayWave(const std::string& fileName);
   // The zone flash: sound, then the view's flash. Callers call it only outside quiet mode.
@@ -174,10 +177,6 @@ class TGame {
   // --- what the interface keeps in the game -------------------------------------------
   // The sound, music and auto-reserve preferences as the profile holds them.
   void SetPreferences(bool soundOn, bool musicOn, bool autoReserve);
-  // True only at the main window's first activation.
-  bool FirstActivation();
-  // One tick of the media timer; true (the count starting again) past ticksPerLook.
-  bool MusicTick(int ticksPerLook);
   // The level a nation's computer plays at; the windows set it, the turn start asks it.
   void SetComputerLevel(TNation nation, TComputerLevel level);
   void SetComputerLevels(const std::array<TComputerLevel, NationCount>& levels);

@@ -101,18 +101,6 @@ void TGame::SetPreferences(bool soundOn, bool musicOn, bool autoReserve) {
   State.AutoReserve = autoReserve;
 }
 
-bool TGame::FirstActivation() {
-  if (State.Activated) return false;
-  State.Activated = true;
-  return true;
-}
-
-bool TGame::MusicTick(int ticksPerLook) {
-  if (++State.MusicTicks <= ticksPerLook) return false;
-  State.MusicTicks = 0;
-  return true;
-}
-
 void TGame::SetComputerLevel(TNation nation, TComputerLevel level) {
   if (nation < NationCount) ComputerLevels[static_cast<size_t>(nation)] = level;
 }

@@ -3,47 +3,38 @@
 #include "flow/Undo.h"
 
 #include "flow/Game.h"
-#include "model/ByteStream.h"
 
 namespace vexor {
 
 namespace {
 
-std::vector<uint8_t> ZoneRecord(const TVexorTileBase& zone) {
-  TByteWriter w;
-  zone.SaveState(w);
-  return w.Take();
+// What a click that only selects changes, set back to the position before: what is left
+// of the difference is the command's own.
+TPosition WithoutSelection(TPosition after, const TPosition& before) {
+  after.State.SelectedZone = before.State.SelectedZone;
+  after.State.MovePending = before.State.MovePending;
+  after.State.PortZone = before.State.PortZone;
+  for (size_t i = 0; i < after.Zones.size(); ++i) after.Zones[i].Sea = before.Zones[i].Sea;
+  return after;
 }
 
-bool IsPortMark(const TVexorTileBase& zone) {
-  const TVexorSeaTile* sea = zone.AsSea();
-  return sea && sea->IsPort;
-}
-
-TUndoStep TakeSmallState(const TGameState& gs) {
-  TUndoStep step;
-  step.Nations = gs.Nations;
-  step.SelectedZone = gs.SelectedZone;
-  step.PortZone = gs.PortZone;
-  step.MovePending = gs.MovePending;
-  step.BombDropped = gs.BombDropped;
-  step.ResearchDivisor = gs.ResearchDivisor;
-  return step;
-}
-
-bool SameSmallState(const TUndoStep& a, const TUndoStep& b) {
-  return a.Nations == b.Nations && a.BombDropped == b.BombDropped && a.ResearchDivisor == b.ResearchDivisor;
+// Another nation's units that changed came to light or were fought.
+bool OtherUnitsChanged(const TPosition& before, const TPosition& after, TNation current) {
+  for (size_t i = 0; i < before.Zones.size(); ++i)
+    for (int n = 0; n < NationRowCount; ++n)
+      if (n != current && before.Zones[i].Units.UnitCounts[n] != after.Zones[i].Units.UnitCounts[n]) return true;
+  return false;
 }
 
 }  // namespace
 
-void TUndoHistory::Push(TUndoStep step) {
+void TUndoHistory::Push(TPosition before) {
   if (Steps.size() >= Depth) Steps.erase(Steps.begin());
-  Steps.push_back(std::move(step));
+  Steps.push_back(std::move(before));
 }
 
-TUndoStep TUndoHistory::Pop() {
-  TUndoStep step = std::move(Steps.back());
+TPosition TUndoHistory::Pop() {
+  TPosition step = std::move(Steps.back());
   Steps.pop_back();
   return step;
 }
@@ -57,45 +48,22 @@ TUndoRecorder::TUndoRecorder(TGame& game) : Game(game) {
   }
   Active = true;
   DrawsBefore = game.Rng.Draws();
-  NationBefore = game.State.CurrentNation;
-  TurnBefore = game.State.Turn;
-  Before = TakeSmallState(game.State);
-  ZonesBefore.reserve(static_cast<size_t>(game.World.Count()));
-  for (int i = 0; i < game.World.Count(); ++i) {
-    const TVexorTileBase& zone = game.World.Tile(i);
-    ZonesBefore.push_back({i, ZoneRecord(zone), zone.Lowered, IsPortMark(zone)});
-  }
-  UnitsBefore.reserve(ZonesBefore.size());
-  for (int i = 0; i < game.World.Count(); ++i) UnitsBefore.push_back(game.World.Tile(i).UnitCounts);
+  Before = game.Position();
 }
 
 TUndoRecorder::~TUndoRecorder() {
   --Game.Undos.Nesting;
   if (!Active) return;
-  const TGameState& gs = Game.State;
-  if (Game.Rng.Draws() != DrawsBefore || gs.CurrentNation != NationBefore || gs.Turn != TurnBefore || gs.GameOver ||
-      Game.World.Count() != static_cast<int>(ZonesBefore.size())) {
+  const TPosition after = Game.Position();
+  const TPlayState& was = Before.State;
+  const TPlayState& now = after.State;
+  if (Game.Rng.Draws() != DrawsBefore || now.CurrentNation != was.CurrentNation || now.Turn != was.Turn ||
+      now.GameOver || OtherUnitsChanged(Before, after, now.CurrentNation)) {
     Forget();
     return;
   }
-  bool zonesChanged = false;
-  for (TUndoZone& before : ZonesBefore) {
-    const TVexorTileBase& zone = Game.World.Tile(before.Index);
-    // Another nation's units that changed came to light or were fought: no way back.
-    const TUnitCounts& units = UnitsBefore[static_cast<size_t>(before.Index)];
-    for (int n = 0; n < NationRowCount; ++n)
-      if (n != gs.CurrentNation && units[n] != zone.UnitCounts[n]) {
-        Forget();
-        return;
-      }
-    const bool marksSame = zone.Lowered == before.Lowered && IsPortMark(zone) == before.IsPort;
-    const bool recordSame = ZoneRecord(zone) == before.Record;
-    if (!recordSame) zonesChanged = true;
-    if (recordSame && marksSame) continue;
-    Before.Zones.push_back(std::move(before));
-  }
   // A click that only selects is no step of its own.
-  if (!zonesChanged && SameSmallState(Before, TakeSmallState(gs))) return;
+  if (WithoutSelection(after, Before) == Before) return;
   Game.Undos.Push(std::move(Before));
   Game.UpdateCommands();
 }
@@ -110,21 +78,18 @@ bool TGame::CanUndo() const { return !Undos.Empty() && !Quiet() && !State.GameOv
 
 bool TGame::Undo() {
   if (!CanUndo()) return false;
-  const TUndoStep step = Undos.Pop();
-  for (const TUndoZone& saved : step.Zones) {
-    TVexorTileBase& zone = World.Tile(saved.Index);
-    TByteReader r(saved.Record);
-    zone.LoadState(r);
-    zone.Lowered = saved.Lowered;
-    if (TVexorSeaTile* sea = zone.AsSea()) sea->IsPort = saved.IsPort;
-    zone.Changed();
+  TPosition before = Undos.Pop();
+  // Auto-reserve is the person's preference, switched outside the commands: it stays.
+  before.State.AutoReserve = State.AutoReserve;
+  const TPosition now = Position();
+  SetPosition(before, State, World);
+  for (int i = 0; i < World.Count(); ++i)
+    if (!(before.Zones[static_cast<size_t>(i)] == now.Zones[static_cast<size_t>(i)])) World.Tile(i).Changed();
+  // The selected zone's frame moves with the selection.
+  if (now.State.SelectedZone != State.SelectedZone) {
+    if (now.State.SelectedZone != NoZone) World.Tile(now.State.SelectedZone).Changed();
+    if (State.SelectedZone != NoZone) World.Tile(State.SelectedZone).Changed();
   }
-  State.Nations = step.Nations;
-  State.SelectedZone = step.SelectedZone;
-  State.PortZone = step.PortZone;
-  State.BombDropped = step.BombDropped;
-  State.MovePending = step.MovePending;
-  State.ResearchDivisor = step.ResearchDivisor;
   View.MoveCursorChanged(State.MovePending);
   RefreshResources();
   View.SelectionChanged(*this);

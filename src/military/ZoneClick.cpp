@@ -103,13 +103,10 @@ void TGame::ClickZone(int zone) {
     View.MoveCursorChanged(true);
   }
 
-  if (before != NoZone) {
-    Tile(before).Lowered = false;
-    Tile(before).Changed();
-  }
-  Tile(toSelect).Lowered = true;
-  Tile(toSelect).Changed();
+  // The selected zone's frame moves: both zones repaint.
   State.SelectedZone = toSelect;
+  if (before != NoZone) Tile(before).Changed();
+  Tile(toSelect).Changed();
   View.SelectionChanged(*this);
   UpdateCommands();
   if (beep) View.Beep();

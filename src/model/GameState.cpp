@@ -3,7 +3,7 @@
 
 namespace vexor {
 
-void TGameState::ClearHistory() {
+void TPlayState::ClearHistory() {
   ProductionHistory.clear();
   ValueHistory.clear();
 }

@@ -32,13 +32,10 @@ struct TNationState {
 // One value per playing nation for one game turn.
 using THistoryRecord = std::array<int16_t, NationCount>;
 
-struct TGameState {
-  bool Activated = false;
-  int16_t MusicTicks = 0;
+// Everything of a game's record that decides what happens next.
+struct TPlayState {
   int PortZone = NoZone;
   bool VictoryCheckOff = false;
-  bool SoundOn = true;
-  bool MusicOn = true;
   bool AutoReserve = false;
   bool BombDropped = false;
   bool FreeForAll = false;
@@ -71,6 +68,14 @@ struct TGameState {
   // Empties both history lists.
   void ClearHistory();
 
+  bool operator==(const TPlayState&) const = default;
+};
+
+// The record as a game keeps it and its saved file holds it: the play state and the two
+// switches stored beside it, which decide nothing in play.
+struct TGameState : TPlayState {
+  bool SoundOn = true;
+  bool MusicOn = true;
   bool operator==(const TGameState&) const = default;
 };
 

@@ -112,10 +112,18 @@ void TVexorTileBase::LoadState(TByteReader& r) {
   BombardedThisTurn = r.Bool();
 }
 
-bool TVexorTileBase::SameState(const TVexorTileBase& o) const {
-  return BombedThisTurn == o.BombedThisTurn && UnitCounts == o.UnitCounts && ActiveUnits == o.ActiveUnits &&
-         ReserveUnits == o.ReserveUnits && ActiveMovesUsed == o.ActiveMovesUsed &&
-         ReserveMovesUsed == o.ReserveMovesUsed && BombardedThisTurn == o.BombardedThisTurn;
+TZoneState TVexorTileBase::State() const {
+  TZoneState state;
+  state.Units = *this;
+  if (const TVexorTile* land = AsLand()) state.Land = *land;
+  if (const TVexorSeaTile* sea = AsSea()) state.Sea = *sea;
+  return state;
+}
+
+void TVexorTileBase::SetState(const TZoneState& state) {
+  static_cast<TZoneRecord&>(*this) = state.Units;
+  if (TVexorTile* land = AsLand()) static_cast<TLandRecord&>(*land) = state.Land;
+  if (TVexorSeaTile* sea = AsSea()) static_cast<TSeaRecord&>(*sea) = state.Sea;
 }
 
 void TVexorTile::SetValue(uint8_t v) {
@@ -170,13 +178,6 @@ void TVexorTile::LoadState(TByteReader& r) {
   FactoriesUsed = r.U8();
   r.U8();
   BombDamage = r.I16();
-}
-
-bool TVexorTile::SameState(const TVexorTileBase& other) const {
-  const auto* o = other.AsLand();
-  return o && TVexorTileBase::SameState(other) && Value == o->Value && Factories == o->Factories &&
-         AAGuns == o->AAGuns && AirStrips == o->AirStrips && Nation == o->Nation && Capital == o->Capital &&
-         FactoriesUsed == o->FactoriesUsed && BombDamage == o->BombDamage;
 }
 
 void TVexorSeaTile::ResetForTurn(TNation current) {

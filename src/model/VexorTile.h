@@ -12,6 +12,7 @@
 #include "model/GameState.h"
 #include "model/Nations.h"
 #include "model/TileListener.h"
+#include "model/ZoneRecord.h"
 
 namespace vexor {
 
@@ -19,9 +20,6 @@ struct TRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
   bool operator==(const TRect&) const = default;
 };
-
-using TUnitArray = std::array<int16_t, UnitTypeCount>;
-using TUnitCounts = std::array<TUnitArray, NationRowCount>;
 
 // Raised by the Units text parser for a count that is not a decimal number.
 class EConvertError : public std::runtime_error {
@@ -32,7 +30,8 @@ class EConvertError : public std::runtime_error {
 class TVexorTile;
 class TVexorSeaTile;
 
-class TVexorTileBase {
+// A zone: the world's fixed data about it and its game record (TZoneRecord).
+class TVexorTileBase : public TZoneRecord {
  public:
   virtual ~TVexorTileBase() = default;
 
@@ -44,20 +43,12 @@ class TVexorTileBase {
 
   // Transient look.
   bool Flashing = false;
-  bool Lowered = false;  // the selected zone's frame
-  TRect IconRect;
 
-  // Game data. Writing these fields directly does not notify; the setters below do.
+  // Set with the world or from a setup file. The record's fields are written directly
+  // without notice; the setters below notify.
   std::string TileName;  // empty for sea zones
   std::string Units;     // starting units as text
   std::string Adjacent;  // codes of the zones reachable from here, ";"-separated
-  bool BombedThisTurn = false;
-  TUnitCounts UnitCounts{};
-  TUnitArray ActiveUnits{};
-  TUnitArray ReserveUnits{};
-  TUnitArray ActiveMovesUsed{};
-  TUnitArray ReserveMovesUsed{};
-  bool BombardedThisTurn = false;
 
   bool IsLand() const { return !TileName.empty(); }
   TVexorTile* AsLand();
@@ -75,8 +66,9 @@ class TVexorTileBase {
   virtual void ResetForTurn(TNation current);
   virtual void SaveState(TByteWriter& w) const;
   virtual void LoadState(TByteReader& r);
-  // Field-by-field equality of everything a saved game holds.
-  virtual bool SameState(const TVexorTileBase& other) const;
+  // The zone's part of a position, and setting it back (without notice).
+  TZoneState State() const;
+  void SetState(const TZoneState& state);
 
   void Changed() const;
   TTileListener* Listener = nullptr;
@@ -92,21 +84,11 @@ class TVexorTileBase {
   std::vector<std::string> AdjacentList;
 };
 
-class TVexorTile : public TVexorTileBase {
+class TVexorTile : public TVexorTileBase, public TLandRecord {
  public:
-  uint8_t Value = 0;
-  uint8_t OriginalValue = 0;
-  uint8_t Factories = 0;
-  uint8_t AAGuns = 0;
-  uint8_t AirStrips = 0;
-  TNation Nation = nCanada;
-  TNation NationOriginal = nCanada;
-  bool Capital = false;
   uint8_t ExplosionRadius = 0;
   bool Shaking = false;
   std::string Port;
-  uint8_t FactoriesUsed = 0;
-  int16_t BombDamage = 0;
 
   void SetValue(uint8_t v);
   void SetFactories(uint8_t v);
@@ -117,15 +99,13 @@ class TVexorTile : public TVexorTileBase {
   void ResetForTurn(TNation current) override;
   void SaveState(TByteWriter& w) const override;
   void LoadState(TByteReader& r) override;
-  bool SameState(const TVexorTileBase& other) const override;
 
   static constexpr size_t RecordSize = 228;
 };
 
-class TVexorSeaTile : public TVexorTileBase {
+class TVexorSeaTile : public TVexorTileBase, public TSeaRecord {
  public:
   uint8_t EdgeLeft = 0, EdgeTop = 0, EdgeRight = 100, EdgeBottom = 100;
-  bool IsPort = false;
 
   void ResetForTurn(TNation current) override;
 

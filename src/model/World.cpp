@@ -86,22 +86,13 @@ void TWorld::ResetLandFromWorldData() {
   }
 }
 
-void TWorld::CopyStateFrom(const TWorld& other) {
-  for (size_t i = 0; i < Tiles.size(); ++i) {
-    TByteWriter w;
-    other.Tiles[i]->SaveState(w);
-    TByteReader r(w.Data(), w.Size());
-    Tiles[i]->LoadState(r);
-    if (auto* land = Tiles[i]->AsLand()) {
-      land->OriginalValue = other.Tiles[i]->AsLand()->OriginalValue;
-      land->NationOriginal = other.Tiles[i]->AsLand()->NationOriginal;
-    }
-  }
-}
-
 bool TWorld::SameState(const TWorld& other) const {
-  for (size_t i = 0; i < Tiles.size(); ++i)
-    if (!Tiles[i]->SameState(*other.Tiles[i])) return false;
+  for (size_t i = 0; i < Tiles.size(); ++i) {
+    TByteWriter mine, theirs;
+    Tiles[i]->SaveState(mine);
+    other.Tiles[i]->SaveState(theirs);
+    if (mine.Take() != theirs.Take()) return false;
+  }
   return true;
 }
 

@@ -37,8 +37,7 @@ class TWorld {
   // the original value equal to the value.
   void ResetLandFromWorldData();
 
-  // Copies everything a saved game holds from another world (same zones).
-  void CopyStateFrom(const TWorld& other);
+  // True when every zone's saved-game record is the same as in the other world.
   bool SameState(const TWorld& other) const;
 
   template <typename F>

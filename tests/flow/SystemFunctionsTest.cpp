@@ -148,9 +148,6 @@ TEST_F(SystemFunctionsTest, TheInterfacesOwnWritesAreGameMethods) {
   EXPECT_TRUE(Game.State.MusicOn);
   EXPECT_TRUE(Game.State.AutoReserve);
 
-  EXPECT_TRUE(Game.FirstActivation());
-  EXPECT_FALSE(Game.FirstActivation()) << "only the first activation counts";
-
   TCountingPlayer standard, hard;
   Game.ComputerPlayer = &standard;
   Game.HardComputerPlayer = &hard;

@@ -20,20 +20,14 @@ class Undo : public TMoveFixture {
     eng.FactoriesUsed = 0;
   }
 
-  // Everything undo must restore: the zones (as a saved game holds them), their map marks,
-  // the state, and where the generator stands.
-  struct TPosition {
-    std::vector<uint8_t> Saved;
-    std::vector<bool> Lowered;
-    TGameState State;
+  // Everything undo must restore, and where the generator stands (a command that can be
+  // taken back never drew from it).
+  struct TTaken {
+    TPosition Position;
     uint64_t Draws = 0;
-    bool operator==(const TPosition&) const = default;
+    bool operator==(const TTaken&) const = default;
   };
-  TPosition Position() {
-    TPosition p{EncodeSavedGame(Game.State, Game.World), {}, Game.State, Game.Rng.Draws()};
-    for (int i = 0; i < Game.World.Count(); ++i) p.Lowered.push_back(Game.Tile(i).Lowered);
-    return p;
-  }
+  TTaken Position() { return {Game.Position(), Game.Rng.Draws()}; }
 };
 
 TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
@@ -107,7 +101,7 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
     c.Prepare();
     // Clicks that only select are no steps of their own.
     EXPECT_FALSE(Game.CanUndo());
-    const TPosition before = Position();
+    const TTaken before = Position();
     c.Command(Game);
     ASSERT_FALSE(Position() == before);
     ASSERT_TRUE(Game.CanUndo());
@@ -121,21 +115,21 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
 
 TEST_F(Undo, TwoMovesComeBackLastFirst) {
   Put("sENG", nUK, utDestroyer, 1);
-  const TPosition start = Position();
+  const TTaken start = Position();
   ClickMove("sENG", "sC");
-  const TPosition afterFirst = Position();
+  const TTaken afterFirst = Position();
   ClickMove("sC", "sN");
   ASSERT_EQ(Game.Undos.Size(), 2u);
   ASSERT_TRUE(Game.Undo());
   // Back in sC with the second move armed again, the zones as the first move left them.
-  EXPECT_EQ(Position().Saved, afterFirst.Saved);
+  EXPECT_EQ(Position().Position.Zones, afterFirst.Position.Zones);
   EXPECT_EQ(Game.State.SelectedZone, I("sC"));
   EXPECT_TRUE(Game.State.MovePending);
   ASSERT_TRUE(Game.Undo());
   EXPECT_EQ(Z("sENG").UnitCounts[nUK][utDestroyer], 1);
   EXPECT_EQ(Z("sC").UnitCounts[nUK][utDestroyer], 0);
-  EXPECT_EQ(start.State.Nations, Game.State.Nations);
-  EXPECT_EQ(start.Saved, Position().Saved);
+  EXPECT_EQ(start.Position.State.Nations, Game.State.Nations);
+  EXPECT_EQ(start.Position.Zones, Position().Position.Zones);
 }
 
 TEST_F(Undo, NothingToTakeBackAfterABattleOrForTheComputer) {

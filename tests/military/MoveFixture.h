@@ -21,12 +21,14 @@ class TMoveView : public THeadlessView {
   int CommandNotices = 0;
   int ResourceNotices = 0;
   std::vector<std::string> Scrolls;
+  std::vector<std::string> Repaints;  // every zone-changed notice, by code
 
   void MoveCursorChanged(bool moveCursor) override { Cursor.push_back(moveCursor); }
   void SelectionChanged(const TGame&) override { ++Selections; }
   void CommandsChanged(const TGame&) override { ++CommandNotices; }
   void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void ScrollToZone(const TVexorTileBase& zone) override { Scrolls.push_back(zone.Code); }
+  void TileChanged(const TVexorTileBase& zone) override { Repaints.push_back(zone.Code); }
 
   int CountSound(const std::string& name) const {
     int n = 0;

@@ -3,6 +3,8 @@
 // going to a zone; the commands the selected zone allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "military/MoveFixture.h"
 #include "military/Movement.h"
 #include "model/Messages.h"
@@ -58,10 +60,12 @@ TEST_F(ZoneClick, TroopsAboardShipsDoNotLimitTheFleet) {
 
 TEST_F(ZoneClick, SelectionMovesTheLoweredFrame) {
   Game.ClickZone(I("EUSA"));
+  View.Repaints.clear();
   Game.ClickZone(I("GER"));
   EXPECT_EQ(Game.State.SelectedZone, I("GER"));
-  EXPECT_TRUE(Z("GER").Lowered);
-  EXPECT_FALSE(Z("EUSA").Lowered);
+  // The frame is drawn from the selection: the zone it leaves and the one it goes to repaint.
+  EXPECT_NE(std::find(View.Repaints.begin(), View.Repaints.end(), "EUSA"), View.Repaints.end());
+  EXPECT_NE(std::find(View.Repaints.begin(), View.Repaints.end(), "GER"), View.Repaints.end());
   EXPECT_EQ(View.Selections, 2);
   EXPECT_EQ(View.CommandNotices, 2);
 }
@@ -314,7 +318,6 @@ TEST_F(ZoneClickBattle, UndecidedRoundKeepsTheSourceSelected) {
   Put("FRA", nNaziGermany, utInfantry, 30);
   ClickMove("GER", "FRA");
   EXPECT_EQ(Game.State.SelectedZone, I("GER"));
-  EXPECT_TRUE(Z("GER").Lowered);
   EXPECT_FALSE(Game.State.MovePending);
   EXPECT_EQ(Z("FRA").UnitCounts[nUSA][utInfantry], 0);  // the survivors do not move
   EXPECT_EQ(L("FRA").Nation, nNaziGermany);

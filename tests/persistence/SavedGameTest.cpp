@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "drivers/HeadlessView.h"
+#include "model/Position.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
@@ -149,13 +150,12 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
     TGameState gs;
     MakeGame(gs, world, 5);
     const TGameState before = gs;
-    TWorld reference;
-    reference.CopyStateFrom(world);
+    const TPosition reference = PositionOf(gs, world);
     std::string why;
     EXPECT_FALSE(DecodeSavedGame(bytes, gs, world, &why)) << c.Name;
     EXPECT_FALSE(why.empty()) << c.Name;
     EXPECT_EQ(gs, before) << c.Name;
-    EXPECT_TRUE(world.SameState(reference)) << c.Name;
+    EXPECT_EQ(PositionOf(gs, world), reference) << c.Name;
   }
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The music's part of the media timer: MusicTicks counts to 200, and on the tick after, an
+// The music's part of the media timer: its count goes to 200, and on the tick after, an
 // ended piece is played again while music is on.
 #include <gtest/gtest.h>
 
@@ -23,14 +23,15 @@ TEST(MusicTimer, RestartsAStoppedPieceOnTheTickAfter200) {
   THeadlessView view;
   TGame game(view);
   TGameState& gs = game.State;
+  TMusicTimer timer;
   gs.MusicOn = true;
   for (int i = 1; i <= 200; ++i) {
-    MusicTimerTick(game, music);
-    ASSERT_EQ(gs.MusicTicks, i);
+    timer.Tick(gs.MusicOn, music);
+    ASSERT_EQ(timer.Ticks(), i);
   }
   EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
-  MusicTimerTick(game, music);
-  EXPECT_EQ(gs.MusicTicks, 0);
+  timer.Tick(gs.MusicOn, music);
+  EXPECT_EQ(timer.Ticks(), 0);
   EXPECT_EQ(music.Mode(), TMusicMode::Playing);
 }
 
@@ -40,9 +41,10 @@ TEST(MusicTimer, LeavesTheMusicAloneWhenItIsOff) {
   THeadlessView view;
   TGame game(view);
   TGameState& gs = game.State;
+  TMusicTimer timer;
   gs.MusicOn = false;
-  for (int i = 0; i < 201; ++i) MusicTimerTick(game, music);
-  EXPECT_EQ(gs.MusicTicks, 0);
+  for (int i = 0; i < 201; ++i) timer.Tick(gs.MusicOn, music);
+  EXPECT_EQ(timer.Ticks(), 0);
   EXPECT_EQ(music.Mode(), TMusicMode::Stopped);
 }
 
@@ -52,14 +54,15 @@ TEST(MusicTimer, APausedPieceStaysPausedAndAPlayingOneGoesOn) {
   THeadlessView view;
   TGame game(view);
   TGameState& gs = game.State;
+  TMusicTimer timer;
   gs.MusicOn = true;
   music.Play();
-  gs.MusicTicks = 200;
-  MusicTimerTick(game, music);
+  timer.SetTicks(200);
+  timer.Tick(gs.MusicOn, music);
   EXPECT_EQ(music.Mode(), TMusicMode::Playing);
   music.Pause();
-  gs.MusicTicks = 200;
-  MusicTimerTick(game, music);
+  timer.SetTicks(200);
+  timer.Tick(gs.MusicOn, music);
   EXPECT_EQ(music.Mode(), TMusicMode::Paused);
 }
 
@@ -69,9 +72,10 @@ TEST(MusicTimer, WithoutMusicNothingBreaks) {
   THeadlessView view;
   TGame game(view);
   TGameState& gs = game.State;
-  gs.MusicTicks = 200;
-  MusicTimerTick(game, music);
-  EXPECT_EQ(gs.MusicTicks, 0);
+  TMusicTimer timer;
+  timer.SetTicks(200);
+  timer.Tick(gs.MusicOn, music);
+  EXPECT_EQ(timer.Ticks(), 0);
   EXPECT_EQ(music.Mode(), TMusicMode::NotReady);
 }
 

@@ -165,7 +165,7 @@ TEST_F(TMapBoardTest, TheSelectedZonesFrameIsYellowAndOthersRaised) {
   QImage zone = Render("GER");
   EXPECT_EQ(zone.pixelColor(0, 40), QColor(255, 255, 255));  // light left edge
   EXPECT_EQ(zone.pixelColor(germany.Bounds.Width - 1, 40), QColor(0, 0, 0));
-  germany.Lowered = true;
+  Game.State.SelectedZone = germany.Index;
   Board.ZoneChanged(germany);
   zone = Render("GER");
   EXPECT_EQ(zone.pixelColor(0, 40), QColor(255, 255, 0));

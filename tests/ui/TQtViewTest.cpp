@@ -115,8 +115,8 @@ TEST_F(TQtViewTest, TheFirstActivationShowsTheStartUpDialogThatStartsANewGame) {
     splash->pbNewGame->click();
   });
   Frm->show();
-  for (int i = 0; i < 20 && !Game().State.Activated; ++i) QCoreApplication::processEvents();
-  EXPECT_TRUE(Game().State.Activated);
+  for (int i = 0; i < 20 && !Frm->Activated(); ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(Frm->Activated());
   EXPECT_EQ(Game().State.Turn, 1);
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");

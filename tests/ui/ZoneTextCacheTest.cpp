@@ -72,7 +72,7 @@ TEST(ZoneFrame, TheFilledStripsAreThePixelsOfTheTwoPixelLines) {
   for (const char* code : {"GER", "sENG", "PAN"})
     for (const bool lowered : {false, true}) {
       TVexorTileBase& zone = *game.World.Find(code);
-      zone.Lowered = lowered;
+      game.State.SelectedZone = lowered ? zone.Index : NoZone;
       const int w = zone.Bounds.Width, h = zone.Bounds.Height;
       QImage painted(w, h, QImage::Format_ARGB32_Premultiplied);
       painted.fill(Qt::transparent);

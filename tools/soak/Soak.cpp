@@ -24,6 +24,7 @@
 
 #include "drivers/AutoPlay.h"
 #include "drivers/HeadlessView.h"
+#include "model/Position.h"
 #include "model/ProgramDirectory.h"
 #include "persistence/SavedGame.h"
 
@@ -78,35 +79,24 @@ struct TGameResult {
   std::string Error;
 };
 
-// The state fields a saved game does not hold, taken from the game: the rest must come
-// from the file.
-TGameState Unsaved(const TGameState& gs) {
-  TGameState s;
-  s.Activated = gs.Activated;
-  s.MusicTicks = gs.MusicTicks;
-  s.PortZone = gs.PortZone;
-  s.AutoReserve = gs.AutoReserve;
-  s.GameOver = gs.GameOver;
-  s.MovePending = gs.MovePending;
-  s.SelectedZone = gs.SelectedZone;
-  s.SetupFile = gs.SetupFile;
-  s.NetworkFile = gs.NetworkFile;
-  s.NetworkGame = gs.NetworkGame;
-  s.LocalNations = gs.LocalNations;
-  return s;
-}
-
-// Saves the game to path and reads it back into a fresh state and fresh zones; "" when
-// what was read is what was saved.
+// Saves the game to path and reads it back over a copy of its position; "" when the file
+// gives back the position it was written from. Read into a fresh game too, the file is
+// written again byte for byte, so nothing it holds is left unread.
 std::string SaveAndReload(const TGame& game, const std::string& path) {
   THeadlessView view;
   if (!SaveGame(path, game.State, game.World, view)) return "Save data failed!";
-  TGameState loaded = Unsaved(game.State);
+  const std::string failed = "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
+  const TPosition saved = game.Position();
+  TGameState loaded = game.State;
   TWorld zones;
-  if (!LoadGame(path, loaded, zones, view))
-    return "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
-  if (!(loaded == game.State)) return "the reloaded state differs from the state saved";
-  if (!zones.SameState(game.World)) return "the reloaded zones differ from the zones saved";
+  SetPosition(saved, loaded, zones);
+  if (!LoadGame(path, loaded, zones, view)) return failed;
+  if (!(PositionOf(loaded, zones) == saved)) return "the reloaded position differs from the position saved";
+  TGameState fresh;
+  TWorld freshZones;
+  if (!LoadGame(path, fresh, freshZones, view)) return failed;
+  if (EncodeSavedGame(fresh, freshZones) != EncodeSavedGame(game.State, game.World))
+    return "a fresh game reads the file otherwise than it was written";
   return "";
 }
 

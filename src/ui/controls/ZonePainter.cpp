@@ -126,8 +126,9 @@ class TZonePaint {
   // cheaper than stroking wide lines.
   void Frame(const QColor& light, const QColor& dark) {
     P.setRenderHint(QPainter::Antialiasing, false);
-    const QColor first = Zone.Lowered ? Yellow : light;
-    const QColor second = Zone.Lowered ? Yellow : dark;
+    const bool lowered = Zone.Index == Gs.SelectedZone;
+    const QColor first = lowered ? Yellow : light;
+    const QColor second = lowered ? Yellow : dark;
     P.fillRect(QRect(0, 1, 2, H - 1), first);
     P.fillRect(QRect(1, 0, W - 1, 2), first);
     P.fillRect(QRect(W - 2, 0, 2, H), second);
@@ -242,7 +243,7 @@ class TZonePaint {
   const int W, H;
   const int SmallLine;       // the height of a line of the 8-point font: counts and footer
   const TSideTotals Totals;  // the zone's units summed by side
-  QPoint Icon;               // IconRect: where the next icon goes
+  QPoint Icon;               // where the next icon goes
   int RightLimit = 0;        // where a row of icons wraps, in the units' own scale
   static constexpr int IconWidth = UnitIconSize;
 };

@@ -4,11 +4,12 @@
 
 namespace vexor {
 
-void MusicTimerTick(TGame& game, TMusicPlayer& music) {
-  if (!game.MusicTick(MusicTicksPerLook)) return;
+void TMusicTimer::Tick(bool musicOn, TMusicPlayer& music) {
+  if (++Count <= MusicTicksPerLook) return;
+  Count = 0;
   // Play rewinds a piece that has ended, so it starts again: a pause of up to about 20 s
   // between the end and the restart. A paused piece (music switched off) stays paused.
-  if (music.IsStopped() && game.State.MusicOn) music.Play();
+  if (music.IsStopped() && musicOn) music.Play();
 }
 
 }  // namespace vexor

@@ -2,7 +2,6 @@
 // The music's part of the main window's 100 ms media timer: it keeps the piece looping.
 #pragma once
 
-#include "flow/Game.h"
 #include "ui/media/TMusicPlayer.h"
 
 namespace vexor {
@@ -10,8 +9,16 @@ namespace vexor {
 // Ticks counted between two looks at the player (about 20 seconds).
 constexpr int MusicTicksPerLook = 200;
 
-// One tick: MusicTicks counts up; past MusicTicksPerLook it starts again from 0 and, when
-// the piece has ended (the player is stopped) and music is on, plays it again from the top.
-void MusicTimerTick(TGame& game, TMusicPlayer& music);
+class TMusicTimer {
+ public:
+  // One tick: the count goes up; past MusicTicksPerLook it starts again from 0 and, when
+  // the piece has ended (the player is stopped) and music is on, plays it again from the top.
+  void Tick(bool musicOn, TMusicPlayer& music);
+  int Ticks() const { return Count; }
+  void SetTicks(int ticks) { Count = ticks; }
+
+ private:
+  int Count = 0;
+};
 
 }  // namespace vexor

@@ -47,7 +47,6 @@
 #include "ui/controls/TMapBoard.h"
 #include "ui/controls/TTouchScroller.h"
 #include "ui/media/Art.h"
-#include "ui/media/MusicTimer.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmAbout.h"
 #include "ui/windows/TfrmBuild.h"
@@ -676,13 +675,14 @@ void TfrmMain::timerMediaTimer() {
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
   soundtrack.Poll();
-  if (soundtrack.Loaded()) MusicTimerTick(Game(), soundtrack);
+  if (soundtrack.Loaded()) MusicTimer.Tick(Game().State.MusicOn, soundtrack);
 }
 
 // --- start and end ----------------------------------------------------------------------
 
 void TfrmMain::FormActivate() {
-  if (!Game().FirstActivation()) return;
+  if (ActivatedOnce) return;
+  ActivatedOnce = true;
   pbHelp->setText(QString());
   if (Game().State.MusicOn) soundtrack.PlayWhenLoaded();
   // A saved game given at start opens as "Open a Saved Game" would; one that does not load

@@ -14,6 +14,7 @@
 
 #include "flow/Game.h"
 #include "ui/TProfile.h"
+#include "ui/media/MusicTimer.h"
 #include "ui/media/TMusicPlayer.h"
 #include "ui/media/TWavePlayer.h"
 
@@ -70,6 +71,8 @@ class TfrmMain : public QMainWindow {
   QSettings& ProfileSettings() { return ProfileObject.Settings(); }
   TWavePlayer& Sound() { return SoundObject; }
   TMusicPlayer& Soundtrack() { return soundtrack; }
+  // The window has been activated once (its first activation opened the game).
+  bool Activated() const { return ActivatedOnce; }
 
   // --- the command bar -------------------------------------------------------------
   QFrame* panelToolbar = nullptr;
@@ -217,6 +220,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
   bool Shown = false;
   bool MapShown = false;
+  bool ActivatedOnce = false;
+  TMusicTimer MusicTimer;            // keeps the soundtrack looping from the media timer
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops
 };
 
