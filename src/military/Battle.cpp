@@ -263,6 +263,10 @@ class TRound {
 
 }  // namespace
 
+int HalvedStrength(int strength, int shooterType, int targetType, bool winter) {
+  return Halved(strength, shooterType, targetType, winter);
+}
+
 bool MayHit(TUnitClass shooter, TUnitClass target) { return (HitMask[shooter] & ClassBit(target)) != 0; }
 
 int ShotStrength(const TGameState& gs, const TVexorTileBase& target, int shooterType, int targetType, bool attacking) {

@@ -24,6 +24,8 @@ bool MayHit(TUnitClass shooter, TUnitClass target);
 // The strength in percent of one shot in a round fought in the target zone, after the
 // submarine, Russian winter and ground-against-air halvings.
 int ShotStrength(const TGameState& gs, const TVexorTileBase& target, int shooterType, int targetType, bool attacking);
+// A strength after those halvings, the winter's told.
+int HalvedStrength(int strength, int shooterType, int targetType, bool winter);
 
 // Loads a transport item from a pool of infantry and armor (taken from the pool): two
 // infantry, or the last infantry, or else one armor; never a mix.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "computer/BattleSimulator.h"
+#include "computer/ExactOdds.h"
 #include "computer/Odds.h"
 #include "drivers/HeadlessView.h"
 #include "support/RunCommand.h"
@@ -35,7 +36,8 @@ struct TCase {
 
 // The command is the calculator of the library: the same estimate as Odds on the shipped
 // nets and the same share as the simulator with the same seed, the battles stopping at a
-// standard error of 0.01 and never beyond the count asked for.
+// standard error of 0.01 and never beyond the count asked for; and, for a battle small
+// enough to work out, the exact figure.
 TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
   const TCase cases[] = {
       {"--land INF=3,ARM=1,FTR=1 INF=2,ARM=1",
@@ -57,11 +59,16 @@ TEST(OddsCommand, PrintsTheNetsEstimateAndTheSimulatedShare) {
     ASSERT_EQ(run.Exit, 0) << c.Args;
     ASSERT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 1) << run.Out;
     const auto j = nlohmann::ordered_json::parse(run.Out);
-    ASSERT_EQ(j.size(), 3u);
+    const auto exact = ExactOdds(c.Sides, TBattleConditions::Standard());
+    ASSERT_EQ(j.size(), exact ? 4u : 3u) << run.Out;
     auto key = j.begin();
     EXPECT_EQ(key.key(), "net");
     EXPECT_EQ((++key).key(), "simulated");
     EXPECT_EQ((++key).key(), "trials");
+    if (exact) {
+      EXPECT_EQ((++key).key(), "exact");
+      EXPECT_DOUBLE_EQ(j["exact"].get<double>(), exact->Won) << c.Args;
+    }
 
     TBattleSimulator sim(c.Seed);
     sim.Place(c.Sides);
@@ -80,6 +87,16 @@ TEST(OddsCommand, NoDefendersIsNoBattleForTheNetAndATakenZone) {
   const auto j = nlohmann::json::parse(run.Out);
   EXPECT_EQ(j["net"].get<double>(), 0.0);
   EXPECT_EQ(j["simulated"].get<double>(), 1.0);
+  EXPECT_EQ(j["exact"].get<double>(), 1.0);
+}
+
+// The battle that a hundred won battles once showed as certain: 31 of 32.
+TEST(OddsCommand, AnExactFigureWhereTheBattleIsSmallEnough) {
+  const TSimRun run = Sim("--land INF=5,ARM=2,FTR=2 INF=4,ARM=1 --seed 3");
+  ASSERT_EQ(run.Exit, 0);
+  const auto j = nlohmann::json::parse(run.Out);
+  ASSERT_TRUE(j.contains("exact")) << run.Out;
+  EXPECT_NEAR(j["exact"].get<double>(), 0.96875, 5e-6);
 }
 
 TEST(OddsCommand, TheSameSeedGivesTheSameOutput) {

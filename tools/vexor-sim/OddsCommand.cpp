@@ -10,6 +10,7 @@
 
 #include "Commands.h"
 #include "computer/BattleSimulator.h"
+#include "computer/ExactOdds.h"
 #include "computer/Odds.h"
 #include "drivers/HeadlessView.h"
 #include "model/TextRoutines.h"
@@ -120,6 +121,8 @@ int CmdOdds(int argc, char* argv[]) {
   out["net"] = std::round(net * 1e6) / 1e6;  // a single's worth of digits
   out["simulated"] = simulated.Rate();
   out["trials"] = simulated.Trials;
+  // Battles small enough to work out have a figure that no number of trials can improve on.
+  if (const auto exact = ExactOdds(sides, TBattleConditions::Standard())) out["exact"] = exact->Won;
   std::cout << out.dump() << '\n';
   return ExitOk;
 }
