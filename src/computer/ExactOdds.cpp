@@ -493,8 +493,7 @@ TBattleConditions TBattleConditions::Standard() {
   return Of(gs);
 }
 
-std::optional<TExactOdds> ExactOdds(const TBattleSides& sides, const TBattleConditions& conditions,
-                                    long stateBudget) {
+std::optional<TExactOdds> ExactOdds(const TBattleSides& sides, const TBattleConditions& conditions, long stateBudget) {
   return TExactBattle(sides, conditions, stateBudget).Solve();
 }
 

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMillionCase{"InfantryAndArmorAgainstInfantry",
                      Land(Units({{utInfantry, 3}, {utArmor, 2}}), Units({{utInfantry, 3}}))},
         TMillionCase{"ACombinedAttackOnAMixedDefence", Land(Units({{utInfantry, 2}, {utArmor, 1}, {utFighter, 1}}),
-                                                             Units({{utInfantry, 2}, {utFighter, 1}}))},
+                                                            Units({{utInfantry, 2}, {utFighter, 1}}))},
         TMillionCase{"BombersAgainstGroundAndAir",
                      Land(Units({{utInfantry, 1}, {utBomber, 2}}), Units({{utArmor, 1}, {utFighter, 1}}))},
         TMillionCase{"SubmarinesAndDestroyers", Sea(Units({{utSubmarine, 2}, {utDestroyer, 1}}),
