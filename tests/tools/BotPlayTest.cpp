@@ -142,19 +142,22 @@ TEST(VexorSimBots, ABotThatBreaksTheConversationEndsTheRun) {
     const char* Name;
     const char* Command;
     const char* Says;
+    int TimeoutMs;  // short only where the silence is what is tested: a busy machine is slow
   };
   const TCase cases[] = {
-      {"exits", "exit 3", "the bot exited with status 3"},
-      {"garbage", "read line; echo hello there; sleep 20", "the bot sent \"hello there\", which is no command"},
-      {"bad argument", "read line; echo click NOWHERE; sleep 20", "which is no command: unknown zone \"NOWHERE\""},
-      {"silent", "sleep 20", "the bot sent nothing for 0.3 s"},
-      {"endless line", "read line; head -c 3000000 /dev/zero | tr '\\000' a; sleep 20", "more than 1048576 bytes"},
+      {"exits", "exit 3", "the bot exited with status 3", 10000},
+      {"garbage", "read line; echo hello there; sleep 20", "the bot sent \"hello there\", which is no command", 10000},
+      {"bad argument", "read line; echo click NOWHERE; sleep 20", "which is no command: unknown zone \"NOWHERE\"",
+       10000},
+      {"silent", "sleep 20", "the bot sent nothing for 0.3 s", 300},
+      {"endless line", "read line; head -c 3000000 /dev/zero | tr '\\000' a; sleep 20", "more than 1048576 bytes",
+       10000},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string dir = test::FreshTempDir();
     const TBotRun run = Play(dir, std::string("--seed 2 --turns 3 --bot GER --bot-command '") + c.Command + "'",
-                             "VEXOR_SIM_BOT_TIMEOUT_MS=300");
+                             "VEXOR_SIM_BOT_TIMEOUT_MS=" + std::to_string(c.TimeoutMs));
     EXPECT_EQ(run.Exit, 1);
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
     EXPECT_EQ(run.Out.find("\"end\""), std::string::npos);
