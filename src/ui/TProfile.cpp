@@ -51,4 +51,19 @@ void TProfile::Write(const TGameState& gs) {
   Ini.sync();
 }
 
+TWindowPlace TProfile::ReadWindowPlace() {
+  TWindowPlace place;
+  // Kept as base64 text: the profile stays a plain INI file a player can read.
+  place.Geometry = QByteArray::fromBase64(Ini.value(Key("WindowGeometry")).toString().toLatin1());
+  place.Maximized = Ini.value(Key("WindowMaximized"), true).toBool();
+  return place;
+}
+
+void TProfile::WriteWindowPlace(const TWindowPlace& place) {
+  QDir().mkpath(QFileInfo(Ini.fileName()).absolutePath());
+  Ini.setValue(Key("WindowGeometry"), QString::fromLatin1(place.Geometry.toBase64()));
+  Ini.setValue(Key("WindowMaximized"), int(place.Maximized));
+  Ini.sync();
+}
+
 }  // namespace vexor

@@ -3,6 +3,7 @@
 // sound, music and auto-reserve preferences, and the New Game Options their last choices.
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,6 +14,13 @@
 namespace vexor {
 
 class TGame;
+
+// The main window's place as it was left: its normal geometry (saveGeometry's bytes) and
+// whether it was maximized.
+struct TWindowPlace {
+  QByteArray Geometry;    // empty when the profile has none
+  bool Maximized = true;  // a first start fills the screen
+};
 
 class TProfile {
  public:
@@ -26,6 +34,10 @@ class TProfile {
   void Read(TGame& game);
   // Writes the three keys as 1 or 0, creating the file and the section as needed.
   void Write(const TGameState& gs);
+
+  // "WindowGeometry" and "WindowMaximized".
+  TWindowPlace ReadWindowPlace();
+  void WriteWindowPlace(const TWindowPlace& place);
 
   // The open profile, for the keys of the other windows (keys are inside section "VEXOR").
   QSettings& Settings() { return Ini; }

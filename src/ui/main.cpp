@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
   vexor::TfrmMainOptions options;
   options.OpenFile = parsed.File;
   vexor::TfrmMain frmMain(options);
-  // Maximized from the start: inside the screen's free area, frame and all, while the
-  // start-up dialog is up.
-  frmMain.showMaximized();
+  // Maximized from the start (or as the player left it), inside the screen's free area,
+  // frame and all, while the start-up dialog is up.
+  frmMain.ShowAsLeft();
   return QApplication::exec();
 }

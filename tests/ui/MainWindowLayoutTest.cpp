@@ -61,5 +61,35 @@ TEST_F(MainWindowLayoutTest, TheCommandBarIsDisabledWhileAComputerNationPlays) {
   EXPECT_TRUE(Frm->panelToolbar->isEnabled());
 }
 
+// The window comes back as it was left: maximized at the first start, and in its normal
+// size and state once the player has left it so.
+TEST_F(MainWindowLayoutTest, TheWindowComesBackInThePlaceAndStateItWasLeftIn) {
+  EXPECT_TRUE(Frm->Profile().ReadWindowPlace().Maximized);
+  Frm->ShowAsLeft();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  EXPECT_TRUE(Frm->isMaximized());
+
+  Frm->showNormal();
+  Frm->setGeometry(40, 60, 900, 640);
+  QCoreApplication::processEvents();
+  Frm.reset();
+  Frm = std::make_unique<TfrmMain>(Options());
+  EXPECT_FALSE(Frm->Profile().ReadWindowPlace().Maximized);
+  Frm->ShowAsLeft();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  EXPECT_FALSE(Frm->isMaximized());
+  EXPECT_EQ(Frm->size(), QSize(900, 640));
+
+  // Full screen at the end is a maximized window at the next start.
+  Frm->showFullScreen();
+  QCoreApplication::processEvents();
+  Frm.reset();
+  Frm = std::make_unique<TfrmMain>(Options());
+  Frm->ShowAsLeft();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  EXPECT_TRUE(Frm->isMaximized());
+  EXPECT_FALSE(Frm->isFullScreen());
+}
+
 }  // namespace
 }  // namespace vexor::test

@@ -126,6 +126,22 @@ TEST(TProfile, AHandWrittenFileWithOtherKeysIsReadAndKept) {
   EXPECT_EQ(again.Settings().value("VEXOR/Sound").toString(), "1");
 }
 
+TEST(TProfile, TheWindowsPlaceIsReadAsWrittenAndMaximizedWithoutOne) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("ORBANE.INI");
+  const TWindowPlace none = TProfile(path).ReadWindowPlace();
+  EXPECT_TRUE(none.Geometry.isEmpty());
+  EXPECT_TRUE(none.Maximized);
+  const QByteArray geometry("\x01\xd9\xd0\xcb\0\x03 any bytes", 17);
+  TProfile(path).WriteWindowPlace({geometry, false});
+  const TWindowPlace read = TProfile(path).ReadWindowPlace();
+  EXPECT_EQ(read.Geometry, geometry);
+  EXPECT_FALSE(read.Maximized);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("WindowMaximized=0"));
+}
+
 TEST(TProfile, TheUsersProfileLivesInTheConfigurationFolder) {
   EXPECT_TRUE(TProfile::DefaultPath().endsWith("/ORBANE.INI"));
 }

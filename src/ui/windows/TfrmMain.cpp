@@ -170,8 +170,13 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   const int toggles = 3 * 13 + 2 * 6 + 8;
   setMinimumSize(std::max(pbUndo->geometry().right(), lblZone->geometry().right() + toggles) + 8,
                  ToolbarHeight + StatusHeight + 160);
+  // The normal size leaves room for the window manager's frame; the profile brings back
+  // the place and state the window was left in.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  resize(screen ? screen->availableGeometry().size() : QSize(1024, 768));
+  resize(screen ? screen->availableGeometry().size() * 0.85 : QSize(1024, 768));
+  const TWindowPlace place = ProfileObject.ReadWindowPlace();
+  if (!place.Geometry.isEmpty()) restoreGeometry(place.Geometry);
+  RememberedMaximized = place.Maximized;
 }
 
 TfrmMain::~TfrmMain() {
@@ -180,6 +185,18 @@ TfrmMain::~TfrmMain() {
   for (QDialog* window : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) delete window;
   Panel2->SetGame(nullptr);
   ProfileObject.Write(GameObject->State);
+  // Full screen counts as maximized: the next start comes back filling the screen, with a
+  // window manager's frame.
+  ProfileObject.WriteWindowPlace({saveGeometry(), isMaximized() || isFullScreen()});
+}
+
+void TfrmMain::ShowAsLeft() {
+  // restoreGeometry may have brought a state of its own; the profile's flag decides.
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (RememberedMaximized)
+    showMaximized();
+  else
+    showNormal();
 }
 
 // --- construction --------------------------------------------------------------------
@@ -707,8 +724,9 @@ void TfrmMain::FormActivate() {
   ShowMap();
   CreateWindows();
   ShowToggles();
-  if (const QScreen* where = screen()) setGeometry(where->availableGeometry());
-  showMaximized();
+  // Only the state, never a geometry as well: a maximized window given a geometry under a
+  // window manager keeps it, frame and all, and its status bar falls off the screen.
+  if (RememberedMaximized && !isFullScreen() && !isMaximized()) showMaximized();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -64,6 +64,9 @@ class TfrmMain : public QMainWindow {
   explicit TfrmMain(const TfrmMainOptions& options = {}, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
+  // Shows the window in the state it was left in (maximized at the first start).
+  void ShowAsLeft();
+
   TGame& Game() { return *GameObject; }
   const TfrmMainOptions& StartOptions() const { return Options; }
   TProfile& Profile() { return ProfileObject; }
@@ -188,7 +191,7 @@ class TfrmMain : public QMainWindow {
   void pbTimeRightClick();
   void timerMediaTimer();
   // The first activation: the start-up dialog, then the status-bar pictures and the
-  // maximized window.
+  // window maximized unless it was left in its normal state.
   void FormActivate();
 
  protected:
@@ -222,6 +225,7 @@ class TfrmMain : public QMainWindow {
   bool MapShown = false;
   bool ActivatedOnce = false;
   TMusicTimer MusicTimer;            // keeps the soundtrack looping from the media timer
+  bool RememberedMaximized = true;   // the profile's "WindowMaximized"
   bool MusicPausedByToggle = false;  // the status bar's music toggle pauses, the dialog stops
 };
 
