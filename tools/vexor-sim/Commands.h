@@ -19,5 +19,7 @@ int CmdRun(const std::string& scriptPath);
 int CmdPlay(int argc, char* argv[]);
 // args: what follows "odds" on the command line.
 int CmdOdds(int argc, char* argv[]);
+// args: what follows "match" on the command line.
+int CmdMatch(int argc, char* argv[]);
 
 }  // namespace vexor

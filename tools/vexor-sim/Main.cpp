@@ -22,6 +22,7 @@ void PrintUsage(std::FILE* to) {
       "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n"
       "                      [--network FILE --local NAT,... [--players NAT,...] [--join] [--wait-s S]]\n"
       "       vexor-sim odds --land|--sea ATTACKERS DEFENDERS [--trials N] [--seed N]\n"
+      "       vexor-sim match --players P,P,... --games N --seed S [--turns T] [--threads T]\n"
       "       vexor-sim --help | --version\n",
       to);
 }
@@ -58,5 +59,6 @@ int main(int argc, char* argv[]) {
   if (command == "run" && rest == 1) return vexor::CmdRun(args[0]);
   if (command == "play") return vexor::CmdPlay(rest, args);
   if (command == "odds") return vexor::CmdOdds(rest, args);
+  if (command == "match") return vexor::CmdMatch(rest, args);
   return Usage();
 }

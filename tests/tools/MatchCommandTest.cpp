@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// vexor-sim match: the pairings' lines, the Elo table, and that the Hard computer keeps
+// beating the Standard one from both sides.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
+
+namespace vexor {
+namespace {
+
+std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
+  std::vector<nlohmann::ordered_json> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
+  return lines;
+}
+
+test::TCommandRun Match(const std::string& args) {
+  return test::RunCommand(std::string(VEXOR_SIM_PATH) + " match " + args + " 2>/dev/null");
+}
+
+// Ten games a side on fixed seeds: today Hard wins 8 as the Allies and all 10 as the Axis.
+// The bounds leave room for a change to Hard that moves a game or two, not for one that
+// loses its edge.
+TEST(VexorSimMatch, HardBeatsStandardFromBothSides) {
+  const test::TCommandRun run = Match("--players standard,hard --games 10 --seed 1 --turns 60");
+  ASSERT_EQ(run.Exit, 0);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  const std::vector<std::string> keys = {"axis",       "allies",     "games", "axisWins",
+                                         "alliesWins", "unfinished", "alliesRate", "ci95"};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& line = lines[i];
+    std::vector<std::string> names;
+    for (auto it = line.begin(); it != line.end(); ++it) names.push_back(it.key());
+    EXPECT_EQ(names, keys);
+    EXPECT_EQ(line["games"], 10);
+    EXPECT_EQ(line["axisWins"].get<int>() + line["alliesWins"].get<int>() + line["unfinished"].get<int>(), 10);
+    EXPECT_DOUBLE_EQ(line["alliesRate"].get<double>(), line["alliesWins"].get<int>() / 10.0);
+    EXPECT_LE(line["ci95"][0].get<double>(), line["alliesRate"].get<double>());
+    EXPECT_GE(line["ci95"][1].get<double>(), line["alliesRate"].get<double>());
+  }
+  EXPECT_EQ(lines[0]["axis"], "standard");
+  EXPECT_EQ(lines[0]["allies"], "hard");
+  EXPECT_GE(lines[0]["alliesWins"].get<int>(), 6) << run.Out;
+  EXPECT_EQ(lines[1]["axis"], "hard");
+  EXPECT_GE(lines[1]["axisWins"].get<int>(), 8) << run.Out;
+  const auto& elo = lines[2]["elo"];
+  EXPECT_GT(elo["hard"].get<int>(), elo["standard"].get<int>() + 100) << run.Out;
+  EXPECT_EQ(elo["hard"].get<int>() + elo["standard"].get<int>(), 3000);
+}
+
+TEST(VexorSimMatch, BadArgumentsAreUsageErrors) {
+  const char* cases[] = {
+      "--players standard --games 2 --seed 1",          // one player
+      "--players standard,standard --games 2 --seed 1",  // a player twice
+      "--players standard,grand --games 2 --seed 1",     // no such player
+      "--players standard,hard --seed 1",                // no game count
+      "--players standard,hard --games 0 --seed 1",
+      "--players standard,hard --games 2",  // no seed
+      "--players standard,hard --games 2 --seed 4294967296",
+      "--players standard,hard --games 2 --seed 1 --turns 0",
+      "--players standard,hard --games 2 --seed 1 --fast 1",
+      "--players standard,hard --games 2 --seed",
+  };
+  for (const char* args : cases) {
+    const test::TCommandRun run = Match(args);
+    EXPECT_EQ(run.Exit, 2) << args;
+    EXPECT_TRUE(run.Out.empty()) << args;
+  }
+}
+
+}  // namespace
+}  // namespace vexor
