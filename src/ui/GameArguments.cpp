@@ -8,9 +8,14 @@ namespace vexor {
 namespace {
 
 // The options QGuiApplication and QApplication take out of the command line themselves.
-const QStringList QtValueOptions = {"platform", "platformpluginpath", "platformtheme", "plugin",   "qmljsdebugger",
-                                    "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title",
-                                    "session", "display", "name", "style", "stylesheet"};
+const QStringList QtValueOptions = {"platform",      "platformpluginpath",
+                                    "platformtheme", "plugin",
+                                    "qmljsdebugger", "qwindowgeometry",
+                                    "geometry",      "qwindowicon",
+                                    "icon",          "qwindowtitle",
+                                    "title",         "session",
+                                    "display",       "name",
+                                    "style",         "stylesheet"};
 const QStringList QtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 }  // namespace

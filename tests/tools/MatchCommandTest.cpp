@@ -33,7 +33,7 @@ TEST(VexorSimMatch, HardBeatsStandardFromBothSides) {
   ASSERT_EQ(run.Exit, 0);
   const auto lines = Lines(run.Out);
   ASSERT_EQ(lines.size(), 3u) << run.Out;
-  const std::vector<std::string> keys = {"axis",       "allies",     "games", "axisWins",
+  const std::vector<std::string> keys = {"axis",       "allies",     "games",      "axisWins",
                                          "alliesWins", "unfinished", "alliesRate", "ci95"};
   for (size_t i = 0; i < 2; ++i) {
     const auto& line = lines[i];
@@ -58,7 +58,7 @@ TEST(VexorSimMatch, HardBeatsStandardFromBothSides) {
 
 TEST(VexorSimMatch, BadArgumentsAreUsageErrors) {
   const char* cases[] = {
-      "--players standard --games 2 --seed 1",          // one player
+      "--players standard --games 2 --seed 1",           // one player
       "--players standard,standard --games 2 --seed 1",  // a player twice
       "--players standard,grand --games 2 --seed 1",     // no such player
       "--players standard,hard --seed 1",                // no game count

@@ -48,8 +48,8 @@ TEST(GameArguments, TheGameAnswersWithoutADisplay) {
   struct TCase {
     std::string Args;
     int Exit;
-    std::string Out;     // what stdout starts with
-    std::string Err;     // what stderr starts with
+    std::string Out;  // what stdout starts with
+    std::string Err;  // what stderr starts with
   };
   const std::vector<TCase> cases = {
       {"--version", 0, std::string("vexor ") + VexorVersion + "\n", ""},
