@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "military/Battle.h"
+#include "model/GameEvents.h"
 #include "model/UnitTable.h"
 
 namespace vexor {
@@ -495,6 +496,31 @@ TBattleConditions TBattleConditions::Standard() {
 
 std::optional<TExactOdds> ExactOdds(const TBattleSides& sides, const TBattleConditions& conditions, long stateBudget) {
   return TExactBattle(sides, conditions, stateBudget).Solve();
+}
+
+std::optional<TExactOdds> ExactAttackOdds(const TAttackCopy& attack, long stateBudget) {
+  if (attack.SameZone || attack.SourceLand != attack.TargetLand) return std::nullopt;
+  const TGameState& gs = attack.State;
+  TBattleSides sides;
+  sides.Land = attack.TargetLand;
+  sides.Attackers = attack.From.ActiveUnits;
+  for (int n = 0; n < NationRowCount; ++n) {
+    const TNation nation = static_cast<TNation>(n);
+    if (n != nCanada && SameSide(gs, nation, gs.CurrentNation)) continue;
+    const TUnitArray& row = attack.To.UnitCounts[static_cast<size_t>(n)];
+    // Each nation's troops sail in its own transports, and neutral troops fight even
+    // beside ships: at sea, only troops all aboard their own nation's ships add up.
+    if (!sides.Land && (row[utInfantry] > 0 || row[utArmor] > 0) && (n == nCanada || !TroopsAllAboard(row)))
+      return std::nullopt;
+    for (int t = 0; t < UnitTypeCount; ++t) {
+      const int sum = sides.Defenders[t] + row[t];
+      if (sum > MaxCount) return std::nullopt;
+      sides.Defenders[t] = static_cast<int16_t>(sum);
+    }
+  }
+  TBattleConditions conditions = TBattleConditions::Of(gs);
+  conditions.Winter = gs.CurrentEvent == evRussianWinter && attack.TargetLand && attack.TargetOriginal == nUSSR;
+  return ExactOdds(sides, conditions, stateBudget);
 }
 
 }  // namespace vexor

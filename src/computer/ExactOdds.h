@@ -47,4 +47,10 @@ constexpr long ExactStateBudget = 250'000;
 std::optional<TExactOdds> ExactOdds(const TBattleSides& sides, const TBattleConditions& conditions,
                                     long stateBudget = ExactStateBudget);
 
+// A real attack (the current nation's active stack in the source against everything the
+// target holds of the enemy and the neutral powers) under its game's conditions; none where
+// ExactOdds has none, and for an air strike or a landing from the sea, which it leaves to
+// simulation too.
+std::optional<TExactOdds> ExactAttackOdds(const TAttackCopy& attack, long stateBudget = ExactStateBudget);
+
 }  // namespace vexor

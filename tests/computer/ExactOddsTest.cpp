@@ -5,6 +5,8 @@
 
 #include "computer/BattleSimulator.h"
 #include "computer/ExactOdds.h"
+#include "drivers/HeadlessView.h"
+#include "model/GameEvents.h"
 
 namespace vexor {
 namespace {
@@ -111,6 +113,73 @@ TEST(ExactOdds, TheWinterHalvesEveryShot) {
   ASSERT_TRUE(odds.has_value());
   // 10 against 15.
   EXPECT_NEAR(odds->Won, (0.10 * 0.85) / (1 - 0.9 * 0.85), 1e-12);
+}
+
+// A real attack under its game's conditions: the attacker's unit values, the defenders of
+// every enemy nation and the neutral powers, the Russian winter in a Soviet zone.
+class ExactAttackTest : public testing::Test {
+ protected:
+  THeadlessView View;
+  TGame Game{View, 5};
+
+  void SetUp() override {
+    Game.State.CurrentNation = nNaziGermany;
+    for (int i = 0; i < Game.World.Count(); ++i) {
+      TVexorTileBase& zone = Game.Tile(i);
+      zone.UnitCounts = {};
+      zone.ActiveUnits = {};
+      zone.ReserveUnits = {};
+    }
+  }
+  TVexorTileBase& Zone(const char* code) { return Game.Tile(Game.World.IndexOf(code)); }
+  void Attackers(TVexorTileBase& zone, TUnitArray units) {
+    zone.UnitCounts[nNaziGermany] = units;
+    zone.ActiveUnits = units;
+  }
+  void Expect(TVexorTileBase& from, TVexorTileBase& to) {
+    const TAttackCopy attack(Game, from, to);
+    const auto exact = ExactAttackOdds(attack);
+    ASSERT_TRUE(exact.has_value());
+    TBattleSimulator sim(17);
+    constexpr int Trials = 200'000;
+    const TSimulatedOdds simulated = sim.SimulateAttack(attack, TSimulationBudget{Trials});
+    const double error = std::sqrt(exact->Won * (1 - exact->Won) / Trials);
+    EXPECT_NEAR(simulated.Rate(), exact->Won, 5 * error + 1e-9) << "simulated " << simulated.Rate();
+  }
+};
+
+TEST_F(ExactAttackTest, TwoDefendingNationsAgreeWithTheSimulator) {
+  Attackers(Zone("GER"), Units({{utInfantry, 4}, {utArmor, 2}, {utFighter, 1}}));
+  Zone("FRA").UnitCounts[nFrance] = Units({{utInfantry, 2}, {utArmor, 1}});
+  Zone("FRA").UnitCounts[nUK] = Units({{utFighter, 1}});
+  Expect(Zone("GER"), Zone("FRA"));
+}
+
+TEST_F(ExactAttackTest, TheRussianWinterAgreesWithTheSimulator) {
+  Game.State.CurrentEvent = evRussianWinter;
+  Attackers(Zone("POL"), Units({{utInfantry, 3}, {utArmor, 2}}));
+  Zone("UKRA").UnitCounts[nUSSR] = Units({{utInfantry, 3}});
+  Expect(Zone("POL"), Zone("UKRA"));
+  // The winter halves every shot: the same attack outside it is another figure.
+  const auto winter = ExactAttackOdds(TAttackCopy(Game, Zone("POL"), Zone("UKRA")));
+  Game.State.CurrentEvent = 0;
+  const auto summer = ExactAttackOdds(TAttackCopy(Game, Zone("POL"), Zone("UKRA")));
+  ASSERT_TRUE(winter && summer);
+  EXPECT_GT(std::fabs(winter->Won - summer->Won), 0.01);
+}
+
+TEST_F(ExactAttackTest, TroopsAtSeaGoDownWithTheirTransports) {
+  Attackers(Zone("sENG"), Units({{utDestroyer, 2}, {utFighter, 1}}));
+  Zone("sSCA").UnitCounts[nUK] = Units({{utTransport, 1}, {utInfantry, 2}, {utDestroyer, 1}});
+  Expect(Zone("sENG"), Zone("sSCA"));
+}
+
+TEST_F(ExactAttackTest, AirStrikesAndLandingsAreLeftToSimulation) {
+  Attackers(Zone("sENG"), Units({{utTransport, 1}, {utInfantry, 2}, {utBattleship, 1}}));
+  Zone("FRA").UnitCounts[nFrance] = Units({{utInfantry, 1}});
+  EXPECT_FALSE(ExactAttackOdds(TAttackCopy(Game, Zone("sENG"), Zone("FRA"))).has_value());
+  Attackers(Zone("FRA"), Units({{utFighter, 2}}));
+  EXPECT_FALSE(ExactAttackOdds(TAttackCopy(Game, Zone("FRA"), Zone("FRA"))).has_value());
 }
 
 TEST(ExactOdds, LeavesToSimulationWhatItCannotFollow) {
