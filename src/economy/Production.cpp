@@ -42,6 +42,27 @@ void ShareWithVichy(TGameState& gs, int net) {
   germany.Received = ClampInt16(int64_t{germany.Received} + (net - half));
 }
 
+// Bounded so that the commitment's percentage and the sums after it stay in range.
+constexpr int64_t MaxGross = std::numeric_limits<int>::max() / 200;
+
+// The nation's gross production from the zones it holds: their values (doubled at French
+// colonies under that event), times the production factor and the commitment.
+int GrossProduction(const TGame& game, TNation n) {
+  const TGameState& gs = game.State;
+  const bool colonies = gs.CurrentEvent == evFrenchColonies && n == nFrance;
+  int gross = 0;
+  game.World.ForEachLand([&](const TVexorTile& zone) {
+    if (zone.Nation != n) return;
+    gross += zone.Value;
+    if (colonies) gross += zone.Value;
+  });
+  const TNationState& nation = gs.Nations[n];
+  gross = static_cast<int>(std::clamp<int64_t>(Round(nation.ProductionFactor * gross), -MaxGross, MaxGross));
+  if (HasCommitment(n))
+    gross = static_cast<int>(std::clamp<int64_t>(int64_t{gross} * nation.Commitment / 100, -MaxGross, MaxGross));
+  return gross;
+}
+
 }  // namespace
 
 void RaiseCommitment(TGame& game) {
@@ -73,12 +94,9 @@ void AccountProduction(TGame& game) {
 
   RaiseCommitment(game);
 
-  int gross = 0, repair = 0, blockaded = 0;
-  const bool colonies = gs.CurrentEvent == evFrenchColonies && n == nFrance;
+  int repair = 0, blockaded = 0;
   game.World.ForEachLand([&](TVexorTile& zone) {
     if (zone.Nation != n) return;
-    gross += zone.Value;
-    if (colonies) gross += zone.Value;
     const int k = BlockadedPoints(game, zone);
     blockaded += k;
     // Repairs come out of what the zone produced after the blockade.
@@ -87,11 +105,7 @@ void AccountProduction(TGame& game) {
     repair += repaired;
   });
 
-  // Bounded so that the commitment's percentage and the sums below stay in range.
-  constexpr int64_t MaxGross = std::numeric_limits<int>::max() / 200;
-  gross = static_cast<int>(std::clamp<int64_t>(Round(nation.ProductionFactor * gross), -MaxGross, MaxGross));
-  if (HasCommitment(n))
-    gross = static_cast<int>(std::clamp<int64_t>(int64_t{gross} * nation.Commitment / 100, -MaxGross, MaxGross));
+  const int gross = GrossProduction(game, n);
   report.Gross = gross;
   report.Repair = repair;
 
@@ -116,6 +130,33 @@ void AccountProduction(TGame& game) {
   nation.Received = 0;
   nation.Resources = static_cast<double>(report.Total);
   game.ProductionReport = report;
+}
+
+TProductionReport ProductionReportOfPosition(const TGame& game) {
+  const TGameState& gs = game.State;
+  const TNation n = gs.CurrentNation;
+  TProductionReport report;
+  if (n >= NationCount || gs.Turn < 1 || static_cast<size_t>(gs.Turn) > gs.ProductionHistory.size()) return report;
+  report.Accounted = true;
+  report.Nation = n;
+  // What the position keeps of the accounting: the net in the history, the blockade, and
+  // the treasury the turn began with.
+  report.Net = gs.ProductionHistory[gs.Turn - 1][n];
+  report.Blockaded = gs.Nations[n].BlockadeLoss;
+  report.Total = gs.StartResources;
+  // The gross from the zones held now; the repairs are what lies between it and the net.
+  // A zone lost since the turn began would make them negative: they are then none, and the
+  // gross what the net and the blockade make.
+  report.Gross = GrossProduction(game, n);
+  report.Repair = report.Gross - report.Net - report.Blockaded;
+  if (report.Repair < 0) {
+    report.Repair = 0;
+    report.Gross = report.Net + report.Blockaded;
+  }
+  // Grants received before the turn are no longer told apart from the treasury left over.
+  report.Granted = 0;
+  report.LeftOver = report.Total - report.Net;
+  return report;
 }
 
 }  // namespace vexor

@@ -17,6 +17,13 @@ namespace vexor {
 // the figures in game.ProductionReport. Draws from game.Rng.
 void AccountProduction(TGame& game);
 
+// The figures of the current nation's last accounting as far as a position read in keeps
+// them (a saved game holds no report): the net from the history, the blockade, the
+// treasury the turn began with, the gross from the zones held now and the repairs between
+// them; grants received are counted in what was left over. Not accounted before the first
+// game turn.
+TProductionReport ProductionReportOfPosition(const TGame& game);
+
 // The USA's or the USSR's commitment after the Axis's expansion; draws Random(5) only
 // when the Axis holds more than it produced in game turn 1. Other nations: unchanged.
 void RaiseCommitment(TGame& game);

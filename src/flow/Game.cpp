@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "economy/Production.h"
 #include "flow/Events.h"
 #include "persistence/SetupFile.h"
 
@@ -51,7 +52,9 @@ TComputerPlayer* TGame::CurrentComputerPlayer() const {
 void TGame::GameLoaded() {
   // A game read in brings its own events: the home owners they changed follow them.
   RestoreEventHomes(*this);
-  ProductionReport = {};
+  // The report of the position before is void; the Production dialog shows what the new
+  // one keeps of its own.
+  ProductionReport = ProductionReportOfPosition(*this);
   Undos.Clear();
   View.GameReplaced(*this);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "EconomyFixture.h"
 #include "flow/Events.h"
@@ -324,6 +325,65 @@ TEST_F(ProductionTest, AccountingOutsideAGameTurnRecordsNothing) {
   Hold("ENG", nUK, 12);
   EXPECT_EQ(Account(nUK).Total, 12);
   EXPECT_TRUE(Game.State.ProductionHistory.empty());
+}
+
+// A saved game holds no report: after a load the figures come back from what the position
+// keeps of the accounting.
+TEST_F(ProductionTest, AReadInPositionGivesBackTheFiguresOfItsAccounting) {
+  const auto accountAndRead = [&](TNation nation) {
+    const TProductionReport accounted = Account(nation);
+    Game.State.StartResources = TreasuryInt16(N(nation).Resources);
+    return std::pair{accounted, ProductionReportOfPosition(Game)};
+  };
+
+  // Repairs, a blockade and a treasury left over.
+  Hold("ENG", nUK, 6, 2);
+  Hold("EGYP", nUK, 3);
+  Put("sENG", nNaziGermany, utSubmarine, 1);
+  N(nUK).Resources = 9.7;
+  Seed(SeedForBlockade({true}));
+  const auto [uk, ukRead] = accountAndRead(nUK);
+  ASSERT_EQ(uk.Blockaded, 1);
+  ASSERT_EQ(uk.Repair, 2);
+  EXPECT_EQ(ukRead, uk);
+
+  // The commitment and the production factor shape the gross as they did.
+  Clear();
+  Hold("EUSA", nUSA, 20);
+  Hold("WUSA", nUSA, 16);
+  N(nUSA).Commitment = 40;
+  N(nUSA).ProductionFactor = 1.5;
+  const auto [usa, usaRead] = accountAndRead(nUSA);
+  EXPECT_EQ(usaRead, usa);
+
+  // Grants received are told apart from the treasury no more: they count as left over.
+  Clear();
+  Hold("FRA", nFrance, 8);
+  N(nFrance).Resources = 4.0;
+  N(nFrance).Received = 5;
+  const auto [france, franceRead] = accountAndRead(nFrance);
+  EXPECT_EQ(franceRead.Granted, 0);
+  EXPECT_EQ(franceRead.LeftOver, 9);
+  EXPECT_EQ(franceRead.Total, france.Total);
+  EXPECT_EQ(franceRead.Net, france.Net);
+  EXPECT_EQ(franceRead.Gross, france.Gross);
+
+  // A zone lost since the turn began leaves no negative repairs.
+  Clear();
+  Hold("ITLY", nItaly, 10);
+  TVexorTile& libya = Hold("LIB", nItaly, 2);
+  const auto [italy, italyBefore] = accountAndRead(nItaly);
+  ASSERT_EQ(italyBefore, italy);
+  libya.Nation = nUK;
+  const TProductionReport italyRead = ProductionReportOfPosition(Game);
+  EXPECT_EQ(italyRead.Repair, 0);
+  EXPECT_EQ(italyRead.Gross, 12);
+  EXPECT_EQ(italyRead.Net, 12);
+
+  // Before the first game turn there was no accounting.
+  Game.State.Turn = 0;
+  Game.State.ProductionHistory.clear();
+  EXPECT_FALSE(ProductionReportOfPosition(Game).Accounted);
 }
 
 TEST_F(ProductionTest, VichyGovernmentSharesFrancesNet) {

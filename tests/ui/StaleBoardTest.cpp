@@ -39,6 +39,8 @@ class StaleBoardTest : public MainWindowTest {
 
 TEST_F(StaleBoardTest, AnOpenedGameIsDrawnWholeWithItsBarsAndNoOtherFigures) {
   StartNewGame();
+  const TProductionReport germany = Game().ProductionReport;
+  ASSERT_TRUE(germany.Accounted);
   Frm->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
   const QString saved = Folder.filePath("GERMANY.VXG");
@@ -64,11 +66,11 @@ TEST_F(StaleBoardTest, AnOpenedGameIsDrawnWholeWithItsBarsAndNoOtherFigures) {
   EXPECT_NE(after, before);
   EXPECT_EQ(after, Fresh()) << "the board still shows the game before the load";
   EXPECT_EQ(Frm->lblPlayer->text(), "Germany");
-  // The figures of the accounting before the load belong to another game.
-  EXPECT_FALSE(Game().ProductionReport.Accounted);
+  // The figures are those of the game read in, not of the accounting before the load.
+  EXPECT_EQ(Game().ProductionReport, germany);
   Frm->frmProduction->show();
-  EXPECT_EQ(Frm->frmProduction->dfGross->text(), "");
-  EXPECT_EQ(Frm->frmProduction->dfTotal->text(), "");
+  EXPECT_EQ(Frm->frmProduction->dfGross->text(), QString::number(germany.Gross));
+  EXPECT_EQ(Frm->frmProduction->dfTotal->text(), QString::number(germany.Total));
   Frm->frmProduction->hide();
 }
 
