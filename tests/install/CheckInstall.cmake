@@ -12,8 +12,6 @@ foreach(f
     bin/vexor
     bin/vexor-sim
     share/vexor/BASIC.VXS
-    share/vexor/GERMANS.BMP
-    share/vexor/CODES.BMP
     share/vexor/art/units.svg
     share/vexor/art/world.svg
     share/applications/org.vexor.Vexor.desktop

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's pictures: every SVG source renders, every named picture comes at its size and
-// density, the event BMPs ship under their exact names, and the map follows the zones.
+// density, the event pictures are drawn as the BMPs that once shipped held them, and the map follows the zones.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QDir>
 #include <QDirIterator>
@@ -190,23 +192,31 @@ TEST(Art, EightFlagsOfThirtyOneByNineteen) {
   EXPECT_TRUE(FlagPixmap(8).isNull());
 }
 
-TEST(Art, EventPicturesShipAsBmpFilesOfTheirExactNames) {
+// The event pictures once shipped as 24-bit BMPs that render-art drew from the same SVGs at
+// build time; the game draws the SVG itself, so the BMPs no longer ship. What a player sees
+// is the same picture, pixel for pixel.
+TEST(Art, EventPicturesAreDrawnFromTheirSvgsAsTheBmpsThatShippedHeldThem) {
   const QStringList expected = {"GERMANS.BMP", "GREEN.BMP",    "ICEL.BMP",     "IRAQ.BMP",    "SPANISH.BMP",
                                 "FINN.BMP",    "KAMAKAZI.BMP", "GERMARCH.BMP", "BOMBING.BMP", "GERMSTAL.BMP",
                                 "RUSSIAN.BMP", "ATOMIC.BMP",   "MESSER.BMP",   "JUNKERS.BMP", "V2.BMP",
                                 "UBOAT.BMP",   "BALKANS.BMP",  "DUVRA.BMP",    "B17.BMP",     "KORVAN1.BMP",
                                 "FRENCH.BMP",  "SYRIA.BMP",    "BRESKO.BMP",   "WINTER.BMP",  "CODES.BMP"};
   EXPECT_EQ(EventPictureNames(), expected);
-  const QStringList shipped = QDir(DataDir()).entryList({"*.BMP"}, QDir::Files);
+  EXPECT_EQ(QDir(DataDir()).entryList({"*.BMP", "*.bmp"}, QDir::Files), QStringList()) << "no BMP ships";
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
   QSet<QByteArray> seen;
   for (const QString& name : expected) {
-    EXPECT_TRUE(shipped.contains(name)) << name.toStdString() << " not in " << DataDir().toStdString();
-    QImageReader reader(DataDir() + name);
-    EXPECT_EQ(reader.format(), "bmp") << name.toStdString();
-    const QImage image = reader.read();
-    ASSERT_FALSE(image.isNull()) << name.toStdString();
-    EXPECT_EQ(image.size(), QSize(ArtEventWidth, ArtEventHeight)) << name.toStdString();
-    seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    const QString svg = DataDir() + "art/events/" + QFileInfo(name).completeBaseName() + ".svg";
+    const QString bmp = scratch.filePath(name);
+    const QString command =
+        QString("%1 '%2' '%3' %4 %5").arg(VEXOR_RENDER_ART_PATH, svg, bmp).arg(ArtEventWidth).arg(ArtEventHeight);
+    ASSERT_EQ(std::system(command.toLocal8Bit().constData()), 0) << command.toStdString();
+    const QImage shipped = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shipped.size(), QSize(ArtEventWidth, ArtEventHeight)) << name.toStdString();
+    const QImage shown = EventPicture(name, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SameImage(shown, shipped)) << name.toStdString();
+    seen.insert(QByteArray(reinterpret_cast<const char*>(shown.constBits()), shown.sizeInBytes()));
   }
   EXPECT_EQ(seen.size(), expected.size()) << "two events share a picture";
   // Pictures fit the New Turn Events scroll box (441 x 281 less 17) and so are centred.

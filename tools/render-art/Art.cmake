@@ -1,25 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Pictures made from the SVG sources at build time: the event pictures as BMP files of
-# their exact names in the data folder, and the application icon in PNG sizes.
+# Pictures made from the SVG sources at build time: the application icon in PNG sizes. The
+# game draws every other picture from its SVG itself (render-art also writes BMPs, to
+# compare those drawings with the event pictures' files of old).
 add_executable(render-art ${CMAKE_CURRENT_LIST_DIR}/RenderArt.cpp)
 vexor_use_moc(render-art)
 target_link_libraries(render-art PRIVATE Qt6::Gui Qt6::Svg)
 
-set(VEXOR_EVENT_WIDTH 416)
-set(VEXOR_EVENT_HEIGHT 256)
-file(GLOB VEXOR_EVENT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/art/events/*.svg)
 set(VEXOR_ART_OUTPUTS)
-foreach(svg ${VEXOR_EVENT_SOURCES})
-  get_filename_component(stem ${svg} NAME_WE)
-  string(TOUPPER ${stem} stem)
-  set(bmp ${VEXOR_DATA_OUT}/${stem}.BMP)
-  add_custom_command(OUTPUT ${bmp}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXOR_DATA_OUT}
-    COMMAND render-art ${svg} ${bmp} ${VEXOR_EVENT_WIDTH} ${VEXOR_EVENT_HEIGHT}
-    DEPENDS render-art ${svg} VERBATIM)
-  list(APPEND VEXOR_ART_OUTPUTS ${bmp})
-endforeach()
-
 set(VEXOR_ICON_SVG ${PROJECT_SOURCE_DIR}/data/art/vexor.svg)
 foreach(size 16 24 32 48 64 128 256)
   set(png ${VEXOR_ICON_DIR}/${size}x${size}/apps/org.vexor.Vexor.png)
