@@ -23,7 +23,7 @@ endforeach()
 add_custom_target(vexor_package_files ALL DEPENDS ${VEXOR_PACKAGE_OUTPUTS})
 install(FILES ${VEXOR_PACKAGE_OUT}/vexor.6.gz ${VEXOR_PACKAGE_OUT}/vexor-sim.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${VEXOR_PACKAGE_OUT}/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${VEXOR_PACKAGE_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/org.vexor.Vexor.metainfo.xml.in
@@ -61,12 +61,14 @@ saved game shared on a network drive.
 
 The package holds the game, its data and vexor-sim, the rules without a
 window for scripts and simulations.")
-# The libraries it links, found by dpkg-shlibdeps; then what it loads at run time: a
-# General MIDI soundfont for the music (read from its standard place, sf3 or sf2) and the
-# Liberation fonts the game draws its texts in.
+# The libraries it links, found by dpkg-shlibdeps; then what it loads at run time: the
+# Liberation fonts the game draws its texts in. Recommended: a General MIDI soundfont for
+# the music (read from its standard place, sf3 or sf2; without one the music is silent and
+# nothing else changes), Qt's own translations for its dialogs, and Wayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(VEXOR_RECOMMENDS "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm, qt6-translations-l10n, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${VEXOR_RECOMMENDS}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # lintian on the package of `make package` (see the README) reports no errors and no
 # warnings. Built from a tree in the default layout (programs in /usr/bin, as the test of

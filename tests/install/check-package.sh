@@ -27,14 +27,18 @@ bin=$root/usr/$bindir
 
 # The control fields: linked libraries found by shlibdeps plus what is loaded at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libsdl2-mixer "timgm6mb-soundfont | fluid-soundfont-gm" fonts-liberation; do
+for want in libqt6widgets6 libsdl2-mixer fonts-liberation; do
   [[ $depends == *"$want"* ]] || fail "Depends lacks $want: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "qt6-wayland not recommended"
+[[ $depends != *soundfont* ]] || fail "a soundfont is a dependency: without one only the music is silent"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for want in "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm" qt6-translations-l10n qt6-wayland; do
+  [[ $recommends == *"$want"* ]] || fail "Recommends lacks $want: $recommends"
+done
 for f in usr/$bindir/vexor usr/$bindir/vexor-sim usr/share/applications/org.vexor.Vexor.desktop \
     usr/share/metainfo/org.vexor.Vexor.metainfo.xml usr/share/mime/packages/vexor.xml \
     usr/share/man/man6/vexor.6.gz usr/share/man/man6/vexor-sim.6.gz usr/share/doc/vexor/copyright \
-    usr/$datadir/BASIC.VXS usr/$datadir/RULES.TXT usr/$datadir/GERMANS.BMP; do
+    usr/$datadir/BASIC.VXS usr/$datadir/RULES.TXT usr/$datadir/art/events/GERMANS.svg; do
   [[ -e $root/$f ]] || fail "not in the package: $f"
 done
 for exe in vexor vexor-sim; do
