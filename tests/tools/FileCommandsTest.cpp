@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,14 @@ TEST(VexorSimFiles, EncodeRefusesWhatIsOutOfRangeOrWouldNotLoad) {
        "\"valueHistory of game turn 1\" holds 40000, outside -32768..32767"},
       {"a field far past its range", [](auto& j) { j["nations"][2]["commitment"] = int64_t{1} << 40; },
        "nation 2: \"commitment\" is out of range"},
+      {"an event past 2^32 that narrows onto event 3", [](auto& j) { j["events"].push_back(uint64_t{4294967299}); },
+       "\"events\" holds a value outside 0..31"},
+      {"a negative event", [](auto& j) { j["events"].push_back(int64_t{-4294967293}); },
+       "\"events\" holds a value outside 0..31"},
+      {"the largest unsigned count", [&](auto& j) { j["zones"][ger]["unitCounts"][0][0] = UINT64_MAX; },
+       "zone GER: \"unitCounts row 0\" holds 18446744073709551615, outside -32768..32767"},
+      {"an event number past 2^32", [](auto& j) { j["currentEvent"] = uint64_t{4294967299}; },
+       "\"currentEvent\" is out of range"},
       {"resources beyond a Real48", [](auto& j) { j["nations"][0]["resources"] = 1e39; },
        "nation 0: \"resources\" is out of range"},
       {"a negative count", [&](auto& j) { j["zones"][ger]["unitCounts"][7][2] = -3; },

@@ -2,6 +2,7 @@
 #include "GameJson.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -41,16 +42,25 @@ const json& Field(const json& j, const char* name) {
   return j.at(name);
 }
 
+// Whether an integer lies in lo..hi, compared in the type the JSON holds it in: narrowing it
+// first would let 4 294 967 299 pass as 3.
+bool InRange(const json& v, int64_t lo, int64_t hi) {
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    return (lo <= 0 || u >= static_cast<uint64_t>(lo)) && hi >= 0 && u <= static_cast<uint64_t>(hi);
+  }
+  const int64_t x = v.get<int64_t>();
+  return x >= lo && x <= hi;
+}
+
 template <typename T>
-T Int(const json& j, const char* name, long lo, long hi) {
+T Int(const json& j, const char* name, int64_t lo, int64_t hi) {
   const json& v = Field(j, name);
   if (!v.is_number_integer()) throw std::runtime_error(std::string("\"") + name + "\" is not an integer");
-  // Read as a double first: a number beyond the range of long must not wrap into it.
-  const double x = v.get<double>();
-  if (x < static_cast<double>(lo) || x > static_cast<double>(hi))
+  if (!InRange(v, lo, hi))
     throw std::runtime_error(std::string("\"") + name + "\" is out of range (" + v.dump() + ", not " +
                              std::to_string(lo) + ".." + std::to_string(hi) + ")");
-  return static_cast<T>(v.get<long>());
+  return static_cast<T>(v.get<int64_t>());
 }
 
 bool Bool(const json& j, const char* name) {
@@ -73,10 +83,9 @@ double Number(const json& j, const char* name) {
 // One int16 of a list, range-checked: a count of 40 000 must not become -25 536.
 int16_t ListInt16(const json& v, const std::string& name) {
   if (!v.is_number_integer()) throw std::runtime_error("\"" + name + "\" holds a non-integer");
-  const double x = v.get<double>();
-  if (x < -32768 || x > 32767)
+  if (!InRange(v, -32768, 32767))
     throw std::runtime_error("\"" + name + "\" holds " + v.dump() + ", outside -32768..32767");
-  return static_cast<int16_t>(v.get<int>());
+  return static_cast<int16_t>(v.get<int64_t>());
 }
 
 void ReadList9(const json& v, const std::string& name, TUnitArray& a) {
@@ -292,9 +301,9 @@ void ReadDumpJson(const json& d, TGameState& gs, TWorld& world) {
   gs.CurrentEvent = Int<uint8_t>(d, "currentEvent", 0, 31);
   gs.Events = 0;
   for (const json& e : Field(d, "events")) {
-    if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() > 31)
+    if (!e.is_number_integer() || !InRange(e, 0, 31))
       throw std::runtime_error("\"events\" holds a value outside 0..31");
-    gs.AddEvent(e.get<int>());
+    gs.AddEvent(static_cast<int>(e.get<int64_t>()));
   }
   gs.EnglandBombing = Int<int16_t>(d, "englandBombing", -32768, 32767);
   gs.SovietsAttacked = Bool(d, "sovietsAttacked");
