@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "economy/Treasury.h"
 #include "flow/Calendar.h"
 #include "flow/Game.h"
 #include "flow/TurnSequence.h"
@@ -84,7 +85,7 @@ void HandNamedZoneTo(TGame& game, const char* code, TNation nation) {
 void AddRocketDamage(TGame& game, const char* code, TNation victim) {
   TVexorTile* zone = Zone(game, code);
   if (!zone || zone->Nation != victim) return;
-  zone->BombDamage = static_cast<int16_t>(zone->BombDamage + 1 + game.Rng.Random(6));
+  zone->BombDamage = ClampInt16(zone->BombDamage + 1 + game.Rng.Random(6));
   zone->Changed();
 }
 

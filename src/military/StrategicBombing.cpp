@@ -2,9 +2,9 @@
 // Strategic bombing runs: production damage and lost installations in an enemy land zone.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "economy/Treasury.h"
 #include "flow/CommandChecks.h"
 #include "military/Strikes.h"
 #include "model/Messages.h"
@@ -17,14 +17,6 @@ namespace {
 
 constexpr int BombingRadius = 30;
 constexpr int BombingFrameMs = 15;
-
-// Adds to a 16-bit counter without wrapping it: a run by very many bombers could pass the
-// field's range.
-int16_t AddClamped(int16_t field, int amount) {
-  const int sum = int{field} + amount;
-  return static_cast<int16_t>(
-      std::clamp(sum, int{std::numeric_limits<int16_t>::min()}, int{std::numeric_limits<int16_t>::max()}));
-}
 
 // The zone shakes around its place while the explosion circle shrinks.
 void PlayBombingEffect(TGame& game, TVexorTile& zone) {
@@ -67,7 +59,8 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   factoryHits = std::min(factoryHits, int{zone.Factories});
   aaHits = std::min(aaHits, int{zone.AAGuns});
   airfieldHits = std::min(airfieldHits, int{zone.AirStrips});
-  zone.BombDamage = AddClamped(zone.BombDamage, damage);
+  // A run by very many bombers could pass the 16-bit fields' range.
+  zone.BombDamage = ClampInt16(int64_t{zone.BombDamage} + damage);
 
   std::string report =
       damage > 0 ? std::to_string(damage) + " " + Message(TMsg::ProductionDamage) : Message(TMsg::NoProductionDamage);
@@ -97,7 +90,7 @@ void TGame::StrategicBombing() {
     const bool doubled =
         NationSide(State, State.CurrentNation, true) == sideAllies && State.CurrentEvent == evAlliedBombing;
     const int damage = Bomb(*this, zone, doubled);
-    if (zone.TileName == "England") State.EnglandBombing = AddClamped(State.EnglandBombing, damage);
+    if (zone.TileName == "England") State.EnglandBombing = ClampInt16(int64_t{State.EnglandBombing} + damage);
   }
   UpdateCommands();
 }

@@ -218,6 +218,18 @@ TEST_F(EventsTest, RocketsDamageFranceAndEnglandWithSeparateDraws) {
   EXPECT_LE(franceHit, 6);
 }
 
+// Damage piles up turn after turn in a long game, or stands at the limit in a crafted file:
+// the 16-bit field stops at its largest value instead of wrapping to a negative damage.
+TEST_F(EventsTest, RocketDamageStopsAtTheFieldsLimit) {
+  Game.State.AddEvent(evRocketAttacks);
+  Land(Game, "FRA").Nation = nFrance;
+  Land(Game, "FRA").BombDamage = 32765;
+  Land(Game, "ENG").BombDamage = 32767;
+  ApplyRocketDamage(Game);
+  EXPECT_GE(Land(Game, "FRA").BombDamage, 32766);
+  EXPECT_EQ(Land(Game, "ENG").BombDamage, 32767);
+}
+
 TEST_F(EventsTest, RocketsSpareZonesHeldByOthers) {
   Game.State.AddEvent(evRocketAttacks);
   Land(Game, "FRA").Nation = nNaziGermany;
