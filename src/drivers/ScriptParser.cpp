@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "drivers/JsonText.h"
+#include "model/Random.h"
 
 namespace vexor {
 
@@ -157,9 +157,9 @@ class TLineParser {
       } else if (w.starts_with("seed=")) {
         once(0, "seed=");
         uint64_t seed = 0;
-        if (!ParseWhole(w.substr(5), seed))
+        if (!ParseWhole(w.substr(5), seed) || seed > MaxGameSeed)
           Fail("bad seed " + Quoted(w.substr(5)) + ": expected a whole number from 0 to " +
-               std::to_string(std::numeric_limits<uint64_t>::max()));
+               std::to_string(MaxGameSeed));
         Cmd.Seed = seed;
       } else if (w.starts_with("computer=")) {
         once(1, "computer=");

@@ -7,6 +7,10 @@
 
 namespace vexor {
 
+// The largest seed a player may ask for. The generator keeps 32 bits of a seed, so each seed
+// up to this one plays a game of its own; larger ones would repeat one of them.
+constexpr uint64_t MaxGameSeed = 4294967295u;
+
 class TRandom {
  public:
   TRandom();  // seeded from the clock

@@ -57,8 +57,8 @@ TEST(ScriptParser, NewTakesItsOptionsInAnyOrder) {
   EXPECT_FALSE(plain.FreeForAll);
   EXPECT_EQ(plain.SetupFile, "");
 
-  const TScriptCommand full = Parsed("new setup=maps/MY.VXS ffa computer=GER,IT,JAP seed=18446744073709551615");
-  EXPECT_EQ(full.Seed, uint64_t{18446744073709551615u});
+  const TScriptCommand full = Parsed("new setup=maps/MY.VXS ffa computer=GER,IT,JAP seed=4294967295");
+  EXPECT_EQ(full.Seed, uint64_t{4294967295u});
   EXPECT_TRUE(full.FreeForAll);
   EXPECT_EQ(full.SetupFile, "maps/MY.VXS");
   EXPECT_TRUE(full.AnyComputer);
@@ -136,10 +136,14 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
       {"load", "wrong number of arguments (usage: load FILE)"},
       {"save   # nowhere", "wrong number of arguments (usage: save FILE)"},
       {"answer", "wrong number of arguments (usage: answer yes|no|cancel|TEXT)"},
-      {"new seed=", "bad seed \"\": expected a whole number from 0 to 18446744073709551615"},
-      {"new seed=-4", "bad seed \"-4\": expected a whole number from 0 to 18446744073709551615"},
+      {"new seed=", "bad seed \"\": expected a whole number from 0 to 4294967295"},
+      {"new seed=-4", "bad seed \"-4\": expected a whole number from 0 to 4294967295"},
       {"new seed=18446744073709551616",
-       "bad seed \"18446744073709551616\": expected a whole number from 0 to 18446744073709551615"},
+       "bad seed \"18446744073709551616\": expected a whole number from 0 to 4294967295"},
+      // A seed past 32 bits would play the game of a smaller one.
+      {"new seed=4294967296", "bad seed \"4294967296\": expected a whole number from 0 to 4294967295"},
+      {"new seed=18446744073709551615",
+       "bad seed \"18446744073709551615\": expected a whole number from 0 to 4294967295"},
       {"new seed=1 seed=2", "option seed= given twice"},
       {"new ffa ffa", "option ffa given twice"},
       {"new computer=GER computer=IT", "option computer= given twice"},

@@ -162,8 +162,14 @@ TEST(VexorSimPlay, BadArgumentsAreUsageErrorsAndBadFilesFailures) {
   };
   const TCase cases[] = {
       {"play", 2, "--seed is required"},
-      {"play --seed", 2, "--seed needs a whole number of 0 or more"},
-      {"play --seed -1", 2, "--seed needs a whole number of 0 or more"},
+      {"play --seed", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"play --seed -1", 2, "--seed needs a whole number from 0 to 4294967295"},
+      // Larger seeds would fold onto smaller ones: 2^32 + 1 played seed 0's game.
+      {"play --seed 4294967296", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"play --seed 4294967297", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"play --seed 18446744073709551615", 2, "--seed needs a whole number from 0 to 4294967295"},
+      {"play --seed 4294967295 --games 2", 2,
+       "--seed and --games go past seed 4294967295: play fewer games or a lower seed"},
       {"play --seed 1 --games 0", 2, "--games needs a whole number of 1 or more"},
       {"play --seed 1 --turns x", 2, "--turns needs a whole number from 1 to 32767"},
       {"play --seed 1 --randomness 21", 2, "--randomness needs a number from 0 to 20"},

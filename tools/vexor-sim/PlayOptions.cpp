@@ -3,6 +3,9 @@
 #include "PlayOptions.h"
 
 #include <algorithm>
+#include <string>
+
+#include "model/Random.h"
 
 namespace vexor {
 
@@ -45,7 +48,8 @@ std::string ParsePlayOptions(int argc, char* argv[], TPlayOptions& options, cons
       options.Timing = true;
     } else if (option == "--seed") {
       uint64_t seed = 0;
-      if (!value(text) || !ParseNumber(text, seed)) return "--seed needs a whole number of 0 or more";
+      if (!value(text) || !ParseNumber(text, seed) || seed > MaxGameSeed)
+        return "--seed needs a whole number from 0 to " + std::to_string(MaxGameSeed);
       options.Seed = seed;
     } else if (option == "--games") {
       if (!value(text) || !ParseNumber(text, options.Games) || options.Games < 1)
@@ -71,6 +75,9 @@ std::string ParsePlayOptions(int argc, char* argv[], TPlayOptions& options, cons
     }
   }
   if (!options.Seed) return "--seed is required";
+  // Game g plays seed N+g-1: the last game's seed must be one of a game of its own too.
+  if (*options.Seed + static_cast<uint64_t>(options.Games - 1) > MaxGameSeed)
+    return "--seed and --games go past seed " + std::to_string(MaxGameSeed) + ": play fewer games or a lower seed";
   return "";
 }
 
