@@ -54,6 +54,9 @@ std::string TScriptSession::Execute(const TScriptCommand& cmd) {
 std::string TScriptSession::Command(const TScriptCommand& cmd) {
   switch (cmd.Op) {
     case TScriptOp::Answer:
+      // A few questions come at once at most; a queue far longer is a runaway script or bot.
+      if (View.Answers.size() >= MaxQueuedAnswers)
+        return "already " + std::to_string(MaxQueuedAnswers) + " answers wait for questions";
       View.Answers.push_back(cmd.Answer);
       return "";
     case TScriptOp::New:

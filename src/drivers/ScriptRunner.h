@@ -14,6 +14,9 @@
 
 namespace vexor {
 
+// The most answers that may wait for their questions at once.
+constexpr size_t MaxQueuedAnswers = 100;
+
 struct TScriptRunOptions {
   // Plays the computer nations; without one, "new computer=..." and loading a game with
   // computer nations are refused.

@@ -386,6 +386,19 @@ TEST(ScriptRunner, AQueuedAnswerServesTheNextQuestionOnly) {
   EXPECT_EQ(dump["step"], 3);
 }
 
+// Answers wait for questions in a queue of bounded length: a script or a bot that queues
+// without end is stopped instead of growing the queue until memory runs out.
+TEST(ScriptRunner, TheAnswerQueueIsBounded) {
+  std::string script = "new seed=1\n";
+  for (size_t i = 0; i < MaxQueuedAnswers; ++i) script += "answer no\n";
+  const TResult full = RunLines(script + "end-turn\n");
+  EXPECT_TRUE(full.Ok) << full.Err;
+  const TResult over = RunLines(script + "answer no\n");
+  EXPECT_FALSE(over.Ok);
+  EXPECT_EQ(over.Err, "line " + std::to_string(MaxQueuedAnswers + 2) + ": already " + std::to_string(MaxQueuedAnswers) +
+                          " answers wait for questions\n");
+}
+
 TEST(ScriptRunner, TheSameSeedAndScriptGiveTheSameOutput) {
   // A battle round (Germany attacks France), then the turns into the third game turn.
   std::string script = "new seed=12345\ngoto GER\nactivate-all\nclick GER\nclick FRA\ndump\n";

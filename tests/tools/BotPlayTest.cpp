@@ -35,6 +35,13 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
   return lines;
 }
 
+// The text inside single quotes of a shell command.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out;
+}
+
 std::string ExampleBot() { return std::string("'python3 ") + VEXOR_TOOLS_DIR + "bots/infantry_wall.py'"; }
 
 TEST(VexorSimBots, TheInfantryWallPlaysTheAxisTheSameWayEachTime) {
@@ -152,6 +159,12 @@ TEST(VexorSimBots, ABotThatBreaksTheConversationEndsTheRun) {
       {"silent", "sleep 20", "the bot sent nothing for 0.3 s", 300},
       {"endless line", "read line; head -c 3000000 /dev/zero | tr '\\000' a; sleep 20", "more than 1048576 bytes",
        10000},
+      // Blank lines and comments are no commands: they do not keep a bot from being silent.
+      {"only blank lines", "while :; do echo; echo \"# thinking\"; sleep 0.05; done", "the bot sent nothing for 0.3 s",
+       300},
+      // A child that holds the pipe open does not make an ended bot a silent one.
+      {"exits leaving a child", "sleep 20 & exit 4", "the bot exited with status 4", 10000},
+      {"closes its output", "exec >&-; sleep 20", "the bot closed its output", 10000},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -161,6 +174,41 @@ TEST(VexorSimBots, ABotThatBreaksTheConversationEndsTheRun) {
     EXPECT_EQ(run.Exit, 1);
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
     EXPECT_EQ(run.Out.find("\"end\""), std::string::npos);
+  }
+}
+
+// A bot that keeps giving commands but never ends its turn is stopped at the turn's limit.
+TEST(VexorSimBots, ATurnThatNeverEndsStopsAtItsLimit) {
+  const std::string dir = test::FreshTempDir();
+  std::ofstream(dir + "busy.py") << "import sys\n"
+                                    "sys.stdin.readline()\n"
+                                    "while True:\n"
+                                    "    print('goto GER', flush=True)\n"
+                                    "    sys.stdin.readline()\n";
+  const TBotRun run = Play(dir, "--seed 2 --turns 3 --bot GER --bot-command 'python3 busy.py' --bot-turn-s 0.5");
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_NE(run.Err.find("GER's turn passed its limit of 0.5 s without an end-turn"), std::string::npos) << run.Err;
+
+  const TBotRun bad = Play(dir, "--seed 2 --bot GER --bot-command 'python3 busy.py' --bot-turn-s 0");
+  EXPECT_EQ(bad.Exit, 2);
+  EXPECT_NE(bad.Err.find("--bot-turn-s needs a number of seconds above 0"), std::string::npos) << bad.Err;
+}
+
+// Stopping vexor-sim stops the bot and whatever it started: nothing plays on by itself.
+TEST(VexorSimBots, ASignalToVexorSimEndsTheBotsProcessGroup) {
+  for (const char* signal : {"TERM", "INT"}) {
+    SCOPED_TRACE(signal);
+    const std::string dir = test::FreshTempDir();
+    const std::string script =
+        // Job control, so that the job in the background takes SIGINT as one in the foreground does.
+        "set -m; cd " + dir + " || exit; " + VEXOR_SIM_PATH +
+        " play --seed 2 --turns 3 --bot GER --bot-command 'echo $$ > bot.pid; sleep 30 & echo $! > child.pid; wait'"
+        " >/dev/null 2>err.txt & sim=$!; for i in $(seq 200); do [ -s child.pid ] && break; sleep 0.05; done; kill -" +
+        signal +
+        " $sim; wait $sim; echo $?; sleep 0.2; for p in $(cat bot.pid) $(cat child.pid); do"
+        " if kill -0 $p 2>/dev/null && ! grep -q ') Z' /proc/$p/stat; then echo alive; fi; done";
+    const test::TCommandRun run = test::RunCommand("bash -c '" + Escaped(script) + "'");
+    EXPECT_EQ(run.Out, std::string(signal) == "TERM" ? "143\n" : "130\n");
   }
 }
 

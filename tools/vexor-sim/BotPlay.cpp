@@ -3,6 +3,9 @@
 // and answered with what it did.
 #include "BotPlay.h"
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <sstream>
 
 #include "GameJson.h"
@@ -39,14 +42,33 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
   // The reply carries the state itself: the script's own dump line is not made.
   options.Dump = [](const TGame&) { return std::string(); };
   TScriptSession session(game, view, options, scriptLines, true);
+  const std::string nation = NationCode(game.State.CurrentNation);
+  const TBotProcess::TClock::time_point turnEnd = TBotProcess::TClock::now() + std::chrono::milliseconds(Limits.TurnMs);
+  int commands = 0;
   while (!game.TurnStartPending() && !game.State.GameOver) {
-    std::string line;
-    if (const std::string error = Process.ReadLine(line); !error.empty()) throw EBotFailed(error);
-    const TScriptParse parsed = ParseScriptLine(line, game.World);
-    if (!parsed.Error.empty())
-      throw EBotFailed("the bot sent " + Quoted(line) + ", which is no command: " + parsed.Error);
-    if (!parsed.Command) continue;  // a blank line or a comment
-    const TScriptCommand& cmd = *parsed.Command;
+    if (commands == Limits.TurnCommands)
+      throw EBotFailed("the bot gave " + std::to_string(commands) + " commands in " + nation +
+                       "'s turn without ending it, the most a turn may take");
+    // The silence is counted from the last answer: blank lines and comments do not break it.
+    const TBotProcess::TClock::time_point silenceEnd =
+        TBotProcess::TClock::now() + std::chrono::milliseconds(Limits.SilenceMs);
+    std::string line, readError;
+    TBotProcess::TRead read = TBotProcess::TRead::Line;
+    std::optional<TScriptParse> parsed;
+    while (!parsed || !parsed->Command) {
+      read = Process.ReadLine(line, std::min(turnEnd, silenceEnd), readError);
+      if (read != TBotProcess::TRead::Line) break;
+      parsed = ParseScriptLine(line, game.World);
+      if (!parsed->Error.empty())
+        throw EBotFailed("the bot sent " + Quoted(line) + ", which is no command: " + parsed->Error);
+    }
+    if (read == TBotProcess::TRead::Failed) throw EBotFailed(readError);
+    if (read == TBotProcess::TRead::TimedOut)
+      throw EBotFailed(turnEnd <= silenceEnd
+                           ? nation + "'s turn passed its limit of " + LimitText(Limits.TurnMs) + " without an end-turn"
+                           : "the bot sent nothing for " + LimitText(Limits.SilenceMs));
+    ++commands;
+    const TScriptCommand& cmd = *parsed->Command;
     const size_t firstMessage = view.Messages.size();
     const int beeps = view.Beeps;
     scriptLines.str("");

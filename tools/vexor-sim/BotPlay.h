@@ -19,9 +19,17 @@ class EBotFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a bot may take: the silence between two commands (blank lines and comments count as
+// silence), and a turn's time and commands.
+struct TBotLimits {
+  int SilenceMs = 10000;
+  int TurnMs = 60000;
+  int TurnCommands = 20000;
+};
+
 class TBotPlayer {
  public:
-  explicit TBotPlayer(TBotProcess& process) : Process(process) {}
+  TBotPlayer(TBotProcess& process, const TBotLimits& limits) : Process(process), Limits(limits) {}
 
   // Plays the current nation's turn: tells the bot, runs its commands one by one and
   // answers each, until a command has ended the turn. Throws EBotFailed.
@@ -33,6 +41,7 @@ class TBotPlayer {
   void Send(const nlohmann::ordered_json& line);
 
   TBotProcess& Process;
+  TBotLimits Limits;
 };
 
 }  // namespace vexor

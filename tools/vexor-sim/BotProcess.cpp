@@ -7,10 +7,13 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 namespace vexor {
@@ -19,18 +22,13 @@ namespace {
 
 constexpr size_t MaxLine = 1 << 20;  // a command is a few words; this is a runaway
 constexpr int ExitCheckMs = 1000;    // how long an ended output waits for the exit status
+constexpr int ExitPollMs = 100;      // how often a silent bot is checked for having ended
 
-using TClock = std::chrono::steady_clock;
+using TClock = TBotProcess::TClock;
 
 int MsLeft(TClock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now()).count();
-  return left > 0 ? static_cast<int>(left) : 0;
-}
-
-std::string Seconds(int ms) {
-  std::string text = std::to_string(ms / 1000);
-  if (ms % 1000 != 0) text += "." + std::to_string(ms % 1000 / 100);
-  return text + " s";
+  return left > 0 ? static_cast<int>(std::min<long long>(left, INT32_MAX)) : 0;
 }
 
 // The child's exit status, once it has ended within ms; -1 while it runs.
@@ -44,7 +42,26 @@ int WaitExit(pid_t pid, int ms, int& status) {
   }
 }
 
+// The bot's process group and shell for the signal handler: an interrupted vexor-sim must
+// not leave a bot playing on by itself.
+volatile sig_atomic_t SignalGroup = 0;
+volatile sig_atomic_t SignalPid = 0;
+
+extern "C" void EndBotAndRaise(int signal) {
+  if (SignalGroup > 0) kill(-static_cast<pid_t>(SignalGroup), SIGKILL);
+  if (SignalPid > 0)
+    while (waitpid(static_cast<pid_t>(SignalPid), nullptr, 0) < 0 && errno == EINTR) {}
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
+
+std::string LimitText(int ms) {
+  std::string text = std::to_string(ms / 1000);
+  if (ms % 1000 != 0) text += "." + std::to_string(ms % 1000 / 100);
+  return text + " s";
+}
 
 TBotProcess::~TBotProcess() { Stop(); }
 
@@ -59,6 +76,19 @@ std::string TBotProcess::Start(const std::string& command, int timeoutMs) {
     close(in[1]);
     return std::string("cannot make a pipe: ") + std::strerror(errno);
   }
+  // The handlers are in place before the child exists; a signal between fork and setpgid
+  // finds no group yet and ends us alone, the child then reading end of file. A signal we
+  // were started ignoring (a background job's SIGINT) stays ignored.
+  constexpr int Signals[] = {SIGINT, SIGTERM, SIGHUP};
+  struct sigaction before[std::size(Signals)]{};
+  for (size_t i = 0; i < std::size(Signals); ++i) {
+    sigaction(Signals[i], nullptr, &before[i]);
+    if (before[i].sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = EndBotAndRaise;
+    sigemptyset(&action.sa_mask);
+    sigaction(Signals[i], &action, nullptr);
+  }
   const pid_t pid = fork();
   if (pid < 0) {
     for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
@@ -67,6 +97,7 @@ std::string TBotProcess::Start(const std::string& command, int timeoutMs) {
   if (pid == 0) {
     // Its own process group, so that stopping it stops whatever the shell started.
     setpgid(0, 0);
+    for (size_t i = 0; i < std::size(Signals); ++i) sigaction(Signals[i], &before[i], nullptr);
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -74,6 +105,9 @@ std::string TBotProcess::Start(const std::string& command, int timeoutMs) {
   }
   setpgid(pid, pid);
   Pid = pid;
+  Group = pid;
+  SignalGroup = pid;
+  SignalPid = pid;
   close(in[0]);
   close(out[1]);
   ToBot = in[1];
@@ -96,50 +130,81 @@ std::string TBotProcess::WriteLine(const std::string& line) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return errno == EPIPE ? Ended() : std::strerror(errno);
+    if (Exited()) return Ended();
     pollfd p{ToBot, POLLOUT, 0};
-    const int ready = poll(&p, 1, MsLeft(deadline));
-    if (ready == 0) return "the bot read nothing for " + Seconds(TimeoutMs);
+    const int ready = poll(&p, 1, std::min(MsLeft(deadline), ExitPollMs));
+    if (ready == 0 && MsLeft(deadline) == 0) return "the bot read nothing for " + LimitText(TimeoutMs);
     if (ready < 0 && errno != EINTR) return std::strerror(errno);
   }
   return "";
 }
 
-std::string TBotProcess::ReadLine(std::string& line) {
-  if (FromBot < 0) return "the bot is not running";
-  const TClock::time_point deadline = TClock::now() + std::chrono::milliseconds(TimeoutMs);
+TBotProcess::TRead TBotProcess::ReadLine(std::string& line, TClock::time_point deadline, std::string& error) {
+  error.clear();
+  if (FromBot < 0) {
+    error = "the bot is not running";
+    return TRead::Failed;
+  }
   for (;;) {
     if (const size_t newline = Buffer.find('\n'); newline != std::string::npos) {
       line = Buffer.substr(0, newline);
       Buffer.erase(0, newline + 1);
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      return "";
+      return TRead::Line;
     }
-    if (Buffer.size() > MaxLine) return "the bot sent a line of more than " + std::to_string(MaxLine) + " bytes";
+    if (Buffer.size() > MaxLine) {
+      error = "the bot sent a line of more than " + std::to_string(MaxLine) + " bytes";
+      return TRead::Failed;
+    }
     pollfd p{FromBot, POLLIN, 0};
-    const int ready = poll(&p, 1, MsLeft(deadline));
-    if (ready == 0) return "the bot sent nothing for " + Seconds(TimeoutMs);
+    // In short steps: a bot that has ended while something it started keeps the pipe open
+    // never closes its output, and is still a bot that exited, not a silent one.
+    const int ready = poll(&p, 1, std::min(MsLeft(deadline), ExitPollMs));
+    if (ready == 0) {
+      if (Exited()) {
+        error = Ended();
+        return TRead::Failed;
+      }
+      if (MsLeft(deadline) == 0) return TRead::TimedOut;
+      continue;
+    }
     if (ready < 0) {
       if (errno == EINTR) continue;
-      return std::strerror(errno);
+      error = std::strerror(errno);
+      return TRead::Failed;
     }
     char chunk[65536];
     const ssize_t n = read(FromBot, chunk, sizeof chunk);
     if (n > 0) {
       Buffer.append(chunk, static_cast<size_t>(n));
     } else if (n == 0) {
-      return Ended();
+      error = Ended();
+      return TRead::Failed;
     } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
-      return std::strerror(errno);
+      error = std::strerror(errno);
+      return TRead::Failed;
     }
   }
 }
 
-std::string TBotProcess::Ended() {
+bool TBotProcess::Exited() {
+  if (Pid < 0) return true;
   int status = 0;
-  if (Pid < 0 || WaitExit(Pid, ExitCheckMs, status) < 0) return "the bot closed its output";
+  if (waitpid(Pid, &status, WNOHANG) != Pid) return false;
+  Status = status;
   Pid = -1;
-  if (WIFEXITED(status)) return "the bot exited with status " + std::to_string(WEXITSTATUS(status));
-  if (WIFSIGNALED(status)) return "the bot was ended by signal " + std::to_string(WTERMSIG(status));
+  SignalPid = 0;
+  return true;
+}
+
+std::string TBotProcess::Ended() {
+  if (Pid >= 0) {
+    if (WaitExit(Pid, ExitCheckMs, Status) < 0) return "the bot closed its output";
+    Pid = -1;
+    SignalPid = 0;
+  }
+  if (WIFEXITED(Status)) return "the bot exited with status " + std::to_string(WEXITSTATUS(Status));
+  if (WIFSIGNALED(Status)) return "the bot was ended by signal " + std::to_string(WTERMSIG(Status));
   return "the bot exited";
 }
 
@@ -157,11 +222,14 @@ void TBotProcess::Stop() {
       close(*fd);
       *fd = -1;
     }
-  if (Pid < 0) return;
-  kill(-Pid, SIGKILL);
-  int status = 0;
-  while (waitpid(Pid, &status, 0) < 0 && errno == EINTR) {}
+  // Whatever the bot started goes with it, even after the bot itself has ended.
+  if (Group > 0) kill(-Group, SIGKILL);
+  if (Pid >= 0)
+    while (waitpid(Pid, &Status, 0) < 0 && errno == EINTR) {}
   Pid = -1;
+  Group = -1;
+  SignalPid = 0;
+  SignalGroup = 0;
 }
 
 }  // namespace vexor

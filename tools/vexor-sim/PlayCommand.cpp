@@ -32,7 +32,7 @@ namespace {
 constexpr const char* PlayUsage =
     "usage: vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
     "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
-    "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD]\n";
+    "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD [--bot-turn-s S]]\n";
 
 constexpr int BotTimeoutMs = 10000;
 
@@ -41,6 +41,7 @@ struct TBotOptions {
   std::vector<TNation> Nations;
   std::string Command;
   bool Named = false;  // --bot was given
+  std::optional<double> TurnSeconds;
 };
 
 // The silence a bot is allowed; tests shorten it through the environment.
@@ -61,6 +62,13 @@ std::optional<std::string> ParseBotOption(const std::string& option, const TOpti
   if (option == "--bot-command") {
     if (!value(text) || text.empty()) return "--bot-command needs the command that starts the bot";
     bot.Command = text;
+    return "";
+  }
+  if (option == "--bot-turn-s") {
+    double s = 0;
+    if (!value(text) || !ParseNumber(text, s) || !(s > 0 && s <= 86400))
+      return "--bot-turn-s needs a number of seconds above 0, at most 86400";
+    bot.TurnSeconds = s;
     return "";
   }
   return std::nullopt;
@@ -118,6 +126,7 @@ std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& le
   };
   if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
   if (bot.Named != !bot.Command.empty()) return "--bot and --bot-command go together";
+  if (bot.TurnSeconds && !bot.Named) return "--bot-turn-s is for play with a bot: --bot and --bot-command are required";
   for (TNation n : bot.Nations)
     for (const std::vector<TNation>* computer : {&levels.Hard, &levels.Wall})
       if (std::find(computer->begin(), computer->end(), n) != computer->end())
@@ -169,9 +178,12 @@ int CmdPlay(int argc, char* argv[]) {
   for (TNation n : bot.Nations) options.People[static_cast<size_t>(n)] = true;
 
   TBotProcess process;
-  TBotPlayer player(process);
+  TBotLimits limits;
+  limits.SilenceMs = BotTimeout();
+  if (bot.TurnSeconds) limits.TurnMs = std::max(1, static_cast<int>(std::lround(*bot.TurnSeconds * 1000)));
+  TBotPlayer player(process, limits);
   if (bot.Named) {
-    if (const std::string error = process.Start(bot.Command, BotTimeout()); !error.empty()) {
+    if (const std::string error = process.Start(bot.Command, limits.SilenceMs); !error.empty()) {
       std::cerr << "vexor-sim play: " << error << '\n';
       return ExitFailed;
     }
