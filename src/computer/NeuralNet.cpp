@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "computer/BuiltinWeights.h"
 #include "computer/NeuroLib.h"
@@ -70,7 +71,8 @@ std::string BaseName(const std::string& path) {
 
 }  // namespace
 
-TNeuralNet::TNeuralNet(TGameView& view) : View(view) {}
+TNeuralNet::TNeuralNet(TGameView& view) : View(&view) {}
+TNeuralNet::TNeuralNet() = default;
 
 TNeuralNet::~TNeuralNet() {
   // Destroying an active component first deactivates it; a failed activation may also
@@ -107,10 +109,10 @@ void TNeuralNet::SetLinkInfo(const std::vector<std::string>& lines) {
 
 void TNeuralNet::Activate() {
   Release();  // leftovers of an earlier activation that failed
-  StatusValue = neuro::GetNextNet(NetIdValue);
+  StatusValue = Library.GetNextNet(NetIdValue);
   if (StatusValue == 0) {
     NetKind = static_cast<int16_t>(NetTypeValue + 1);
-    StatusValue = neuro::MakeNet(NetIdValue, NetKind);
+    StatusValue = Library.MakeNet(NetIdValue, NetKind);
     NetMade = StatusValue == 0;
   }
   if (StatusValue == 0) {
@@ -133,7 +135,7 @@ void TNeuralNet::Activate() {
         slab.Kind = 0;
       }
       SlabList.push_back(slab);
-      StatusValue = neuro::MakeSlab(NetIdValue, slab.SlabId, slab.Size, slab.Kind);
+      StatusValue = Library.MakeSlab(NetIdValue, slab.SlabId, slab.Size, slab.Kind);
       if (StatusValue > 0) break;
     }
   }
@@ -153,7 +155,7 @@ void TNeuralNet::Activate() {
         link.Weight = 0.5f;
       }
       LinkList.push_back(link);
-      StatusValue = neuro::MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab, link.ToSlab);
+      StatusValue = Library.MakeLink(NetIdValue, link.LinkId, link.Weight, link.FromSlab, link.ToSlab);
       if (StatusValue > 0) break;
     }
   }
@@ -162,11 +164,11 @@ void TNeuralNet::Activate() {
 }
 
 void TNeuralNet::Deactivate() {
-  for (const TSlab& slab : SlabList) neuro::KillSlab(NetIdValue, slab.SlabId);
+  for (const TSlab& slab : SlabList) Library.KillSlab(NetIdValue, slab.SlabId);
   SlabList.clear();
-  for (const TLink& link : LinkList) neuro::KillLink(NetIdValue, link.LinkId);
+  for (const TLink& link : LinkList) Library.KillLink(NetIdValue, link.LinkId);
   LinkList.clear();
-  StatusValue = neuro::KillNet(NetIdValue);
+  StatusValue = Library.KillNet(NetIdValue);
   if (StatusValue == 0) {
     ActiveFlag = false;
     NetMade = false;
@@ -177,7 +179,7 @@ void TNeuralNet::Deactivate() {
 
 void TNeuralNet::Release() {
   if (ActiveFlag) return;
-  if (NetMade) neuro::KillNet(NetIdValue);
+  if (NetMade) Library.KillNet(NetIdValue);
   NetMade = false;
   SlabList.clear();
   LinkList.clear();
@@ -207,7 +209,7 @@ bool TNeuralNet::PutWeights(std::span<const float> weights) {
     const TSlab* to = FindSlab(link.ToSlab);
     if (!from || !to) continue;  // the library refused such a link when it was made
     const size_t n = neuro::BlockSize(from->Size, to->Size);
-    neuro::PutLink(NetIdValue, link.LinkId, weights.subspan(at, n));  // status not looked at
+    Library.PutLink(NetIdValue, link.LinkId, weights.subspan(at, n));  // status not looked at
     at += n;
   }
   return true;
@@ -238,22 +240,37 @@ void TNeuralNet::LoadWeights(const std::string& fileName) {
 }
 
 void TNeuralNet::PutSlab(int16_t slabId, std::span<const float> values) {
-  StatusValue = neuro::PutSlab(NetIdValue, slabId, values);
+  StatusValue = Library.PutSlab(NetIdValue, slabId, values);
   if (StatusValue > 0) Report(StatusValue);
 }
 
 void TNeuralNet::Propagate(int16_t slabId) {
-  StatusValue = neuro::BpPropagate(NetIdValue, slabId);
+  StatusValue = Library.BpPropagate(NetIdValue, slabId);
   if (StatusValue > 0) Report(StatusValue);
 }
 
 void TNeuralNet::GetSlab(int16_t slabId, std::span<float> values) {
-  StatusValue = neuro::GetSlab(NetIdValue, slabId, values);
+  StatusValue = Library.GetSlab(NetIdValue, slabId, values);
   if (StatusValue > 0) Report(StatusValue);
 }
 
 void TNeuralNet::Report(int16_t status) { Warn("Net Error: " + std::to_string(status)); }
 
-void TNeuralNet::Warn(const std::string& text) { View.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok); }
+void TNeuralNet::Warn(const std::string& text) {
+  if (View)
+    View->ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok);
+  else
+    Kept.push_back(text);
+}
+
+std::vector<std::string> TNeuralNet::TakeWarnings() { return std::exchange(Kept, {}); }
+
+int16_t TNeuralNet::Output(std::span<const float> inputs, float& output) const {
+  static constexpr int16_t Propagated[] = {1, 2};
+  float out[1] = {0};
+  const int16_t status = Library.Evaluate(NetIdValue, 0, inputs, Propagated, out);
+  output = status == neuro::nsOk ? out[0] : 0.0f;
+  return status;
+}
 
 }  // namespace vexor

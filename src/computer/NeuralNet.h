@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/NeuroLib.h"
 #include "model/GameView.h"
 
 namespace vexor {
@@ -31,6 +32,8 @@ class TNeuralNet {
  public:
   // Messages go to the view; it must outlive the component.
   explicit TNeuralNet(TGameView& view);
+  // Without a view, messages are kept until TakeWarnings.
+  TNeuralNet();
   ~TNeuralNet();
   TNeuralNet(const TNeuralNet&) = delete;
   TNeuralNet& operator=(const TNeuralNet&) = delete;
@@ -59,6 +62,12 @@ class TNeuralNet {
   void PutSlab(int16_t slabId, std::span<const float> values);
   void Propagate(int16_t slabId);
   void GetSlab(int16_t slabId, std::span<float> values);
+  // The same pass on activations of its own, so that several threads may ask at once: the
+  // output slab's first number, or 0 with the library's status when a call fails. Reports
+  // nothing; the net and its weights must not change meanwhile.
+  int16_t Output(std::span<const float> inputs, float& output) const;
+  // The messages kept by a component without a view, in order; they are then forgotten.
+  std::vector<std::string> TakeWarnings();
 
   // What the component holds while active, in line order.
   const std::vector<TSlab>& Slabs() const { return SlabList; }
@@ -80,7 +89,9 @@ class TNeuralNet {
   void Warn(const std::string& text);
   const TSlab* FindSlab(int16_t id) const;
 
-  TGameView& View;
+  neuro::TNeuroLibrary Library;  // holds this component's one net
+  TGameView* View = nullptr;
+  std::vector<std::string> Kept;
   bool ActiveFlag = false;
   TNetType NetTypeValue = bpMomentum;
   int16_t NetIdValue = 0;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace vexor::neuro {
 
@@ -42,27 +44,52 @@ constexpr int BiasIndex(int fromSize, int to) { return to * (fromSize + 1) + fro
 // sum plus its bias.
 float Logistic(float x);
 
-// A free net id is written into netId; it stays free until MakeNet takes it.
-int16_t GetNextNet(int16_t& netId);
-// Kind 1 is plain back-propagation, 2 back-propagation with momentum. Forward passes do not
-// depend on it; it is kept for a trainer.
-int16_t MakeNet(int16_t netId, int16_t kind);
-// Kind 0 input, 1 hidden, 2 output. Activations start at 0.
-int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind);
-// Every neuron of the from-slab feeds every neuron of the to-slab. The weights and biases
-// start at 0 (every fed neuron then reads 0.5) until PutLink sets them; the weight setting
-// is kept as the range a trainer draws its starting weights from.
-int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab, int16_t toSlab);
-// Sets the link's weights from a block laid out as above; the block must hold BlockSize
-// numbers (more are ignored).
-int16_t PutLink(int16_t netId, int16_t linkId, std::span<const float> block);
-int16_t PutSlab(int16_t netId, int16_t slabId, std::span<const float> values);
-// Computes the slab's activations from the slabs linked into it, as they are now.
-int16_t BpPropagate(int16_t netId, int16_t slabId);
-int16_t GetSlab(int16_t netId, int16_t slabId, std::span<float> values);
-int16_t KillSlab(int16_t netId, int16_t slabId);
-int16_t KillLink(int16_t netId, int16_t linkId);
-// Releases the net with whatever slabs and links it still has, and frees its id.
-int16_t KillNet(int16_t netId);
+struct TNetRecord;
+
+// A library of nets, each under its id. Every net lives in the library object that made
+// it, and a program may keep as many libraries as it likes: nothing is shared between them.
+// Evaluate changes nothing and may run on several threads at once; everything else changes
+// the library and wants it to itself.
+class TNeuroLibrary {
+ public:
+  TNeuroLibrary();
+  ~TNeuroLibrary();
+  TNeuroLibrary(const TNeuroLibrary&) = delete;
+  TNeuroLibrary& operator=(const TNeuroLibrary&) = delete;
+
+  // A free net id is written into netId; it stays free until MakeNet takes it.
+  int16_t GetNextNet(int16_t& netId) const;
+  // Kind 1 is plain back-propagation, 2 back-propagation with momentum. Forward passes do
+  // not depend on it; it is kept for a trainer.
+  int16_t MakeNet(int16_t netId, int16_t kind);
+  // Kind 0 input, 1 hidden, 2 output. Activations start at 0.
+  int16_t MakeSlab(int16_t netId, int16_t slabId, int16_t size, int16_t kind);
+  // Every neuron of the from-slab feeds every neuron of the to-slab. The weights and biases
+  // start at 0 (every fed neuron then reads 0.5) until PutLink sets them; the weight
+  // setting is kept as the range a trainer draws its starting weights from.
+  int16_t MakeLink(int16_t netId, int16_t linkId, float weightSetting, int16_t fromSlab, int16_t toSlab);
+  // Sets the link's weights from a block laid out as above; the block must hold BlockSize
+  // numbers (more are ignored).
+  int16_t PutLink(int16_t netId, int16_t linkId, std::span<const float> block);
+  int16_t PutSlab(int16_t netId, int16_t slabId, std::span<const float> values);
+  // Computes the slab's activations from the slabs linked into it, as they are now.
+  int16_t BpPropagate(int16_t netId, int16_t slabId);
+  int16_t GetSlab(int16_t netId, int16_t slabId, std::span<float> values) const;
+  // One whole forward pass on activations of its own, leaving the net's untouched: the
+  // input slab takes the inputs, the slabs of propagate are computed in that order, and the
+  // last one's activations are written to outputs. Its numbers are those of PutSlab,
+  // BpPropagate on each slab and GetSlab.
+  int16_t Evaluate(int16_t netId, int16_t inputSlab, std::span<const float> inputs, std::span<const int16_t> propagate,
+                   std::span<float> outputs) const;
+  int16_t KillSlab(int16_t netId, int16_t slabId);
+  int16_t KillLink(int16_t netId, int16_t linkId);
+  // Releases the net with whatever slabs and links it still has, and frees its id.
+  int16_t KillNet(int16_t netId);
+
+ private:
+  TNetRecord* FindNet(int16_t netId);
+  const TNetRecord* FindNet(int16_t netId) const;
+  std::vector<std::unique_ptr<TNetRecord>> Nets;
+};
 
 }  // namespace vexor::neuro

@@ -32,13 +32,13 @@ std::array<float, 2 * N> Inputs(const TGameState& gs, const TVexorTileBase& sour
   return in;
 }
 
-double ForwardPass(TNeuralNet& net, std::span<const float> inputs) {
-  float output[1] = {0};
-  net.PutSlab(0, inputs);
-  net.Propagate(1);
-  net.Propagate(2);
-  net.GetSlab(2, output);
-  return output[0];
+// The net's output for the inputs; a failing library call is reported as "Net Error: " and
+// its number, and the output is then 0.
+double ForwardPass(const TGame& game, const TNeuralNet& net, std::span<const float> inputs) {
+  float output = 0;
+  if (const int16_t status = net.Output(inputs, output); status > 0)
+    game.View.ShowMessage("Net Error: " + std::to_string(status), TMsgKind::Warning, TMsgButtons::Ok);
+  return output;
 }
 
 }  // namespace
@@ -53,14 +53,14 @@ std::array<float, SeaNetInputs> SeaOddsInputs(const TGameState& gs, const TVexor
   return Inputs(gs, source, target, SeaTypes);
 }
 
-double Odds(const TGame& game, TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target) {
+double Odds(const TGame& game, const TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target) {
   if (!WouldFightWithAir(game, source, target)) return 0;
-  if (target.IsLand()) return ForwardPass(nets.netLand, LandOddsInputs(game.State, source, target));
-  return ForwardPass(nets.netSea, SeaOddsInputs(game.State, source, target));
+  if (target.IsLand()) return ForwardPass(game, nets.netLand, LandOddsInputs(game.State, source, target));
+  return ForwardPass(game, nets.netSea, SeaOddsInputs(game.State, source, target));
 }
 
 double Odds(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
-  return Odds(game, ProgramNets(game.View), source, target);
+  return Odds(game, ProgramNets(), source, target);
 }
 
 }  // namespace vexor

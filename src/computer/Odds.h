@@ -14,7 +14,7 @@ namespace vexor {
 // output of netLand (land target) or netSea (sea target) of the program's nets.
 double Odds(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
 // The same with a given pair of nets.
-double Odds(const TGame& game, TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target);
+double Odds(const TGame& game, const TBattleNets& nets, const TVexorTileBase& source, const TVexorTileBase& target);
 
 // The source's active Infantry, Armor, Fighter, Bomber, then the same four types summed over
 // the enemy nations in the target (neutral units left out), each divided by 35.

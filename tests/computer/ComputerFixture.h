@@ -30,8 +30,8 @@ class TComputerFixture : public TBoardFixture<THeadlessView> {
   void TearDown() override {
     // The nets belong to the program: later tests get their own weights back.
     if (OddsChanged) {
-      ProgramNets(View).netLand.LoadWeights("LANDUNIT.NET");
-      ProgramNets(View).netSea.LoadWeights("SEAUNIT.NET");
+      ProgramNets().netLand.LoadWeights("LANDUNIT.NET");
+      ProgramNets().netSea.LoadWeights("SEAUNIT.NET");
     }
   }
 
@@ -62,7 +62,7 @@ class TComputerFixture : public TBoardFixture<THeadlessView> {
   // Every forward pass of both nets gives r, whatever the inputs.
   void SetOdds(double r) {
     OddsChanged = true;
-    for (TNeuralNet* net : {&ProgramNets(View).netLand, &ProgramNets(View).netSea}) {
+    for (TNeuralNet* net : {&ProgramNets().netLand, &ProgramNets().netSea}) {
       std::vector<float> weights(static_cast<size_t>(net->WeightCount()), 0.0f);
       weights.back() = static_cast<float>(std::log(r / (1.0 - r)));  // the output's bias
       ASSERT_TRUE(net->PutWeights(weights));

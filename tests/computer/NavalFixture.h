@@ -28,7 +28,7 @@ class TNavalFixture : public TComputerFixture {
   // fewer. Inputs are the attacker's types first, then the enemy's.
   void SetBalanceOdds() {
     OddsChanged = true;
-    for (TNeuralNet* net : {&ProgramNets(View).netLand, &ProgramNets(View).netSea}) {
+    for (TNeuralNet* net : {&ProgramNets().netLand, &ProgramNets().netSea}) {
       const int inputs = net->Slabs()[0].Size;
       const int hidden = net->Slabs()[1].Size;
       std::vector<float> weights(static_cast<size_t>(net->WeightCount()), 0.0f);

@@ -241,6 +241,41 @@ TEST_F(TNetFixture, ForwardPassFollowsTheBlockLayout) {
   for (const auto& x : inputs) EXPECT_NEAR(Forward(x), HandOutput(weights, x), 1e-6);
 }
 
+// Output is the same pass on activations of its own: the same number to the bit, and the
+// net's own activations as the last stepwise pass left them.
+TEST_F(TNetFixture, OutputIsTheForwardPassAndLeavesTheNetAlone) {
+  Build(LandSlabs, Links);
+  ASSERT_TRUE(Net.PutWeights(HandWeights()));
+  const std::vector<float> first = {0.1f, 0.2f, 0.0f, 0.05f, 0.3f, 0.0f, 0.0f, 0.1f};
+  const std::vector<float> second = {1.0f, 0.5f, 0.25f, 0.0f, 0.0f, 0.75f, 1.0f, 2.0f};
+  const float stepwise = Forward(second);
+  Forward(first);
+  float output = -1;
+  EXPECT_EQ(Net.Output(second, output), 0);
+  EXPECT_EQ(output, stepwise);
+  float left[1] = {-1};
+  Net.GetSlab(2, left);
+  EXPECT_EQ(left[0], Forward(first));
+
+  // A failing pass says its status and gives 0, showing nothing.
+  EXPECT_EQ(Net.Output(std::vector<float>(3, 0.5f), output), 11);  // inputs short of the slab
+  EXPECT_EQ(output, 0.0f);
+  EXPECT_TRUE(View.Messages.empty());
+}
+
+TEST(NeuralNet, WithoutAViewItsWarningsAreKept) {
+  TNeuralNet net;
+  net.SetSlabInfo(LandSlabs);
+  net.SetLinkInfo(Links);
+  net.SetActive(true);
+  net.LoadWeights("/nonexistent/LANDUNIT.NET");
+  const std::vector<std::string> warnings = net.TakeWarnings();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0],
+            "Network weights file missing or unreadable: /nonexistent/LANDUNIT.NET. Using the built-in weights.");
+  EXPECT_TRUE(net.TakeWarnings().empty());
+}
+
 TEST_F(TNetFixture, LoadWeightsOnAnInactiveNetReadsNothing) {
   Net.LoadWeights("/nonexistent/LANDUNIT.NET");
   EXPECT_TRUE(View.Messages.empty());

@@ -176,7 +176,7 @@ TEST_F(TOddsFixture, TheProgramsNetsAreTheShippedOnes) {
   Land2->UnitCounts[nUK][utInfantry] = 5;
   const double expected = Odds(Game, shipped, *Land1, *Land2);
   EXPECT_DOUBLE_EQ(Odds(Game, *Land1, *Land2), expected);
-  EXPECT_DOUBLE_EQ(Odds(Game, ProgramNets(View), *Land1, *Land2), expected);
+  EXPECT_DOUBLE_EQ(Odds(Game, ProgramNets(), *Land1, *Land2), expected);
   EXPECT_TRUE(View.Messages.empty());
 }
 

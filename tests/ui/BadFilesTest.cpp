@@ -279,11 +279,11 @@ TEST_F(TBadFilesTest, ShortWeightsFilesAreNamedAndTheBuiltInWeightsServe) {
   TGame standard(view, 3);
   ASSERT_TRUE(standard.ApplyNewGameOptions(TNewGameOptions{}));
   standard.StartGame(true, false);
-  TBattleNets& nets = ProgramNets(view);
+  TBattleNets& nets = ProgramNets();
   nets.netLand.SetActive(false);
   nets.netSea.SetActive(false);
   nets.Open();
-  ASSERT_TRUE(view.Messages.empty());
+  ASSERT_TRUE(nets.TakeWarnings().empty());
   const double shipped =
       Odds(standard, nets, standard.Tile(standard.World.IndexOf("GER")), standard.Tile(standard.World.IndexOf("FRA")));
   ASSERT_GT(shipped, 0.0);

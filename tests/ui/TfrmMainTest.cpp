@@ -382,7 +382,7 @@ TEST_F(TfrmMainTest, ClosingAsksWhetherToSaveAndCancelKeepsTheWindow) {
 
 TEST_F(TfrmMainTest, TheNetworksAreActiveWhileTheWindowIsOpenAndDeactivatedWhenItCloses) {
   Frm->show();
-  TBattleNets& nets = ProgramNets(Game().View);
+  TBattleNets& nets = ProgramNets();
   EXPECT_TRUE(nets.netLand.Active());
   EXPECT_TRUE(nets.netSea.Active());
   Game().State.GameOver = true;
@@ -391,7 +391,7 @@ TEST_F(TfrmMainTest, TheNetworksAreActiveWhileTheWindowIsOpenAndDeactivatedWhenI
   EXPECT_FALSE(nets.netSea.Active());
   // The next main window opens them again.
   Frm = std::make_unique<TfrmMain>(Options());
-  EXPECT_TRUE(ProgramNets(Game().View).netLand.Active());
+  EXPECT_TRUE(ProgramNets().netLand.Active());
 }
 
 TEST_F(TfrmMainTest, AGameOverIsLeftWithoutAQuestion) {

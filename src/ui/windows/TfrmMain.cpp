@@ -142,8 +142,11 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(*GameObject);
   GameObject->SetComputerLevels(TfrmNewGame::ProfileLevels(ProfileObject.Settings()));
-  TBattleNets& nets = ProgramNets(*View);
+  // The networks open with the program's first window (a closed window closed them):
+  // a weights file that could not serve is said at start.
+  TBattleNets& nets = ProgramNets();
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
+  for (const std::string& warning : nets.TakeWarnings()) View->ShowMessage(warning, TMsgKind::Warning, TMsgButtons::Ok);
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->ComputerPlayer = Computer.get();
   HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
@@ -749,7 +752,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   if (frmUnitList) frmUnitList->hide();
   if (frmDeployment) frmDeployment->hide();
-  TBattleNets& nets = ProgramNets(*View);
+  TBattleNets& nets = ProgramNets();
   nets.netLand.SetActive(false);
   nets.netSea.SetActive(false);
   event->accept();
