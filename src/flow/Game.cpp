@@ -31,9 +31,7 @@ void TGame::PlayWave(const std::string& fileName) {
 
 void TGame::Flash(TVexorTileBase& zone, TRgb color) {
   PlayWave("BLAST.WAV");
-  zone.Flashing = true;
   View.FlashZone(zone, color);
-  zone.Flashing = false;
 }
 
 void TGame::ChargeResources(double cost) {

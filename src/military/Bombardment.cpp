@@ -9,26 +9,6 @@
 
 namespace vexor {
 
-namespace {
-
-constexpr int ShakeFrames = 20;
-constexpr int ShakeFrameMs = 20;
-
-void PlayBombardmentEffect(TGame& game, TVexorTile& zone) {
-  game.PlayWave("BOMBARD.WAV");
-  zone.Shaking = true;
-  for (int i = 0; i < ShakeFrames; ++i) {
-    const int dx = game.Rng.Random(11) - 5;
-    const int dy = game.Rng.Random(11) - 5;
-    game.View.ShowBombardmentEffect(zone, dx, dy, ShakeFrameMs);
-  }
-  zone.Shaking = false;
-  game.View.ShowBombardmentEffect(zone, 0, 0, 0);
-  zone.Changed();
-}
-
-}  // namespace
-
 void Bombard(TGame& game, TVexorTile& target, int battleships) {
   const TGameState& gs = game.State;
   std::array<int, 2> kills{};  // infantry, armor
@@ -51,7 +31,8 @@ void Bombard(TGame& game, TVexorTile& target, int battleships) {
   target.Changed();
   if (game.Quiet()) return;
 
-  PlayBombardmentEffect(game, target);
+  game.PlayWave("BOMBARD.WAV");
+  game.View.ZoneBombarded(target, kills[utInfantry], kills[utArmor]);
   std::string report;
   for (const TUnitType type : {utInfantry, utArmor}) {
     if (kills[type] == 0) continue;

@@ -15,24 +15,6 @@ namespace vexor {
 
 namespace {
 
-constexpr int BombingRadius = 30;
-constexpr int BombingFrameMs = 15;
-
-// The zone shakes around its place while the explosion circle shrinks.
-void PlayBombingEffect(TGame& game, TVexorTile& zone) {
-  game.PlayWave("BOMB.WAV");
-  zone.ExplosionRadius = BombingRadius;
-  while (zone.ExplosionRadius > 0) {
-    const int dx = game.Rng.Random(5) - 2;
-    const int dy = game.Rng.Random(5) - 2;
-    game.View.ShowBombingEffect(zone, dx, dy, BombingFrameMs);
-    --zone.ExplosionRadius;
-    zone.Changed();
-  }
-  game.View.ShowBombingEffect(zone, 0, 0, 0);
-  zone.Changed();
-}
-
 // Lowers an installation count by the hits (never more than present) and reports them.
 void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(uint8_t), TVexorTile& zone,
                           TMsg message, std::string& report) {
@@ -45,7 +27,10 @@ void DestroyInstallations(int hits, uint8_t present, void (TVexorTile::*setter)(
 
 int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   zone.BombedThisTurn = true;
-  if (!game.Quiet()) PlayBombingEffect(game, zone);
+  if (!game.Quiet()) {
+    game.PlayWave("BOMB.WAV");
+    game.View.ZoneBombed(zone);
+  }
 
   // Wide counters: a run by more than 127 bombers must not wrap them.
   int damage = 0, factoryHits = 0, aaHits = 0, airfieldHits = 0;

@@ -33,13 +33,15 @@ class TGameView : public TTileListener {
   // The system exclamation beep of a refused click.
   virtual void Beep() = 0;
 
-  // Effects; each returns when it has finished playing.
+  // Events: what happened, for the view to show; each returns when its effect has played.
+  // The rules say what happened, the view decides how it looks: an effect that wants
+  // chance (a shaking zone's offsets) draws from the view's own dice, never the game's.
+  // The zone flashes in the colour.
   virtual void FlashZone(const TVexorTileBase& /*zone*/, TRgb /*color*/) {}
-  // One frame of a shaking zone: drawn moved by (dx, dy) pixels from its place (with the
-  // explosion circle of its ExplosionRadius, or its icons hidden while Shaking), then held
-  // holdMs milliseconds. The rules draw the offsets; the last frame (0, 0, 0) puts it back.
-  virtual void ShowBombingEffect(const TVexorTileBase& /*zone*/, int /*dx*/, int /*dy*/, int /*holdMs*/) {}
-  virtual void ShowBombardmentEffect(const TVexorTileBase& /*zone*/, int /*dx*/, int /*dy*/, int /*holdMs*/) {}
+  // A strategic bombing run hits the zone (before its damage is known).
+  virtual void ZoneBombed(const TVexorTileBase& /*zone*/) {}
+  // Battleships bombarded the zone; so many infantry and armor were lost ashore.
+  virtual void ZoneBombarded(const TVexorTileBase& /*zone*/, int /*infantryLost*/, int /*armorLost*/) {}
   virtual void ShowAtomicBlast(const TVexorTileBase& /*zone*/) {}
 
   // Modal dialogs of the turn sequence. They read what they show from the game.

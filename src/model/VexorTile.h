@@ -41,9 +41,6 @@ class TVexorTileBase : public TZoneRecord {
   TRect Bounds;
   int Index = NoZone;  // position in the canonical zone order
 
-  // Transient look.
-  bool Flashing = false;
-
   // Set with the world or from a setup file. The record's fields are written directly
   // without notice; the setters below notify.
   std::string TileName;  // empty for sea zones
@@ -86,8 +83,6 @@ class TVexorTileBase : public TZoneRecord {
 
 class TVexorTile : public TVexorTileBase, public TLandRecord {
  public:
-  uint8_t ExplosionRadius = 0;
-  bool Shaking = false;
   std::string Port;
 
   void SetValue(uint8_t v);

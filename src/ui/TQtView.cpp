@@ -17,6 +17,7 @@
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/controls/TMapBoard.h"
+#include "ui/media/ShakeFrames.h"
 #include "ui/windows/TfrmMain.h"
 #include "ui/windows/TfrmNetwork.h"
 #include "ui/windows/TfrmWaiting.h"
@@ -114,12 +115,11 @@ void TQtView::Beep() { QApplication::beep(); }
 
 void TQtView::FlashZone(const TVexorTileBase& zone, TRgb color) { Main.Panel2->FlashZone(zone, color); }
 
-void TQtView::ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
-  Main.Panel2->ShakeZone(zone, dx, dy, holdMs);
-}
+void TQtView::ZoneBombed(const TVexorTileBase& zone) { Main.Panel2->PlayShake(zone, BombingFrames(Dice)); }
 
-void TQtView::ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
-  Main.Panel2->ShakeZone(zone, dx, dy, holdMs);
+void TQtView::ZoneBombarded(const TVexorTileBase& zone, int /*infantryLost*/, int /*armorLost*/) {
+  // The losses are told by the message that follows; the zone only shakes.
+  Main.Panel2->PlayShake(zone, BombardmentFrames(Dice));
 }
 
 void TQtView::ShowAtomicBlast(const TVexorTileBase& zone) { Main.Panel2->AtomicBlast(zone); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/GameView.h"
+#include "model/Random.h"
 
 class QFontMetrics;
 
@@ -27,8 +28,8 @@ class TQtView : public TGameView {
   void Beep() override;
 
   void FlashZone(const TVexorTileBase& zone, TRgb color) override;
-  void ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override;
-  void ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override;
+  void ZoneBombed(const TVexorTileBase& zone) override;
+  void ZoneBombarded(const TVexorTileBase& zone, int infantryLost, int armorLost) override;
   void ShowAtomicBlast(const TVexorTileBase& zone) override;
 
   void ShowNewTurnEvents(TGame& game) override;
@@ -62,6 +63,7 @@ class TQtView : public TGameView {
 
  private:
   TfrmMain& Main;
+  TRandom Dice;          // the effects' own chance, seeded from the clock; never the game's
   QString LastSaveName;  // the save dialog remembers the last name of the run
   QString LastOpenName;
   // Where Save and Open start: the folder of saved games last used, kept in the profile,

@@ -14,26 +14,24 @@
 
 namespace vexor::test {
 
-struct TShakeFrame {
-  int Dx, Dy, HoldMs;
-  int Radius;    // the zone's ExplosionRadius while the frame shows
-  bool Shaking;  // the zone's Shaking while the frame shows
+struct TBombardmentEvent {
+  std::string Zone;
+  int InfantryLost, ArmorLost;
 };
 
 class TAttackView : public THeadlessView {
  public:
-  std::vector<TShakeFrame> BombingFrames, BombardmentFrames;
+  std::vector<std::string> Bombings;  // the zones of the bombing runs told, in order
+  std::vector<TBombardmentEvent> Bombardments;
   std::vector<TRgb> Flashes;
   int AtomicBlasts = 0;
   int Selections = 0;
   int CommandNotices = 0;
   int ResourceNotices = 0;
 
-  void ShowBombingEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override {
-    BombingFrames.push_back({dx, dy, holdMs, zone.AsLand()->ExplosionRadius, zone.AsLand()->Shaking});
-  }
-  void ShowBombardmentEffect(const TVexorTileBase& zone, int dx, int dy, int holdMs) override {
-    BombardmentFrames.push_back({dx, dy, holdMs, zone.AsLand()->ExplosionRadius, zone.AsLand()->Shaking});
+  void ZoneBombed(const TVexorTileBase& zone) override { Bombings.push_back(zone.Code); }
+  void ZoneBombarded(const TVexorTileBase& zone, int infantryLost, int armorLost) override {
+    Bombardments.push_back({zone.Code, infantryLost, armorLost});
   }
   void FlashZone(const TVexorTileBase&, TRgb color) override { Flashes.push_back(color); }
   void ShowAtomicBlast(const TVexorTileBase&) override { ++AtomicBlasts; }

@@ -52,8 +52,8 @@ TEST_F(ShoreBombardment, OnlyNeutralUnitsMeansNoEffect) {
   ASSERT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Messages[0].Text, "Shore Bombardment had no effect!");
   EXPECT_EQ(View.Messages[0].Kind, TMsgKind::Information);
-  // No unit faced a draw: the first draws are the shaking zone's offsets.
-  for (int i = 0; i < 40; ++i) before.Random(11);
+  // No unit faced a draw, and the shaking zone's offsets are the view's own.
+  EXPECT_EQ(Game.Rng.Draws(), before.Draws());
   EXPECT_EQ(before.Random(1000), Game.Rng.Random(1000));
 }
 
@@ -110,25 +110,19 @@ TEST_F(ShoreBombardment, ReportListsInfantryThenArmor) {
   }
 }
 
-TEST_F(ShoreBombardment, ShakesTheZoneWithItsIconsHidden) {
-  TVexorTile& ger = Coast(2, 0);
-  Bombard(Game, ger, 1);
+// The view is told the bombardment and its losses; its shaking draws nothing from the
+// game's generator, which has given exactly the shots' dice.
+TEST_F(ShoreBombardment, TellsTheViewTheLossesAndDrawsOnlyTheShots) {
+  TVexorTile& ger = Coast(20, 20);
+  TRandom replay = Game.Rng;
+  const std::array<int, 2> kills = ReplayBombard(replay, Game.State, ger.UnitCounts, 2);
+  Bombard(Game, ger, 2);
   EXPECT_EQ(View.CountSound("BOMBARD.WAV"), 1);
-  ASSERT_EQ(View.BombardmentFrames.size(), 21u);
-  for (int i = 0; i < 20; ++i) {
-    const TShakeFrame& f = View.BombardmentFrames[i];
-    EXPECT_TRUE(f.Shaking);
-    EXPECT_EQ(f.HoldMs, 20);
-    EXPECT_GE(f.Dx, -5);
-    EXPECT_LE(f.Dx, 5);
-    EXPECT_GE(f.Dy, -5);
-    EXPECT_LE(f.Dy, 5);
-  }
-  const TShakeFrame& last = View.BombardmentFrames.back();
-  EXPECT_FALSE(last.Shaking);
-  EXPECT_EQ(last.Dx, 0);
-  EXPECT_EQ(last.Dy, 0);
-  EXPECT_FALSE(ger.Shaking);
+  ASSERT_EQ(View.Bombardments.size(), 1u);
+  EXPECT_EQ(View.Bombardments[0].Zone, "GER");
+  EXPECT_EQ(View.Bombardments[0].InfantryLost, kills[0]);
+  EXPECT_EQ(View.Bombardments[0].ArmorLost, kills[1]);
+  EXPECT_EQ(Game.Rng.Draws(), replay.Draws());
   EXPECT_EQ(View.Messages.size(), 1u);
 }
 
@@ -143,7 +137,7 @@ TEST_F(ShoreBombardment, QuietBombardmentOnlyEliminates) {
   EXPECT_GT(killed, 0);
   EXPECT_TRUE(View.Messages.empty());
   EXPECT_TRUE(View.Sounds.empty());
-  EXPECT_TRUE(View.BombardmentFrames.empty());
+  EXPECT_TRUE(View.Bombardments.empty());
 }
 
 TEST_F(ShoreBombardment, ShipsBombardACoastOncePerTurn) {

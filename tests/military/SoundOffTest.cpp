@@ -45,8 +45,8 @@ TEST_F(SoundOff, BombingAndBombardmentShakeTheZoneInSilence) {
   Put("GER", nNaziGermany, utInfantry, 3);
   Bomb(Game, ger, false);
   Bombard(Game, ger, 1);
-  EXPECT_FALSE(View.BombingFrames.empty());
-  EXPECT_FALSE(View.BombardmentFrames.empty());
+  EXPECT_FALSE(View.Bombings.empty());
+  EXPECT_FALSE(View.Bombardments.empty());
   EXPECT_TRUE(View.Sounds.empty());
 }
 

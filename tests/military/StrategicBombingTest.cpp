@@ -16,9 +16,7 @@ namespace {
 struct TReplayedRun {
   int Damage = 0, Factories = 0, AAGuns = 0, AirStrips = 0;
 };
-TReplayedRun ReplayRun(TRandom rng, const TVexorTile& zone, int bombers, bool animated) {
-  if (animated)
-    for (int i = 0; i < 2 * 30; ++i) rng.Random(5);  // the shaking zone's offsets come first
+TReplayedRun ReplayRun(TRandom rng, const TVexorTile& zone, int bombers) {
   TReplayedRun run;
   for (int i = 0; i < bombers; ++i) {
     run.Damage += rng.Random(3);
@@ -62,7 +60,7 @@ TEST_F(StrategicBombing, DoubledRunsDealEvenDamageUpToTwelve) {
     Game.Rng.Seed(seed);
     StartTurn(nUSA, true);
     TVexorTile& ger = Target(3, 20, 0, 0);
-    const TReplayedRun run = ReplayRun(Game.Rng, ger, 3, false);
+    const TReplayedRun run = ReplayRun(Game.Rng, ger, 3);
     const int damage = Bomb(Game, ger, true);
     EXPECT_EQ(damage, 2 * run.Damage);
     EXPECT_LE(damage, 12);
@@ -75,7 +73,7 @@ TEST_F(StrategicBombing, RunFollowsItsDrawsAndReportsInstallationsInOrder) {
   // 100 factories and 50 guns are hit by every bomber; no airfields can be hit.
   TVexorTile& ger = Target(3, 100, 50, 0);
   ger.BombDamage = 4;
-  const TReplayedRun run = ReplayRun(Game.Rng, ger, 3, true);
+  const TReplayedRun run = ReplayRun(Game.Rng, ger, 3);
   const int damage = Bomb(Game, ger, false);
 
   EXPECT_EQ(damage, run.Damage);
@@ -99,49 +97,40 @@ TEST_F(StrategicBombing, NoDamageReportsMessage36) {
     Game.Rng.Seed(seed);
     StartTurn(nUSA);
     TVexorTile& ger = Target(1, 0, 0, 0);
-    if (ReplayRun(Game.Rng, ger, 1, true).Damage != 0) continue;
+    if (ReplayRun(Game.Rng, ger, 1).Damage != 0) continue;
     EXPECT_EQ(Bomb(Game, ger, true), 0);
     EXPECT_EQ(View.LastMessage(), "No Production Damage was dealt.  ");
     break;
   }
 }
 
-TEST_F(StrategicBombing, ShakesTheZoneWhileTheExplosionShrinksThenPutsItBack) {
+// The view is told the run before its damage; its shaking draws nothing from the game's
+// generator, so a person's run draws what a quiet one does.
+TEST_F(StrategicBombing, TellsTheViewTheRunAndDrawsOnlyTheBombersDice) {
   TVexorTile& ger = Target(2, 10, 0, 0);
-  Bomb(Game, ger, false);
+  const TReplayedRun run = ReplayRun(Game.Rng, ger, 2);
+  const uint64_t before = Game.Rng.Draws();
+  EXPECT_EQ(Bomb(Game, ger, false), run.Damage);
   EXPECT_EQ(View.CountSound("BOMB.WAV"), 1);
-  ASSERT_EQ(View.BombingFrames.size(), 31u);
-  for (int i = 0; i < 30; ++i) {
-    const TShakeFrame& f = View.BombingFrames[i];
-    EXPECT_EQ(f.Radius, 30 - i);
-    EXPECT_EQ(f.HoldMs, 15);
-    EXPECT_GE(f.Dx, -2);
-    EXPECT_LE(f.Dx, 2);
-    EXPECT_GE(f.Dy, -2);
-    EXPECT_LE(f.Dy, 2);
-  }
-  const TShakeFrame& last = View.BombingFrames.back();
-  EXPECT_EQ(last.Dx, 0);
-  EXPECT_EQ(last.Dy, 0);
-  EXPECT_EQ(last.Radius, 0);
-  EXPECT_EQ(ger.ExplosionRadius, 0);
+  EXPECT_EQ(View.Bombings, std::vector<std::string>{"GER"});
+  EXPECT_EQ(Game.Rng.Draws(), before + 2 * 4);  // damage, factory, gun, airfield: a bomber
 }
 
 TEST_F(StrategicBombing, QuietRunsDamageWithoutSoundEffectOrMessage) {
   StartTurn(nUSA, true);
   TVexorTile& ger = Target(4, 100, 0, 0);
-  const TReplayedRun run = ReplayRun(Game.Rng, ger, 4, false);
+  const TReplayedRun run = ReplayRun(Game.Rng, ger, 4);
   EXPECT_EQ(Bomb(Game, ger, false), run.Damage);
   EXPECT_EQ(ger.Factories, 96);
   EXPECT_TRUE(View.Messages.empty());
   EXPECT_TRUE(View.Sounds.empty());
-  EXPECT_TRUE(View.BombingFrames.empty());
+  EXPECT_TRUE(View.Bombings.empty());
 }
 
 TEST_F(StrategicBombing, ManyBombersNeitherWrapTheDamageNorTheInstallations) {
   StartTurn(nUSA, true);
   TVexorTile& ger = Target(300, 255, 60, 50);
-  const TReplayedRun run = ReplayRun(Game.Rng, ger, 300, false);
+  const TReplayedRun run = ReplayRun(Game.Rng, ger, 300);
   ASSERT_GT(run.Damage, 255);
   EXPECT_EQ(Bomb(Game, ger, false), run.Damage);
   EXPECT_EQ(ger.BombDamage, run.Damage);
@@ -195,7 +184,7 @@ TEST_P(StrategicBombingCommand, DoublesForTheAlliesInEvent20AndCountsEngland) {
   Put(c.Target, c.Bomber, utBomber, 6);
   Select(c.Target);
   Game.State.MovePending = true;
-  const TReplayedRun run = ReplayRun(Game.Rng, target, 6, true);
+  const TReplayedRun run = ReplayRun(Game.Rng, target, 6);
 
   Game.StrategicBombing();
 
@@ -224,7 +213,7 @@ TEST_F(StrategicBombing, CommandDoesNothingWhereBombersCannotBomb) {
     const TVexorTile& ger = L("GER");
     EXPECT_EQ(ger.BombDamage, 0) << what;
     EXPECT_TRUE(View.Messages.empty()) << what;
-    EXPECT_TRUE(View.BombingFrames.empty()) << what;
+    EXPECT_TRUE(View.Bombings.empty()) << what;
   };
   Game.StrategicBombing();  // nothing selected
   check("no zone");

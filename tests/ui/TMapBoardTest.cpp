@@ -201,16 +201,15 @@ TEST_F(TMapBoardTest, UsedFactoriesShowTheUsedFactoryPicture) {
 TEST_F(TMapBoardTest, AFlashEndsWithTheZoneAsBefore) {
   TVexorTileBase& england = Game.Tile(Zone("ENG"));
   const QImage before = Render("ENG");
-  england.Flashing = true;
   Board.FlashZone(england, TRgb{255, 0, 0});
   EXPECT_EQ(Render("ENG"), before);
-  england.Flashing = false;
+  EXPECT_FALSE(Board.Look(england.Index).Flashing);
 }
 
 TEST_F(TMapBoardTest, AnExplosionDrawsARedCircleAndHidesTheUnits) {
   TVexorTile& germany = *Game.Tile(Zone("GER")).AsLand();
   const QPoint centre(germany.Bounds.Width / 2, germany.Bounds.Height / 2);
-  germany.ExplosionRadius = 30;
+  Board.Look(germany.Index).ExplosionRadius = 30;
   Board.ZoneChanged(germany);
   const QImage zone = Render("GER");
   EXPECT_EQ(zone.pixelColor(centre), QColor(255, 0, 0));
@@ -231,16 +230,17 @@ TEST_F(TMapBoardTest, AZoneFirstDrawnShakingHasItsActiveRowInPlace) {
   germany.ReserveUnits.fill(0);
   germany.UnitCounts[nNaziGermany][utInfantry] = 3;
   germany.ActiveUnits[utInfantry] = 3;
-  germany.Shaking = true;
+  TZoneLook& look = Board.Look(germany.Index);
+  look.Shaking = true;
   Board.ZoneChanged(germany);
   const QImage firstShaking = Render("GER");
-  germany.Shaking = false;
+  look.Shaking = false;
   Board.ZoneChanged(germany);
   (void)Render("GER");
-  germany.Shaking = true;
+  look.Shaking = true;
   Board.ZoneChanged(germany);
   EXPECT_TRUE(SameImage(Render("GER"), firstShaking));
-  germany.Shaking = false;
+  look.Shaking = false;
 }
 
 TEST_F(TMapBoardTest, AShakingZoneIsDrawnMovedAndPutBack) {
@@ -252,24 +252,37 @@ TEST_F(TMapBoardTest, AShakingZoneIsDrawnMovedAndPutBack) {
   EXPECT_EQ(Board.ZoneRect(germany), home);
 }
 
+// A whole shake, as a bombing run's event plays it: the zone ends in place with its looks
+// as before, however the frames went.
+TEST_F(TMapBoardTest, APlayedShakeEndsWithTheZoneAsBefore) {
+  const TVexorTileBase& germany = Game.Tile(Zone("GER"));
+  const QImage before = Render("GER");
+  TRandom dice(5);
+  std::vector<TShakeFrame> frames = BombingFrames(dice);
+  for (TShakeFrame& f : frames) f.HoldMs = 0;
+  Board.PlayShake(germany, frames);
+  EXPECT_EQ(Board.ZoneRect(germany).topLeft(), QPoint(germany.Bounds.Left, germany.Bounds.Top));
+  EXPECT_EQ(Board.Look(germany.Index).ExplosionRadius, 0);
+  EXPECT_FALSE(Board.Look(germany.Index).Shaking);
+  EXPECT_EQ(Render("GER"), before);
+}
+
 TEST_F(TMapBoardTest, AFlashingZoneFillsWithTheFlashColour) {
   TVexorTileBase& england = Game.Tile(Zone("ENG"));
   const QPoint inside(england.Bounds.Width - 10, england.Bounds.Height - 20);
   QImage image(england.Bounds.Width, england.Bounds.Height, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  england.Flashing = true;
   {
     QPainter p(&image);
     TZoneLook look;
-    look.Flash = true;
+    look.Flashing = true;
     look.FlashColor = QColor(255, 0, 0);
     PaintZone(p, Game.State, england, look);
   }
-  england.Flashing = false;
   EXPECT_EQ(image.pixelColor(inside), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 0, 0));
   EXPECT_EQ(image.pixelColor(0, 40), QColor(255, 255, 255));  // the frame stays
-  // Flashing without the view's flash paints no fill.
+  // Without the flash, no fill.
   EXPECT_EQ(qAlpha(PaintAlone(Game.State, england).pixel(inside)), 0);
 }
 

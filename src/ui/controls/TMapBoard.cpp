@@ -108,11 +108,12 @@ void TMapBoard::ZoneChanged(const TVexorTileBase& zone) { update(ZoneRect(zone))
 
 void TMapBoard::FlashZone(const TVexorTileBase& zone, TRgb color) {
   // The pause is a look only: it draws from its own generator, not the game's.
-  FlashColor = QColor(color.R, color.G, color.B);
-  Flashing = true;
+  TZoneLook& look = Look(zone.Index);
+  look.FlashColor = QColor(color.R, color.G, color.B);
+  look.Flashing = true;
   repaint(ZoneRect(zone));
   WaitMilliseconds(100 + QRandomGenerator::global()->bounded(200));
-  Flashing = false;
+  look.Flashing = false;
   repaint(ZoneRect(zone));
   WaitMilliseconds(50);
 }
@@ -123,6 +124,15 @@ void TMapBoard::ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs
   ShakeOffset = QPoint(dx, dy);
   repaint(before.united(ZoneRect(zone)));
   WaitMilliseconds(holdMs);
+}
+
+void TMapBoard::PlayShake(const TVexorTileBase& zone, const std::vector<TShakeFrame>& frames) {
+  TZoneLook& look = Look(zone.Index);
+  for (const TShakeFrame& frame : frames) {
+    look.ExplosionRadius = frame.Radius;
+    look.Shaking = frame.Shaking;
+    ShakeZone(zone, frame.Dx, frame.Dy, frame.HoldMs);
+  }
 }
 
 void TMapBoard::AtomicBlast(const TVexorTileBase& zone) { panelAtomic->Play(ToQRect(zone.Bounds)); }
@@ -144,10 +154,8 @@ void TMapBoard::paintEvent(QPaintEvent* event) {
       p.save();
       p.translate(rect.topLeft());
       p.setClipRect(QRect(QPoint(0, 0), rect.size()), Qt::IntersectClip);
-      TZoneLook look;
-      look.Flash = Flashing;
-      look.FlashColor = FlashColor;
-      look.ActiveRowTop = &ActiveRowTops[i];
+      TZoneLook& look = Looks[static_cast<size_t>(i)];
+      look.ActiveRowTop = &ActiveRowTops[static_cast<size_t>(i)];
       PaintZone(p, Game->State, zone, look);
       p.restore();
     }

@@ -13,6 +13,8 @@
 #include "model/Nations.h"
 #include "model/VexorTile.h"
 #include "model/WorldData.h"
+#include "ui/controls/ZonePainter.h"
+#include "ui/media/ShakeFrames.h"
 
 namespace vexor {
 
@@ -43,8 +45,14 @@ class TMapBoard : public QWidget {
 
   // The effects; each returns when it has finished.
   void FlashZone(const TVexorTileBase& zone, TRgb color);
+  // One frame: the zone drawn moved by (dx, dy), held holdMs; (0, 0) puts it back.
   void ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs);
+  // Every frame in turn, with its circle and hidden rows, ending as the last one says.
+  void PlayShake(const TVexorTileBase& zone, const std::vector<TShakeFrame>& frames);
   void AtomicBlast(const TVexorTileBase& zone);
+
+  // The looks of a zone's effects as the board paints them; after a change, ZoneChanged.
+  TZoneLook& Look(int zone) { return Looks[static_cast<size_t>(zone)]; }
 
  signals:
   void ZoneClicked(int zone);
@@ -64,8 +72,7 @@ class TMapBoard : public QWidget {
   // Map pictures by place in the creation order: [0] before zone 0, [i + 1] after zone i.
   std::array<std::vector<int>, ZoneCount + 1> PicturesAfter;
   std::array<int, ZoneCount> ActiveRowTops{};
-  bool Flashing = false;
-  QColor FlashColor;
+  std::array<TZoneLook, ZoneCount> Looks{};
   int ShakingZone = NoZone;
   QPoint ShakeOffset;
   int PressedZone = NoZone;

@@ -67,7 +67,7 @@ class TZonePaint {
     Installation(land.AAGuns, 35, top, pal.imAAGun);
     Installation(land.AirStrips, 60, top, pal.imAirStrips);
 
-    const bool animated = land.Shaking || land.ExplosionRadius > 0;
+    const bool animated = Look.Shaking || Look.ExplosionRadius > 0;
     // The units fill the room between the installations and the footer, set smaller when
     // a crowded zone would push them past its bottom edge.
     P.save();
@@ -83,11 +83,11 @@ class TZonePaint {
     ActiveStack(utBomber, [this](const QPixmap& icon) { PlaceIcon(icon); });
     P.restore();
 
-    if (land.ExplosionRadius > 0) {
+    if (Look.ExplosionRadius > 0) {
       P.setPen(QPen(Yellow, 1));
       P.setBrush(Red);
       P.setRenderHint(QPainter::Antialiasing);
-      P.drawEllipse(QPoint(W / 2, H / 2), land.ExplosionRadius, land.ExplosionRadius);
+      P.drawEllipse(QPoint(W / 2, H / 2), Look.ExplosionRadius, Look.ExplosionRadius);
       P.setRenderHint(QPainter::Antialiasing, false);
       P.setBrush(Qt::NoBrush);
     }
@@ -133,7 +133,7 @@ class TZonePaint {
     P.fillRect(QRect(1, 0, W - 1, 2), first);
     P.fillRect(QRect(W - 2, 0, 2, H), second);
     P.fillRect(QRect(0, H - 2, W, 2), second);
-    if (Zone.Flashing && Look.Flash) P.fillRect(QRect(2, 2, W - 4, H - 4), Look.FlashColor);
+    if (Look.Flashing) P.fillRect(QRect(2, 2, W - 4, H - 4), Look.FlashColor);
   }
 
   int TextWidth(const QString& s) const { return ZoneText(P.font(), s).Width; }

@@ -18,10 +18,13 @@ namespace vexor {
 // has placed it under the rows by side.
 constexpr int DefaultActiveRowTop = 35;
 
-// What the view adds to a zone's own fields while it paints it.
+// What the view adds to a zone's own fields while it paints it: the looks of its effects,
+// kept by the board for each zone.
 struct TZoneLook {
-  bool Flash = false;  // the view's flash is on: a Flashing zone fills with FlashColor
+  bool Flashing = false;  // the zone fills with FlashColor
   QColor FlashColor;
+  bool Shaking = false;     // a bombardment: the unit rows above the active stack hidden
+  int ExplosionRadius = 0;  // a bombing run's red circle, none at 0
   // The top of the active row as the last full paint found it; kept there while the
   // bombing and bombardment animations hide the unit rows above it.
   int* ActiveRowTop = nullptr;
