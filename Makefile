@@ -8,7 +8,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVEXOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak format format-check package
+.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak format format-check package tidy
 
 all: build
 
@@ -83,6 +83,11 @@ format-check: deps
 	@bash scripts/check-format.sh
 format: deps
 	@bash scripts/check-format.sh --fix
+
+# clang-tidy with the checks of .clang-tidy over the sources of the rules, the drivers, the
+# window and the tools, JOBS at a time; any finding fails.
+tidy: configure
+	@run-clang-tidy-14 -clang-tidy-binary clang-tidy-14 -p $(BUILD_DIR) -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)

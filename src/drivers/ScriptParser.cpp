@@ -205,8 +205,8 @@ TScriptParse ParseScriptLine(const std::string& line, const TWorld& world) {
   const std::vector<std::string> words = SplitWords(text);
   if (words.empty()) return result;
 
-  const auto syntax = std::find_if(std::begin(Syntaxes), std::end(Syntaxes),
-                                   [&](const TCommandSyntax& s) { return words[0] == s.Word; });
+  const auto* const syntax = std::find_if(std::begin(Syntaxes), std::end(Syntaxes),
+                                          [&](const TCommandSyntax& s) { return words[0] == s.Word; });
   if (syntax == std::end(Syntaxes)) {
     result.Error = "unknown command " + Quoted(words[0]);
     return result;

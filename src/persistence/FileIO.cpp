@@ -21,25 +21,21 @@ uint64_t MaxFileSize(TFileKind kind) {
     case TFileKind::SavedGame:
       return 1 * MiB;  // 32 767 game turns of history make 943 KB
     case TFileKind::SetupFile:
-      return 64 * KiB;  // 16.7 KB with the standard world
     case TFileKind::HighScores:
-      return 64 * KiB;  // 27 lines
+      return 64 * KiB;  // 16.7 KB with the standard world; 27 lines of scores
     case TFileKind::Rules:
-      return 256 * KiB;  // a few dozen short lines
     case TFileKind::Weights:
-      return 256 * KiB;  // a few hundred singles
+      return 256 * KiB;  // a few dozen short lines; a few hundred singles
     case TFileKind::Profile:
       return 64 * KiB;  // a dozen keys
     case TFileKind::Music:
       return 4 * MiB;  // a MIDI piece
     case TFileKind::Sound:
-      return 16 * MiB;  // a few seconds of wave
     case TFileKind::Picture:
-      return 16 * MiB;
+      return 16 * MiB;  // a few seconds of wave; a picture
     case TFileKind::Manual:
       return 4 * MiB;
     case TFileKind::Script:
-      return 16 * MiB;
     case TFileKind::Json:
       return 16 * MiB;
     case TFileKind::Any:
@@ -130,7 +126,8 @@ std::string ResolveLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n <= 0 || static_cast<size_t>(n) >= link.size()) return "";
     link.resize(static_cast<size_t>(n));
-    path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+    if (link.front() != '/') link.insert(0, FolderOf(path) + "/");
+    path = std::move(link);
   }
   return "";
 }

@@ -132,10 +132,10 @@ bool TQtView::ShowNewGameOptions(TGame&) { return Main.ShowNewGameOptions(); }
 void TQtView::ShowAbout() { Main.ShowAbout(); }
 
 QString TQtView::SavesFolder() const {
-  const QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
+  QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
   const QString given = Main.StartOptions().SavesFolder;
-  const QString folder =
+  QString folder =
       !given.isEmpty() ? given : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saves";
   QDir().mkpath(folder);
   return folder;

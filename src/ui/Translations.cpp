@@ -61,7 +61,7 @@ QString Whole(const std::string& text, const char* context, bool& found) {
 }  // namespace
 
 QString ChosenLanguage(const QString& profileLanguage) {
-  const QString chosen = profileLanguage.trimmed();
+  QString chosen = profileLanguage.trimmed();
   if (!chosen.isEmpty()) return chosen;
   return QLocale::system().name();
 }

@@ -286,10 +286,10 @@ std::vector<TLoop> Contours(const TGrid& f) {
   std::vector<TLoop> loops;
   std::set<long> used;
   for (const auto& [start, unused] : nextOf) {
-    if (used.count(start)) continue;
+    if (used.contains(start)) continue;
     TLoop loop;
     long e = start;
-    while (!used.count(e)) {
+    while (!used.contains(e)) {
       used.insert(e);
       loop.push_back(edgePoint(e));
       const auto it = nextOf.find(e);
@@ -377,16 +377,16 @@ int main(int argc, char* argv[]) {
   const std::set<std::string> ownIsland = {"ICE", "HAW", "MW"};
   TGrid land;
   for (const TZoneData& z : WorldZones) {
-    if (!z.Land || ownIsland.count(z.Code)) continue;
+    if (!z.Land || ownIsland.contains(z.Code)) continue;
     FillRect(land, z.Rect, 1.f);
   }
   // Land bridges between neighbouring land zones close the gaps of the zone grid.
   constexpr double MaxGap = 20;
   for (const TZoneData& z : WorldZones) {
-    if (!z.Land || ownIsland.count(z.Code)) continue;
+    if (!z.Land || ownIsland.contains(z.Code)) continue;
     for (const std::string& code : Split(z.Adjacent)) {
       const auto it = byCode.find(code);
-      if (it == byCode.end() || !it->second->Land || ownIsland.count(code)) continue;
+      if (it == byCode.end() || !it->second->Land || ownIsland.contains(code)) continue;
       const TRectData a = z.Rect, b = it->second->Rect;
       const double ax1 = a.Left + a.Width, ay1 = a.Top + a.Height, bx1 = b.Left + b.Width, by1 = b.Top + b.Height;
       const double gapX = std::max(b.Left - ax1, a.Left - bx1), gapY = std::max(b.Top - ay1, a.Top - by1);

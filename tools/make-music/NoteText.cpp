@@ -136,7 +136,7 @@ std::vector<TChord> ParseChords(const std::string& text, int beatsPerBar) {
     chord.Tones = {chord.Root, (chord.Root + third) % 12, (chord.Root + 7) % 12};
     if (quality == "7" || quality == "m7")
       chord.Tones.push_back((chord.Root + 10) % 12);
-    else if (quality != "" && quality != "m")
+    else if (!quality.empty() && quality != "m")
       Bad("unknown chord", token);
     chords.push_back(chord);
   }

@@ -2,7 +2,6 @@
 // vexor-soak: thousands of all-computer games with random seeds and settings, in parallel
 // worker processes, each game checked after every nation turn and saved, reloaded and
 // compared every ten game turns; a summary at the end, and the seed of any failure.
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,7 +84,7 @@ struct TGameResult {
 std::string SaveAndReload(const TGame& game, const std::string& path) {
   THeadlessView view;
   if (!SaveGame(path, game.State, game.World, view)) return "Save data failed!";
-  const std::string failed = "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
+  std::string failed = "the game saved in game turn " + std::to_string(game.State.Turn) + ": Load data failed!";
   const TPosition saved = game.Position();
   TGameState loaded = game.State;
   TWorld zones;
@@ -156,7 +155,7 @@ std::string Line(const TGameResult& r) {
 }
 
 bool Parse(int argc, char* argv[], TArgs& args) {
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc; i += 2) {
     const std::string option = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     bool ok = value != nullptr;
@@ -174,7 +173,6 @@ bool Parse(int argc, char* argv[], TArgs& args) {
       ok = false;
     }
     if (!ok) return false;
-    ++i;
   }
   return true;
 }
@@ -290,7 +288,9 @@ int main(int argc, char* argv[]) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !pending.empty()) {
       std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                             : "exit " + std::to_string(WEXITSTATUS(status));
-      failures.push_back(pending + " error=worker " + std::to_string(k) + " died (" + how + ")");
+      std::ostringstream failure;
+      failure << pending << " error=worker " << k << " died (" << how << ")";
+      failures.push_back(failure.str());
     }
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -31,8 +31,8 @@ std::string FloatLiteral(float v) {
 std::string ArrayText(const char* name, const std::vector<float>& values) {
   std::string s = "constexpr std::array<float, " + std::to_string(values.size()) + "> " + name + " = {\n";
   std::string line = "   ";
-  for (size_t i = 0; i < values.size(); ++i) {
-    const std::string item = " " + FloatLiteral(values[i]) + ",";
+  for (const float value : values) {
+    const std::string item = " " + FloatLiteral(value) + ",";
     if (line.size() + item.size() > 96) {
       s += line + "\n";
       line = "   ";

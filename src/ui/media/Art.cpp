@@ -309,7 +309,7 @@ void PrepareArtPixmaps(const std::vector<TArtRequest>& pictures, qreal dpr) {
     if (it == Catalogue().end()) continue;
     const QSize logical = wanted.Size.isEmpty() ? it->Cell.size().toSize() : wanted.Size;
     const QString key = PixmapKey(wanted.Name, logical, dpr);
-    if (cache.Pixmaps.contains(key) || cache.Pending.count(key)) continue;
+    if (cache.Pixmaps.contains(key) || cache.Pending.contains(key)) continue;
     keys.push_back(key);
     cells.emplace_back(*it, DeviceSize(logical, dpr));
     if (!own.Found.contains(it->File)) own.Found.insert(it->File, ArtFile(it->File));
@@ -317,6 +317,7 @@ void PrepareArtPixmaps(const std::vector<TArtRequest>& pictures, qreal dpr) {
   if (cells.empty()) return;
   const std::shared_future<std::vector<QImage>> batch = std::async(std::launch::async, [cells, own]() mutable {
     std::vector<QImage> drawn;
+    drawn.reserve(cells.size());
     for (const auto& [cell, device] : cells) drawn.push_back(RenderCell(own, cell, device));
     return drawn;
   });

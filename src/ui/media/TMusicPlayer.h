@@ -10,7 +10,8 @@
 
 #include "ui/media/TAudioDevice.h"
 
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own name for a piece, declared here to keep SDL's headers out of this one.
+using Mix_Music = struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier)
 
 namespace vexor {
 

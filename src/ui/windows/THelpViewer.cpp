@@ -124,7 +124,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
 QString THelpViewer::ManualPath() {
   const QString language = QLocale().name().section('_', 0, 0);
   if (!language.isEmpty() && language != "en" && language != "C") {
-    const QString translated = QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
+    QString translated = QString::fromStdString(FindDataFile(("help/vexor_" + language + ".html").toStdString()));
     if (QFileInfo(translated).isFile()) return translated;
   }
   return QString::fromStdString(FindDataFile("help/vexor.html"));
