@@ -54,9 +54,8 @@ TEST(ConcurrentGames, TwoGamesOnTwoThreadsPlayAsOneAfterTheOther) {
   std::vector<TOutcome> together(std::size(games));
   std::vector<std::thread> threads;
   for (size_t i = 0; i < std::size(games); ++i)
-    threads.emplace_back([&, i] {
-      together[i] = Play(games[i].Seed, games[i].Level, folder + "together" + std::to_string(i) + "-");
-    });
+    threads.emplace_back(
+        [&, i] { together[i] = Play(games[i].Seed, games[i].Level, folder + "together" + std::to_string(i) + "-"); });
   for (std::thread& t : threads) t.join();
 
   for (size_t i = 0; i < std::size(games); ++i) {

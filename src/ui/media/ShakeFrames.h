@@ -11,9 +11,9 @@
 namespace vexor {
 
 struct TShakeFrame {
-  int Dx = 0, Dy = 0;  // the zone drawn moved by so many pixels
-  int HoldMs = 0;      // and held so long
-  int Radius = 0;      // the explosion circle's radius, none at 0
+  int Dx = 0, Dy = 0;    // the zone drawn moved by so many pixels
+  int HoldMs = 0;        // and held so long
+  int Radius = 0;        // the explosion circle's radius, none at 0
   bool Shaking = false;  // the unit rows above the active stack hidden
 };
 
