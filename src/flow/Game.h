@@ -160,9 +160,13 @@ class TGame {
   void ToggleMusic();          // pbMusicClick, imMusicClick
   void SystemHighScores();     // the gallery with its plain Close button
   void SystemAbout();
-  // True when the program is to end at once: asked, and the game may be left.
+  // True when the program is to end at once. One question: whether to save a game that
+  // would be lost (Cancel stays), else whether to leave.
   bool SystemExit();
   bool MayLeaveGame();
+  // False while the game in memory is the one last saved or opened by the player: leaving
+  // it then loses nothing and asks nothing.
+  bool HasUnsavedChanges() const;
   bool SaveGameTo(const std::string& path);
   // Loads and resumes the saved nation's turn; false (nothing changed) on a refused file.
   bool OpenGameFrom(const std::string& path);
@@ -183,8 +187,9 @@ class TGame {
 
  private:
   bool PendingTurnStart = false;
-  TNewTurnEvent NewTurn;            // what the New Turn Events dialog shows
-  std::vector<bool> StrandedMarks;  // by zone: air units of the current nation that cannot land
+  TNewTurnEvent NewTurn;               // what the New Turn Events dialog shows
+  std::vector<bool> StrandedMarks;     // by zone: air units of the current nation that cannot land
+  std::vector<uint8_t> SavedPosition;  // the saved game's bytes as last saved or opened
   friend class TTurnSequence;
 };
 

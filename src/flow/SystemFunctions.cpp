@@ -27,7 +27,7 @@ bool TGame::MayLeaveGame() {
     View.ShowMessage(Message(TMsg::NetworkLeave), TMsgKind::Information, TMsgButtons::Ok);
     return false;
   }
-  if (State.GameOver) return true;
+  if (State.GameOver || !HasUnsavedChanges()) return true;
   switch (View.ShowMessage(Message(TMsg::SaveFirst), TMsgKind::Confirmation, TMsgButtons::YesNoCancel)) {
     case TMsgResult::Yes:
       return SaveGameAs(*this);
@@ -38,10 +38,19 @@ bool TGame::MayLeaveGame() {
   }
 }
 
-bool TGame::SaveGameTo(const std::string& path) { return SaveGame(path, State, World, View); }
+bool TGame::HasUnsavedChanges() const {
+  return SavedPosition.empty() || EncodeSavedGame(State, World) != SavedPosition;
+}
+
+bool TGame::SaveGameTo(const std::string& path) {
+  if (!SaveGame(path, State, World, View)) return false;
+  SavedPosition = EncodeSavedGame(State, World);
+  return true;
+}
 
 bool TGame::OpenGameFrom(const std::string& path) {
   if (!LoadGame(path, State, World, View)) return false;
+  SavedPosition = EncodeSavedGame(State, World);
   GameLoaded();
   StartGame(false, false);
   return true;
@@ -91,8 +100,10 @@ void TGame::SystemHighScores() {
 void TGame::SystemAbout() { View.ShowAbout(); }
 
 bool TGame::SystemExit() {
-  return View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes &&
-         MayLeaveGame();
+  // Where leaving asks a question of its own (save first, or a network game's refusal),
+  // that question is the only one.
+  if (!State.GameOver && (State.NetworkGame || HasUnsavedChanges())) return MayLeaveGame();
+  return View.ShowMessage(Message(TMsg::SureToExit), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
 }
 
 void TGame::SetPreferences(bool soundOn, bool musicOn, bool autoReserve) {

@@ -291,9 +291,8 @@ TEST_F(NetworkSetupTest, WhileALocalNationIsToMoveEveryWayOfLeavingIsRefused) {
   EXPECT_FALSE(Game.MayLeaveGame());
   EXPECT_FALSE(Game.SystemNewGame());
   EXPECT_FALSE(Game.SystemOpenGame());
-  View.Answers = {"yes"};  // "Are you sure you want to exit?"
   EXPECT_FALSE(Game.SystemExit());
-  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{leave, leave, leave, Message(TMsg::SureToExit), leave}));
+  EXPECT_EQ(View.MessageTexts(), (std::vector<std::string>{leave, leave, leave, leave}));
   for (const auto& m : View.Messages) {
     if (m.Text == leave) {
       EXPECT_EQ(m.Kind, TMsgKind::Information);

@@ -116,15 +116,56 @@ TEST_F(SystemFunctionsTest, OpenAGameSavedEarlier) {
   EXPECT_FALSE(Game.SystemOpenGame()) << "open dialog cancelled";
 }
 
-TEST_F(SystemFunctionsTest, ExitAsksFirstThenWhetherTheGameMayBeLeft) {
-  View.Answers = {"no"};
-  EXPECT_FALSE(Game.SystemExit());
-  View.Answers = {"yes", "cancel"};
-  EXPECT_FALSE(Game.SystemExit());
+// Leaving asks one question: whether to save a game that would be lost, or, with nothing
+// to lose, whether to leave at all.
+TEST_F(SystemFunctionsTest, ExitAsksOneQuestion) {
+  const std::string saveFirst = Message(TMsg::SaveFirst), sure = Message(TMsg::SureToExit);
+  EXPECT_EQ(sure, "Are you sure you want to exit?");
+  const struct {
+    std::string Answer;
+    bool Exits;
+  } unsaved[] = {{"cancel", false}, {"no", true}};
+  for (const auto& c : unsaved) {
+    View.Messages.clear();
+    View.Answers = {c.Answer};
+    EXPECT_EQ(Game.SystemExit(), c.Exits) << c.Answer;
+    EXPECT_EQ(View.MessageTexts(), std::vector<std::string>{saveFirst}) << c.Answer;
+  }
+
+  // Right after a save the game is not lost by leaving.
+  ASSERT_TRUE(Game.SaveGameTo(Scratch.File("kept.VXG")));
+  for (const auto& [answer, exits] : {std::pair{"no", false}, std::pair{"yes", true}}) {
+    View.Messages.clear();
+    View.Answers = {answer};
+    EXPECT_EQ(Game.SystemExit(), exits) << answer;
+    EXPECT_EQ(View.MessageTexts(), std::vector<std::string>{sure}) << answer;
+  }
+}
+
+// Open and New Game ask to save only what has changed since the player's last save or open.
+TEST_F(SystemFunctionsTest, LeavingAskToSaveOnlyWhatChangedSinceTheLastSave) {
+  EXPECT_TRUE(Game.HasUnsavedChanges());
+  const std::string path = Scratch.File("saved.VXG");
+  ASSERT_TRUE(Game.SaveGameTo(path));
+  EXPECT_FALSE(Game.HasUnsavedChanges());
   View.Messages.clear();
-  View.Answers = {"yes", "no"};
-  EXPECT_TRUE(Game.SystemExit());
-  EXPECT_EQ(View.Messages[0].Text, "Are you sure you want to exit?");
+  EXPECT_TRUE(Game.MayLeaveGame());
+  EXPECT_TRUE(View.Messages.empty());
+
+  Game.State.Nations[nNaziGermany].Resources = Game.State.Nations[nNaziGermany].Resources + 1.0;
+  EXPECT_TRUE(Game.HasUnsavedChanges());
+  View.Answers = {"cancel"};
+  EXPECT_FALSE(Game.MayLeaveGame());
+  EXPECT_EQ(View.MessageTexts(), std::vector<std::string>{Message(TMsg::SaveFirst)});
+
+  // A game just opened is the file's.
+  View.Answers = {"no"};
+  View.OpenPath = path;
+  ASSERT_TRUE(Game.SystemOpenGame());
+  View.Messages.clear();
+  View.OpenPath = "";
+  EXPECT_FALSE(Game.SystemOpenGame()) << "open dialog cancelled";
+  EXPECT_TRUE(View.Messages.empty());
 }
 
 TEST_F(SystemFunctionsTest, GalleryOnDemandHasThePlainCloseButton) {

@@ -18,6 +18,7 @@
 #include "flow/Events.h"
 #include "flow/NewGame.h"
 #include "model/ProgramDirectory.h"
+#include "persistence/SavedGame.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TOwnerDrawListBox.h"
@@ -86,7 +87,9 @@ class TBadFilesTest : public TPlayerSession {
   // The game in memory as a saved game's bytes.
   QByteArray GameBytes(const QString& name) {
     const QString path = Folder.filePath(name);
-    EXPECT_TRUE(Game().SaveGameTo(path.toStdString()));
+    // Written as the rules write a file, not as the player's save: the game in progress
+    // stays one with changes to lose.
+    EXPECT_TRUE(SaveGame(path.toStdString(), Game().State, Game().World, Game().View));
     return FileBytes(path);
   }
 

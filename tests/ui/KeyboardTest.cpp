@@ -236,14 +236,14 @@ TEST_F(KeyboardTest, TheDesktopsKeysSaveOpenLeaveAndFillTheScreen) {
   press(Qt::Key_S, Qt::ControlModifier);
   Answers.Then(cancel);
   press(Qt::Key_O, Qt::ControlModifier);
-  // Ctrl+Q asks whether to leave; No stays.
+  // Ctrl+Q asks whether to save the game first; Cancel stays.
   Answers.Then(cancel);
   press(Qt::Key_Q, Qt::ControlModifier);
   const std::vector<QString> shown(Answers.Texts.begin() + static_cast<long>(before), Answers.Texts.end());
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], "Save Game");
   EXPECT_EQ(shown[1].toStdString(), Message(TMsg::SaveFirst));
-  EXPECT_EQ(shown[2].toStdString(), Message(TMsg::SureToExit));
+  EXPECT_EQ(shown[2].toStdString(), Message(TMsg::SaveFirst));
   EXPECT_TRUE(Frm->isVisible());
   // F11: full screen, and back.
   press(Qt::Key_F11, {});

@@ -368,19 +368,18 @@ TEST_F(NetworkPlayTest, WhileALocalNationMovesNewGameOpenExitAndClosingAreRefuse
   Frm->frmSystem->pbNewGame->click();
   NoteBox();
   Frm->frmSystem->pbOpenGame->click();
-  NoteBox(QMessageBox::Yes);  // "Are you sure you want to exit?"
+  // Exit asks nothing first: the refusal is its one answer.
   NoteBox();
   Frm->frmSystem->pbExit->click();
   NoteBox();
   EXPECT_FALSE(Frm->close());
-  ASSERT_EQ(Boxes.size(), 5u);
-  EXPECT_EQ(Boxes[2].Text, "Are you sure you want to exit?");
-  for (size_t i : {0u, 1u, 3u, 4u}) {
+  ASSERT_EQ(Boxes.size(), 4u);
+  for (size_t i = 0; i < Boxes.size(); ++i) {
     EXPECT_EQ(Boxes[i].Text, Leave) << i;
     EXPECT_EQ(Boxes[i].Icon, QMessageBox::Information) << i;
     EXPECT_EQ(Boxes[i].Buttons, QMessageBox::Ok) << i;
   }
-  EXPECT_EQ(Answers.Seen(), 5 + 5) << "no options dialog, no file dialog";
+  EXPECT_EQ(Answers.Seen(), 4 + 5) << "no options dialog, no file dialog";
   EXPECT_TRUE(Frm->isVisible());
   EXPECT_EQ(EncodeSavedGame(Game().State, Game().World), before);
   EXPECT_TRUE(Game().State.NetworkGame);

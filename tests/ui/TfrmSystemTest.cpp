@@ -134,11 +134,12 @@ TEST_F(TfrmSystemTest, AboutAndTheGalleryOpenTheirWindows) {
   EXPECT_TRUE(d.isVisible());
 }
 
-TEST_F(TfrmSystemTest, ExitAnsweredNoGoesOn) {
+TEST_F(TfrmSystemTest, ExitAnsweredCancelGoesOn) {
   TfrmSystem& d = Open();
-  Answers.ThenButton(QMessageBox::No);
+  Answers.ThenButton(QMessageBox::Cancel);
   Click(d.pbExit);
-  EXPECT_TRUE(Saw("Are you sure you want to exit?"));
+  EXPECT_TRUE(Saw("Do you want to save the game in progress?"));
+  EXPECT_FALSE(Saw("Are you sure you want to exit?"));
   EXPECT_TRUE(d.isVisible());
 }
 
