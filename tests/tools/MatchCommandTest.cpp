@@ -56,6 +56,16 @@ TEST(VexorSimMatch, HardBeatsStandardFromBothSides) {
   EXPECT_EQ(elo["hard"].get<int>() + elo["standard"].get<int>(), 3000);
 }
 
+// The games of a pairing run side by side; what is printed does not depend on how many.
+TEST(VexorSimMatch, ThreadsNeverChangeTheResult) {
+  const std::string args = "--players hard,standard --games 5 --seed 7 --turns 30";
+  const test::TCommandRun one = Match(args + " --threads 1");
+  const test::TCommandRun three = Match(args + " --threads 3");
+  ASSERT_EQ(one.Exit, 0);
+  EXPECT_EQ(one.Out, three.Out);
+  EXPECT_EQ(Lines(one.Out).size(), 3u);
+}
+
 TEST(VexorSimMatch, BadArgumentsAreUsageErrors) {
   const char* cases[] = {
       "--players standard --games 2 --seed 1",           // one player
@@ -68,6 +78,7 @@ TEST(VexorSimMatch, BadArgumentsAreUsageErrors) {
       "--players standard,hard --games 2 --seed 1 --turns 0",
       "--players standard,hard --games 2 --seed 1 --fast 1",
       "--players standard,hard --games 2 --seed",
+      "--players standard,hard --games 2 --seed 1 --threads 0",
   };
   for (const char* args : cases) {
     const test::TCommandRun run = Match(args);

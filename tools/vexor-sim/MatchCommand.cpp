@@ -2,12 +2,14 @@
 // match: computer levels against each other, every pairing from both sides, with the share of
 // games each side won, its 95 % interval and an Elo table over all the games.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Commands.h"
@@ -25,7 +27,7 @@ namespace {
 
 constexpr const char* MatchUsage =
     "usage: vexor-sim match --players P,P,... --games N --seed S [--turns T] [--threads T]\n"
-    "       players: standard, hard\n";
+    "       players: standard, hard; threads: games side by side (default: the cores, at most 8)\n";
 
 struct TMatchArgs {
   std::vector<std::string> Players;
@@ -143,9 +145,8 @@ int CmdMatch(int argc, char* argv[]) {
     std::cerr << "vexor-sim match: " << error << '\n' << MatchUsage;
     return ExitUsage;
   }
-  const TScratchFolder scratch("vexor-sim-match-");
-  const std::string highScores = scratch.HighScoreFile();
-  if (highScores.empty()) return ExitFailed;
+  const int threadCount =
+      args.Threads > 0 ? args.Threads : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
 
   const size_t count = args.Players.size();
   std::vector<std::vector<double>> scored(count, std::vector<double>(count, 0));
@@ -159,16 +160,35 @@ int CmdMatch(int argc, char* argv[]) {
       TAutoPlayOptions options;
       options.Turns = args.Turns;
       options.RulesPath = FindDataFile("RULES.TXT");
-      options.Paths.HighScoreFile = highScores;
       const TGameState sides;  // the alliances as a new game has them
       for (int n = 0; n < NationCount; ++n)
         options.Levels[static_cast<size_t>(n)] =
             NationSide(sides, static_cast<TNation>(n), true) == sideAxis ? axisLevel : alliesLevel;
+      // Games side by side on the threads, each with a gallery of its own; the tally is
+      // taken in game order, so the threads never change what is printed.
+      std::vector<TAutoPlayResult> results(static_cast<size_t>(args.Games));
+      std::atomic<int> next{0};
+      auto work = [&] {
+        const TScratchFolder folder("vexor-sim-match-");
+        TAutoPlayOptions own = options;
+        own.Paths.HighScoreFile = folder.HighScoreFile();
+        for (int g = next++; g < args.Games; g = next++) {
+          // Every pairing plays the same seeds, so the levels meet the same dice.
+          own.Seed = *args.Seed + static_cast<uint64_t>(g);
+          TAutoPlayResult& result = results[static_cast<size_t>(g)];
+          if (own.Paths.HighScoreFile.empty())
+            result.Error = "no folder for the high scores of simulated games";
+          else
+            result = PlayComputerGame(own, {});
+        }
+      };
+      std::vector<std::thread> threads;
+      for (int t = 1; t < std::min(threadCount, args.Games); ++t) threads.emplace_back(work);
+      work();
+      for (std::thread& t : threads) t.join();
       int axisWins = 0, alliesWins = 0, unfinished = 0;
       for (int game = 1; game <= args.Games; ++game) {
-        // Every pairing plays the same seeds, so the levels meet the same dice.
-        options.Seed = *args.Seed + static_cast<uint64_t>(game - 1);
-        const TAutoPlayResult result = PlayComputerGame(options, {});
+        const TAutoPlayResult& result = results[static_cast<size_t>(game - 1)];
         switch (result.End) {
           case TAutoPlayEnd::Axis:
             ++axisWins;
