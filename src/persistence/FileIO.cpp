@@ -144,6 +144,10 @@ bool WriteInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (fd < 0) return false;
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  // The old game is overwritten only once the disk has promised room for the whole new
+  // one: a full disk, a quota or a file size limit then fails the save before a byte of
+  // the old game is lost.
+  ok = ok && (bytes.empty() || ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())) == 0);
   ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   // No rename protects this write: it is on the disk before the save counts as done.
   ok = ok && ::fsync(fd) == 0;

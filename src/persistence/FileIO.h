@@ -50,7 +50,8 @@ bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind);
 // Normally a temporary file beside the target is written and renamed over it: a reader,
 // or a program killed while saving, sees the old file or the new one, never a part. It
 // keeps the target's permission bits. Where the folder allows no new file but the target
-// may be written, the target is written in place and flushed to the disk. No fsync in
+// may be written, the target is written in place, once room for the whole new file is
+// reserved (so a full disk fails the save before the old file changes), and flushed. No fsync in
 // the usual case: saves stay fast, and the rename is atomic for every process.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 // The temporary name for a target file name: "." + name + ".XXXXXX" + TempFileSuffix,

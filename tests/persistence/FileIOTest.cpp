@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -185,6 +187,37 @@ TEST(FileSaving, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   struct stat now {};
   ::stat(path.c_str(), &now);
   EXPECT_EQ(now.st_ino, old.st_ino) << "the same file, written in place";
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"GAME.VXG"});
+}
+
+// Runs check in a child that may write no file past limit bytes (a full disk, as the
+// program sees it), as an ordinary user; true when it passed.
+bool WithFileSizeLimit(rlim_t limit, const std::function<bool()>& check) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{limit, limit};
+    const bool ok = ::setrlimit(RLIMIT_FSIZE, &limited) == 0 && AsOrdinaryUser(check);
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FileSaving, AnInPlaceSaveThatFindsNoRoomLeavesTheOldFileWhole) {
+  const std::string dir = test::FreshTempDir();
+  const std::string folder = dir + "closed/";
+  fs::create_directories(folder);
+  const std::string path = folder + "GAME.VXG";
+  const std::string old(10000, 'o');
+  Write(path, old);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), ::geteuid() == 0 ? 0755 : 0555), 0);
+  // Room for a part of the new game only.
+  EXPECT_TRUE(WithFileSizeLimit(16384, [&] { return !WriteFileAtomically(path, std::vector<uint8_t>(40000, 'n')); }));
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_EQ(Read(path), old);
   EXPECT_EQ(Entries(folder), std::vector<std::string>{"GAME.VXG"});
 }
 
