@@ -21,6 +21,7 @@
 #include "model/Position.h"
 #include "model/Random.h"
 #include "model/World.h"
+#include "persistence/FileIO.h"
 #include "scoring/HighScores.h"
 
 namespace vexor {
@@ -52,6 +53,9 @@ class TGame {
   TGamePaths Paths;
   // The autosave's failure has been said in this game (cleared when a game starts).
   bool AutosaveFailureSaid = false;
+  // The shared file of a network game as this program last read or wrote it: a save
+  // replaces only that file (Network.h, SaveNetworkFile).
+  TFileIdentity SharedFile;
   TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
   TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
   // Per nation, Standard by default; set through SetComputerLevel(s).

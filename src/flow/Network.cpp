@@ -86,9 +86,10 @@ bool TGame::NetworkSetupOk(const std::vector<TNation>& selected) {
 
 bool BeginNetworkGame(TGame& game, const std::string& path) {
   game.State.NetworkFile = path;
+  game.SharedFile = {};  // the player chose to replace whatever game is there
   // The write proves the file writable before anybody is asked anything more; the game
   // itself is written once it is set up, so nobody joins a half-made one.
-  if (!WriteFileAtomically(path, {})) {
+  if (!WriteSharedFile(path, {}, game.SharedFile)) {
     game.View.ShowMessage("Save data failed!", TMsgKind::Warning, TMsgButtons::Ok);
     return false;
   }
@@ -98,14 +99,31 @@ bool BeginNetworkGame(TGame& game, const std::string& path) {
   return true;
 }
 
+bool SaveNetworkFile(TGame& game) {
+  if (WriteSharedFile(game.State.NetworkFile, EncodeSavedGame(game.State, game.World), game.SharedFile)) return true;
+  game.View.ShowMessage("Save data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+  return false;
+}
+
+bool ReadNetworkFile(TGame& game, const std::string& path) {
+  std::vector<uint8_t> bytes;
+  TFileIdentity identity;
+  if (!ReadSharedFile(path, bytes, identity) || !DecodeSavedGame(bytes, game.State, game.World)) return false;
+  game.SharedFile = identity;
+  return true;
+}
+
 bool NetworkGameBeingSetUp(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
 bool JoinNetworkGame(TGame& game, const std::string& path) {
   // A refused file leaves the game in memory as it was, its shared file included.
-  if (!LoadGame(path, game.State, game.World, game.View)) return false;
+  if (!ReadNetworkFile(game, path)) {
+    game.View.ShowMessage("Load data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+    return false;
+  }
   game.GameLoaded();
   game.State.NetworkFile = path;
   game.State.LocalNations = 0;
@@ -134,6 +152,7 @@ void LeaveNetworkGame(TGame& game) {
   game.State.NetworkGame = false;
   game.State.LocalNations = 0;
   game.State.GameOver = true;
+  game.SharedFile = {};
 }
 
 }  // namespace vexor

@@ -46,6 +46,13 @@ std::optional<TMsg> NetworkSelectionRefusal(const TGameState& gs, const std::vec
 // The first write leaves the file empty: it proves the file writable and replaces any older
 // game there, and a joiner knows from it that the game is still being set up.
 bool BeginNetworkGame(TGame& game, const std::string& path);
+// Writes the game to the shared file, replacing only the file this program last read or
+// wrote there (game.SharedFile), never through a link; "Save data failed!" when it cannot.
+bool SaveNetworkFile(TGame& game);
+// Reads the shared file (never through a link) into the game, silently; the game is
+// unchanged unless it loads, and game.SharedFile is then the file read.
+bool ReadNetworkFile(TGame& game, const std::string& path);
+
 // The shared file at path is empty: its game is still being set up, so a joiner waits.
 bool NetworkGameBeingSetUp(const std::string& path);
 

@@ -64,7 +64,8 @@ void TNetworkWait::Begin() {
 
 bool TNetworkWait::StampOf(const std::string& path, TStamp& stamp) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  // A link is no shared file: it is never followed.
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   stamp.Size = info.st_size;
   stamp.ModifiedNs = Nanoseconds(info.st_mtim);
   stamp.ChangedNs = Nanoseconds(info.st_ctim);
@@ -126,7 +127,8 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   TellConflictCopies();
 
   std::vector<uint8_t> bytes;
-  if (!present || !ReadWholeFile(path, bytes, TFileKind::SavedGame) || bytes.empty()) {
+  TFileIdentity read;
+  if (!present || !ReadSharedFile(path, bytes, read) || bytes.empty()) {
     Candidate.clear();
     return Failing(now);
   }
@@ -154,7 +156,7 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
     // this program took its last turn from, nobody else has written since and the
     // hand-over failed ("Save data failed!" was shown then): write it again.
     if (continuity == TContinuity::Older && !LastTaken.empty() && bytes == LastTaken) {
-      WriteFileAtomically(path, HandOver);
+      if (WriteSharedFile(path, HandOver, read)) Game.SharedFile = read;
       Conclusive = false;
       return TNetworkPoll::KeepWaiting;
     }
@@ -165,12 +167,14 @@ TNetworkPoll TNetworkWait::Look(std::chrono::steady_clock::time_point now) {
   HaveSeen = true;
   if (Finished(Seen)) {
     Apply(bytes);
+    Game.SharedFile = read;
     Game.State.GameOver = true;
     Armed = false;
     return TNetworkPoll::GameEnded;
   }
   if (!local) return TNetworkPoll::KeepWaiting;
   Apply(bytes);
+  Game.SharedFile = read;
   LastTaken = std::move(bytes);
   Armed = false;
   return TNetworkPoll::TurnReady;

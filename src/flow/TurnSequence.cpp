@@ -10,6 +10,7 @@
 #include "flow/Autosave.h"
 #include "flow/Calendar.h"
 #include "flow/Events.h"
+#include "flow/Network.h"
 #include "flow/Victory.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
@@ -109,7 +110,7 @@ void TGame::StartGame(bool newGame, bool network) {
   }
   if (State.NetworkGame) {
     // The program that plays the nation to move starts the first turn from the shared file.
-    if (newGame) SaveGame(State.NetworkFile, State, World, View);
+    if (newGame) SaveNetworkFile(*this);
     View.ShowNetworkWait(*this, State.CurrentNation);
     return;
   }
@@ -143,7 +144,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
     const int status = VictoryStatus(State);
     if (status != VictoryUndecided && !HandleVictory(*this, status)) {
       // The other programs of a network game learn from the shared file that it is over.
-      if (State.NetworkGame) SaveGame(State.NetworkFile, State, World, View);
+      if (State.NetworkGame) SaveNetworkFile(*this);
       View.ShowHighScores(*this);
       State.GameOver = true;
       View.ShowSystemFunctions(*this);
@@ -181,7 +182,7 @@ void TGame::EndTurn() {
   State.TurnStep = static_cast<uint8_t>(State.TurnStep >= 7 ? 1 : State.TurnStep + 1);
   State.CurrentNation = NationOfStep(State.TurnStep);
   if (State.NetworkGame) {
-    SaveGame(State.NetworkFile, State, World, View);
+    SaveNetworkFile(*this);
     View.ShowNetworkWait(*this, State.CurrentNation);
     return;
   }

@@ -44,17 +44,24 @@ uint64_t MaxFileSize(TFileKind kind) {
   return 16 * MiB;
 }
 
-int OpenRegularFile(const std::string& path, TFileKind kind) {
+namespace {
+
+int OpenRegular(const std::string& path, TFileKind kind, bool noFollow, TFileIdentity* identity) {
   // Non-blocking: opening a pipe for reading would otherwise wait for a writer for ever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (noFollow ? O_NOFOLLOW : 0));
   if (fd < 0) return -1;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<uint64_t>(info.st_size) > MaxFileSize(kind)) {
     ::close(fd);
     return -1;
   }
+  if (identity) *identity = {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
   return fd;
 }
+
+}  // namespace
+
+int OpenRegularFile(const std::string& path, TFileKind kind) { return OpenRegular(path, kind, false, nullptr); }
 
 bool IsReadableFile(const std::string& path, TFileKind kind) {
   const int fd = OpenRegularFile(path, kind);
@@ -66,8 +73,10 @@ bool IsReadableFile(const std::string& path, TFileKind kind) {
 namespace {
 
 template <typename Buffer>
-bool ReadBounded(const std::string& path, Buffer& out, TFileKind kind) {
-  const int fd = OpenRegularFile(path, kind);
+bool ReadBounded(const std::string& path, Buffer& out, TFileKind kind, bool noFollow = false,
+                 TFileIdentity* identity = nullptr) {
+  TFileIdentity opened;
+  const int fd = OpenRegular(path, kind, noFollow, &opened);
   if (fd < 0) return false;
   const uint64_t bound = MaxFileSize(kind);
   Buffer data;
@@ -89,8 +98,10 @@ bool ReadBounded(const std::string& path, Buffer& out, TFileKind kind) {
     }
   }
   ::close(fd);
-  if (ok) out = std::move(data);
-  return ok;
+  if (!ok) return false;
+  out = std::move(data);
+  if (identity) *identity = opened;
+  return true;
 }
 
 bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
@@ -137,22 +148,6 @@ std::string ResolveLinks(std::string path) {
 bool MayWrite(const std::string& path, const struct stat& info) {
   if (::access(path.c_str(), W_OK) != 0) return false;
   return ::geteuid() != 0 || (info.st_mode & 0222) != 0;
-}
-
-bool WriteInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  // The old game is overwritten only once the disk has promised room for the whole new
-  // one: a full disk, a quota or a file size limit then fails the save before a byte of
-  // the old game is lost.
-  ok = ok && (bytes.empty() || ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())) == 0);
-  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  // No rename protects this write: it is on the disk before the save counts as done.
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  return ok;
 }
 
 bool IsTempNameFor(const std::string& entry, const std::string& prefix) {
@@ -202,26 +197,70 @@ std::string TempFileTemplate(const std::string& fileName) {
   return "." + name + tail;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string target = ResolveLinks(path);
-  if (target.empty()) return false;
-  struct stat info {};
-  const bool exists = ::stat(target.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT) return false;
-  // A device, a pipe or a folder is never replaced; a protected file neither.
-  if (exists && (!S_ISREG(info.st_mode) || !MayWrite(target, info))) return false;
+namespace {
 
-  const std::string folder = FolderOf(target);
-  const std::string name = NameOf(target);
+TFileIdentity IdentityOf(const struct stat& info) {
+  return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
+
+// What a save may replace: nothing (the target is missing), or a regular file the user may
+// write that is, where one is expected, still the file that was read.
+struct TTarget {
+  std::string Path;
+  bool Exists = false;
+  struct stat Info {};
+  const TFileIdentity* Expected = nullptr;
+  bool NoFollow = false;
+};
+
+// The target as it is now; false when it may not be replaced.
+bool StillTheTarget(const TTarget& target) {
+  struct stat now {};
+  if (::lstat(target.Path.c_str(), &now) != 0) return errno == ENOENT;  // made anew, harming nothing
+  if (!S_ISREG(now.st_mode)) return false;
+  return !target.Expected || !target.Expected->Known() || IdentityOf(now) == *target.Expected;
+}
+
+bool WriteInPlace(const TTarget& target, const std::vector<uint8_t>& bytes) {
+  const int fd =
+      ::open(target.Path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (target.NoFollow ? O_NOFOLLOW : 0));
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  // Checked on the file opened: it is the one that was read, not one put in its place.
+  ok = ok && (!target.Expected || !target.Expected->Known() || IdentityOf(info) == *target.Expected);
+  // The old game is overwritten only once the disk has promised room for the whole new
+  // one: a full disk, a quota or a file size limit then fails the save before a byte of
+  // the old game is lost.
+  ok = ok && (bytes.empty() || ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size())) == 0);
+  ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  // No rename protects this write: it is on the disk before the save counts as done.
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+bool Save(const TTarget& target, const std::vector<uint8_t>& bytes, TFileIdentity* written) {
+  const struct stat& info = target.Info;
+  // A device, a pipe or a folder is never replaced; a protected file neither.
+  if (target.Exists && (!S_ISREG(info.st_mode) || !MayWrite(target.Path, info))) return false;
+  const auto inPlace = [&] {
+    if (!target.Exists || !WriteInPlace(target, bytes)) return false;
+    if (written) *written = IdentityOf(info);
+    return true;
+  };
+
+  const std::string folder = FolderOf(target.Path);
+  const std::string name = NameOf(target.Path);
   std::string temp = folder + "/" + TempFileTemplate(name);
   const int fd = ::mkostemps(temp.data(), static_cast<int>(std::strlen(TempFileSuffix)), O_CLOEXEC);
   if (fd < 0) {
     // A folder that takes no new file may still hold a target the user may write.
     const bool folderClosed = errno == EACCES || errno == EPERM;
-    return folderClosed && exists && WriteInPlace(target, bytes);
+    return folderClosed && inPlace();
   }
   mode_t mode = 0;
-  if (exists) {
+  if (target.Exists) {
     mode = info.st_mode & 0777;
     // Kept where the user may: a file of a shared folder stays its owner's.
     [[maybe_unused]] const bool kept =
@@ -233,19 +272,53 @@ bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& by
     ::umask(mask);
     mode = 0666 & ~mask;
   }
+  struct stat made {};
   bool ok = ::fchmod(fd, mode) == 0;
-  ok = ok && WriteAll(fd, bytes);
+  ok = ok && WriteAll(fd, bytes) && ::fstat(fd, &made) == 0;
   ok = (::close(fd) == 0) && ok;
+  // The file read may have been replaced meanwhile, by a link for one: then nothing is.
+  ok = ok && StillTheTarget(target);
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (::rename(temp.c_str(), target.Path.c_str()) != 0) {
     const bool refused = errno == EACCES || errno == EPERM;  // a sticky folder, for one
     ::unlink(temp.c_str());
-    return refused && exists && WriteInPlace(target, bytes);
+    return refused && inPlace();
   }
+  if (written) *written = IdentityOf(made);
   RemoveStaleTempFiles(folder, name);
+  return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+  TTarget target;
+  target.Path = ResolveLinks(path);
+  if (target.Path.empty()) return false;
+  target.Exists = ::stat(target.Path.c_str(), &target.Info) == 0;
+  if (!target.Exists && errno != ENOENT) return false;
+  return Save(target, bytes, nullptr);
+}
+
+bool ReadSharedFile(const std::string& path, std::vector<uint8_t>& bytes, TFileIdentity& identity, TFileKind kind) {
+  return ReadBounded(path, bytes, kind, true, &identity);
+}
+
+bool WriteSharedFile(const std::string& path, const std::vector<uint8_t>& bytes, TFileIdentity& read) {
+  TTarget target;
+  target.Path = path;
+  target.NoFollow = true;
+  target.Expected = &read;
+  target.Exists = ::lstat(path.c_str(), &target.Info) == 0;
+  if (!target.Exists && errno != ENOENT) return false;
+  // A link is never followed: whoever may write the folder could point it anywhere.
+  if (target.Exists && (!S_ISREG(target.Info.st_mode) || !StillTheTarget(target))) return false;
+  TFileIdentity written;
+  if (!Save(target, bytes, &written)) return false;
+  read = written;
   return true;
 }
 

@@ -54,6 +54,24 @@ bool ReadWholeFile(const std::string& path, std::string& text, TFileKind kind);
 // reserved (so a full disk fails the save before the old file changes), and flushed. No fsync in
 // the usual case: saves stay fast, and the rename is atomic for every process.
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+// A file as it was read or written, its device and inode: a file put in its place under
+// the same name is another one.
+struct TFileIdentity {
+  uint64_t Device = 0, Inode = 0;
+  bool Known() const { return Inode != 0; }
+  bool operator==(const TFileIdentity&) const = default;
+};
+
+// The shared file of a network game, in a folder others may write: a link there is never
+// followed, neither to read nor to write. Reading gives the identity of the file read.
+// Writing replaces (or, in a folder that takes no new file, writes in place) only the
+// file with the identity read, or makes the file where none is; anything else there, a
+// link put in its place for one, fails the save and is left alone. An unknown identity
+// lets any regular file there be replaced. On success read is the new file's identity.
+bool ReadSharedFile(const std::string& path, std::vector<uint8_t>& bytes, TFileIdentity& identity,
+                    TFileKind kind = TFileKind::SavedGame);
+bool WriteSharedFile(const std::string& path, const std::vector<uint8_t>& bytes, TFileIdentity& read);
+
 // The temporary name for a target file name: "." + name + ".XXXXXX" + TempFileSuffix,
 // name cut (at a character boundary) so the whole fits in NAME_MAX bytes.
 std::string TempFileTemplate(const std::string& fileName);

@@ -451,6 +451,29 @@ TEST_F(NetworkWaitTest, APollMadeWhileTheFailureMessageIsOpenKeepsWaiting) {
   EXPECT_EQ(nested, 1);
 }
 
+// Whoever may write the shared folder puts a link to a file of the player's in place of the
+// shared file during the turn: the hand-over neither follows it nor replaces it.
+TEST_F(NetworkWaitTest, ALinkPutInPlaceOfTheSharedFileDuringATurnIsNotWrittenThrough) {
+  JoinAs({nUSA});
+  ASSERT_TRUE(WriteFileAtomically(Path, FileWith(nUSA)));
+  EXPECT_EQ(PollAfter(100ms), TNetworkPoll::KeepWaiting);
+  ASSERT_EQ(PollAfter(100ms), TNetworkPoll::TurnReady);
+  StartNetworkTurn(Game);
+  const std::string home = Scratch.File("letter.txt");
+  std::ofstream(home) << "the player's own file";
+  std::filesystem::remove(Path);
+  std::filesystem::create_symlink(home, Path);
+  Game.EndTurn();
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(home, text, TFileKind::Any));
+  EXPECT_EQ(text, "the player's own file");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path));
+  EXPECT_EQ(View.CountMessages("Save data failed!"), 1);
+  // The waiting does not read through it either.
+  for (int i = 0; i < 60; ++i) PollAfter(100ms);
+  EXPECT_EQ(View.CountMessages(LoadFailed), 1);
+}
+
 // Germany's program: Germany's person, then France, Italy, the USSR, Japan and the UK
 // handed over to it, each taken from the file it has just written, without waiting.
 TEST(NetworkWaitChain, TheComputerNationsAfterALocalNationArePlayedAtOnce) {

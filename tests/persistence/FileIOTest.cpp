@@ -286,5 +286,80 @@ TEST(FileSaving, OnlyThisProgramsOwnClearlyOldTemporaryFilesAreCleanedUp) {
   for (const std::string& file : {fresh, other, foreign}) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
+// --- the shared file of a network game -------------------------------------------------------
+
+TEST(SharedFile, OnlyTheFileThatWasReadIsReplacedAndNoLinkIsFollowed) {
+  const std::string dir = test::FreshTempDir();
+  fs::create_directories(dir + "shared");
+  const std::string path = dir + "shared/GAME.VXG";
+  const std::string home = dir + "home-file";
+  Write(path, "turn 1");
+  Write(home, "the player's own file");
+  std::vector<uint8_t> bytes;
+  TFileIdentity read;
+  ASSERT_TRUE(ReadSharedFile(path, bytes, read));
+  EXPECT_EQ(bytes, Bytes("turn 1"));
+  EXPECT_TRUE(read.Known());
+
+  // Replaced by a link while the turn is played: neither followed nor replaced. (The old
+  // file is kept open, as a reader elsewhere may, so that its inode is not reused here.)
+  const TFileIdentity before = read;
+  const int old = ::open(path.c_str(), O_RDONLY);
+  fs::remove(path);
+  fs::create_symlink(home, path);
+  EXPECT_FALSE(ReadSharedFile(path, bytes, read));
+  EXPECT_FALSE(WriteSharedFile(path, Bytes("turn 2"), read));
+  EXPECT_EQ(read, before);
+  EXPECT_EQ(Read(home), "the player's own file");
+  EXPECT_TRUE(S_ISLNK(ModeOf(path)));
+  TFileIdentity unknown;
+  EXPECT_FALSE(WriteSharedFile(path, Bytes("turn 2"), unknown)) << "a link is refused even at the start";
+  EXPECT_EQ(Read(home), "the player's own file");
+
+  // Another regular file in its place is not the one read either.
+  fs::remove(path);
+  Write(path, "someone else's");
+  EXPECT_FALSE(WriteSharedFile(path, Bytes("turn 2"), read));
+  EXPECT_EQ(Read(path), "someone else's");
+  ::close(old);
+
+  // The file read is replaced, and the new file is the one to replace next.
+  ASSERT_TRUE(ReadSharedFile(path, bytes, read));
+  ASSERT_TRUE(WriteSharedFile(path, Bytes("turn 2"), read));
+  EXPECT_EQ(Read(path), "turn 2");
+  ASSERT_TRUE(WriteSharedFile(path, Bytes("turn 3"), read));
+  EXPECT_EQ(Read(path), "turn 3");
+  EXPECT_EQ(Entries(dir + "shared"), std::vector<std::string>{"GAME.VXG"});
+}
+
+TEST(SharedFile, InAFolderThatTakesNoNewFileALinkIsNeitherFollowedNorWritten) {
+  const std::string dir = test::FreshTempDir();
+  const std::string folder = dir + "closed/";
+  fs::create_directories(folder);
+  const std::string path = folder + "GAME.VXG";
+  const std::string home = dir + "home-file";
+  Write(path, "turn 1");
+  Write(home, "the player's own file");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(home.c_str(), 0666), 0);
+  std::vector<uint8_t> bytes;
+  TFileIdentity read;
+  ASSERT_TRUE(ReadSharedFile(path, bytes, read));
+  const auto closed = [&] { ASSERT_EQ(::chmod(folder.c_str(), ::geteuid() == 0 ? 0755 : 0555), 0); };
+  closed();
+  EXPECT_TRUE(AsOrdinaryUser([&] { return WriteSharedFile(path, Bytes("turn 2"), read); })) << "written in place";
+  EXPECT_EQ(Read(path), "turn 2");
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  fs::remove(path);
+  fs::create_symlink(home, path);
+  closed();
+  EXPECT_TRUE(AsOrdinaryUser([&] {
+    TFileIdentity any;
+    return !WriteSharedFile(path, Bytes("turn 3"), read) && !WriteSharedFile(path, Bytes("turn 3"), any);
+  }));
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  EXPECT_EQ(Read(home), "the player's own file");
+}
+
 }  // namespace
 }  // namespace vexor
