@@ -112,20 +112,6 @@ void TVexorTileBase::LoadState(TByteReader& r) {
   BombardedThisTurn = r.Bool();
 }
 
-TZoneState TVexorTileBase::State() const {
-  TZoneState state;
-  state.Units = *this;
-  if (const TVexorTile* land = AsLand()) state.Land = *land;
-  if (const TVexorSeaTile* sea = AsSea()) state.Sea = *sea;
-  return state;
-}
-
-void TVexorTileBase::SetState(const TZoneState& state) {
-  static_cast<TZoneRecord&>(*this) = state.Units;
-  if (TVexorTile* land = AsLand()) static_cast<TLandRecord&>(*land) = state.Land;
-  if (TVexorSeaTile* sea = AsSea()) static_cast<TSeaRecord&>(*sea) = state.Sea;
-}
-
 void TVexorTile::SetValue(uint8_t v) {
   Value = v;
   Changed();

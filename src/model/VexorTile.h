@@ -63,9 +63,6 @@ class TVexorTileBase : public TZoneRecord {
   virtual void ResetForTurn(TNation current);
   virtual void SaveState(TByteWriter& w) const;
   virtual void LoadState(TByteReader& r);
-  // The zone's part of a position, and setting it back (without notice).
-  TZoneState State() const;
-  void SetState(const TZoneState& state);
 
   void Changed() const;
   TTileListener* Listener = nullptr;
