@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AntiAircraft</name>
+    <message>
+        <source>%1 Destroyed by AA Fire!</source>
+        <comment>%1: the aircraft lost, e.g. &quot;2 fighters&quot;</comment>
+        <translation>%1 durch Flakfeuer vernichtet!</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicBomb</name>
+    <message>
+        <source>%1&apos;s Value is reduced by %2</source>
+        <comment>message box after an atomic bomb: %1 the zone, %2 the loss of value</comment>
+        <translation>Der Wert von %1 sinkt um %2</translation>
+    </message>
+</context>
+<context>
+    <name>Bombardment</name>
+    <message>
+        <source>%1 eliminated by Shore Bombardment!</source>
+        <comment>%1: the land units lost, e.g. &quot;2 infantry, 1 armor&quot;</comment>
+        <translation>%1 durch Küstenbeschießung vernichtet!</translation>
+    </message>
+</context>
+<context>
+    <name>BuildInstallation</name>
+    <message numerus="yes">
+        <source>Build a Factory for %n Resources</source>
+        <comment>question; %n the price</comment>
+        <translation>
+            <numerusform>Eine Fabrik für %n Ressource bauen</numerusform>
+            <numerusform>Eine Fabrik für %n Ressourcen bauen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Build an AA-Gun for %n Resources</source>
+        <comment>question; %n the price</comment>
+        <translation>
+            <numerusform>Eine Flak für %n Ressource bauen</numerusform>
+            <numerusform>Eine Flak für %n Ressourcen bauen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Build an Airfield for %n Resources</source>
+        <comment>question; %n the price</comment>
+        <translation>
+            <numerusform>Einen Flugplatz für %n Ressource bauen</numerusform>
+            <numerusform>Einen Flugplatz für %n Ressourcen bauen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>Turn %1, %2 %3</source>
+        <comment>a game turn (all seven nations), not a nation&apos;s turn: %1 its number, %2 the season, %3 the year</comment>
+        <translation>Spielrunde %1, %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerLog</name>
+    <message>
+        <source>%1 forces attack %2!</source>
+        <comment>forces</comment>
+        <translation>%1 Truppen greifen %2 an!</translation>
+    </message>
+    <message>
+        <source>%1 forces have conquered %2!</source>
+        <comment>forces</comment>
+        <translation>%1 Truppen haben %2 erobert!</translation>
+    </message>
+    <message>
+        <source>%1 fleet engages enemy fleet near %2!</source>
+        <comment>fleet</comment>
+        <translation>Die %1 Flotte stellt bei %2 eine feindliche Flotte!</translation>
+    </message>
+    <message>
+        <source>%1 fleet engages enemy fleet!</source>
+        <comment>fleet</comment>
+        <translation>Die %1 Flotte stellt eine feindliche Flotte!</translation>
+    </message>
+    <message>
+        <source>%1 air units engage enemy fleet near %2!</source>
+        <comment>air units</comment>
+        <translation>%1 Flieger greifen bei %2 eine feindliche Flotte an!</translation>
+    </message>
+    <message>
+        <source>%1 air units engage enemy fleet!</source>
+        <comment>air units</comment>
+        <translation>%1 Flieger greifen eine feindliche Flotte an!</translation>
+    </message>
+    <message>
+        <source>%1 Bombers have bombed %2!</source>
+        <comment>bombers</comment>
+        <translation>%1 Bomber haben %2 bombardiert!</translation>
+    </message>
+</context>
+<context>
+    <name>ComputerPlayer</name>
+    <message>
+        <source>%1 Computer Player is Acting ...</source>
+        <comment>the computer player</comment>
+        <translation>Der %1 Computerspieler ist am Zug …</translation>
+    </message>
+    <message>
+        <source>%1 Computer Player has Completed its Turn</source>
+        <comment>the computer player</comment>
+        <translation>Der %1 Computerspieler hat seinen Zug beendet</translation>
+    </message>
+</context>
+<context>
     <name>EventDetails</name>
     <message>
         <source>German artillery passes beneath the Arc de Triomphe, June 1940.</source>
@@ -652,6 +762,34 @@
     </message>
 </context>
 <context>
+    <name>HighScores</name>
+    <message>
+        <source>Top 10 Alliance Score: %1</source>
+        <comment>an alliance&apos;s new high score: %1 the score</comment>
+        <translation>Unter den 10 besten Bündniswertungen: %1</translation>
+    </message>
+    <message>
+        <source>Hi Score %1: %2</source>
+        <comment>a nation&apos;s new best: %1 the nation, %2 the score</comment>
+        <translation>Bestwertung für %1: %2</translation>
+    </message>
+    <message>
+        <source>Enter Name of Player for %1</source>
+        <comment>%1: the nation</comment>
+        <translation>Name des Spielers für %1:</translation>
+    </message>
+    <message>
+        <source>Enter Team Name for Allies:</source>
+        <comment>asks for the alliance&apos;s name</comment>
+        <translation>Name der Mannschaft der Alliierten:</translation>
+    </message>
+    <message>
+        <source>Enter Team Name for Axis:</source>
+        <comment>asks for the alliance&apos;s name</comment>
+        <translation>Name der Mannschaft der Achse:</translation>
+    </message>
+</context>
+<context>
     <name>IowaFacts</name>
     <message>
         <source>The Iowa-class battleships were the last battleships built for the United States Navy.</source>
@@ -774,7 +912,7 @@
     </message>
     <message>
         <source>End Your Turn Now?</source>
-        <translation>Runde jetzt beenden?</translation>
+        <translation>Zug jetzt beenden?</translation>
     </message>
     <message>
         <source>Turn On</source>
@@ -858,7 +996,7 @@
     </message>
     <message>
         <source>Ranking on Turn</source>
-        <translation>Rangfolge in Runde</translation>
+        <translation>Rangfolge in Spielrunde</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -878,7 +1016,7 @@
     </message>
     <message>
         <source>Turn</source>
-        <translation>Runde</translation>
+        <translation>Spielrunde</translation>
     </message>
     <message>
         <source>Germany:  Do you want to impose a Vichy government in France?  Doing so will grant you half of any Resources produced at French zones, as long as you hold France, but will reduce the Axis&apos; final score should they win.</source>
@@ -934,7 +1072,7 @@
     </message>
     <message>
         <source> Computer Player has Completed its Turn</source>
-        <translation> Computerspieler hat seine Runde beendet</translation>
+        <translation> Computerspieler hat seinen Zug beendet</translation>
     </message>
     <message>
         <source> fleet engages enemy fleet near </source>
@@ -1015,6 +1153,274 @@
     <message>
         <source>Could not locate setup file.</source>
         <translation>Die Aufstellungsdatei wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>Nations</name>
+    <message>
+        <source>US</source>
+        <comment>the computer player</comment>
+        <translation>amerikanische</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <comment>the computer player</comment>
+        <translation>britische</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>the computer player</comment>
+        <translation>französische</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>the computer player</comment>
+        <translation>sowjetische</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>the computer player</comment>
+        <translation>deutsche</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>the computer player</comment>
+        <translation>japanische</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <comment>the computer player</comment>
+        <translation>italienische</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <comment>forces</comment>
+        <translation>Amerikanische</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <comment>forces</comment>
+        <translation>Britische</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>forces</comment>
+        <translation>Französische</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>forces</comment>
+        <translation>Sowjetische</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>forces</comment>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>forces</comment>
+        <translation>Japanische</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <comment>forces</comment>
+        <translation>Italienische</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <comment>fleet</comment>
+        <translation>amerikanische</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <comment>fleet</comment>
+        <translation>britische</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>fleet</comment>
+        <translation>französische</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>fleet</comment>
+        <translation>sowjetische</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>fleet</comment>
+        <translation>deutsche</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>fleet</comment>
+        <translation>japanische</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <comment>fleet</comment>
+        <translation>italienische</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <comment>bombers</comment>
+        <translation>Amerikanische</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <comment>bombers</comment>
+        <translation>Britische</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>bombers</comment>
+        <translation>Französische</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>bombers</comment>
+        <translation>Sowjetische</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>bombers</comment>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>bombers</comment>
+        <translation>Japanische</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <comment>bombers</comment>
+        <translation>Italienische</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <comment>air units</comment>
+        <translation>Amerikanische</translation>
+    </message>
+    <message>
+        <source>British</source>
+        <comment>air units</comment>
+        <translation>Britische</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>air units</comment>
+        <translation>Französische</translation>
+    </message>
+    <message>
+        <source>Soviet</source>
+        <comment>air units</comment>
+        <translation>Sowjetische</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>air units</comment>
+        <translation>Deutsche</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>air units</comment>
+        <translation>Japanische</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <comment>air units</comment>
+        <translation>Italienische</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>Select Network Save File</source>
+        <translation>Gemeinsame Spieldatei wählen</translation>
+    </message>
+    <message>
+        <source>Vexor (*.VXG)</source>
+        <comment>file dialog filter: keep the pattern in brackets</comment>
+        <translation>Vexor-Spielstände (*.VXG)</translation>
+    </message>
+    <message>
+        <source>The game in %1 is still being set up. Waiting for it...</source>
+        <comment>%1: the shared file&apos;s name</comment>
+        <translation>Das Spiel in %1 wird noch eingerichtet. Bitte warten …</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Einem Netzwerkspiel beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkWaiting</name>
+    <message>
+        <source>Waiting for %1...</source>
+        <comment>%1: the nation to move</comment>
+        <translation>Warten auf %1 …</translation>
+    </message>
+</context>
+<context>
+    <name>NewTurnEvents</name>
+    <message>
+        <source>%1 has discovered the secret of atomic power.</source>
+        <comment>%1: the nation</comment>
+        <translation>%1: Das Geheimnis der Atomkraft ist entdeckt.</translation>
+    </message>
+</context>
+<context>
+    <name>Scores</name>
+    <message>
+        <source>Ranking on Turn %1</source>
+        <comment>the scores&apos; heading: %1 the number of the game turn</comment>
+        <translation>Rangfolge in Spielrunde %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategicBombing</name>
+    <message numerus="yes">
+        <source>%n Production Point Damage!</source>
+        <comment>bombing result: %n production points destroyed</comment>
+        <translation>
+            <numerusform>%n Produktionspunkt Schaden!</numerusform>
+            <numerusform>%n Produktionspunkte Schaden!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SystemFunctions</name>
+    <message>
+        <source>Turn On So&amp;und</source>
+        <comment>a button; keep one &amp; for its key</comment>
+        <translation>Ge&amp;räusche einschalten</translation>
+    </message>
+    <message>
+        <source>Turn Off So&amp;und</source>
+        <comment>a button; keep one &amp; for its key</comment>
+        <translation>Ge&amp;räusche ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn On &amp;Music</source>
+        <comment>a button; keep one &amp; for its key</comment>
+        <translation>&amp;Musik einschalten</translation>
+    </message>
+    <message>
+        <source>Turn Off &amp;Music</source>
+        <comment>a button; keep one &amp; for its key</comment>
+        <translation>&amp;Musik ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>TProfile</name>
+    <message>
+        <source>The profile %1 cannot be read; the default preferences apply.</source>
+        <translation>Das Profil %1 ist nicht lesbar; es gelten die Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1136,10 +1542,358 @@
     </message>
 </context>
 <context>
-    <name>vexor::TBattleCalculator</name>
+    <name>Units</name>
+    <message numerus="yes">
+        <source>%n Infantry</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Infanterie</numerusform>
+            <numerusform>%n Infanterie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Armor</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Panzer</numerusform>
+            <numerusform>%n Panzer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Fighter</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Jäger</numerusform>
+            <numerusform>%n Jäger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bomber</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Bomber</numerusform>
+            <numerusform>%n Bomber</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Transport</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Transporter</numerusform>
+            <numerusform>%n Transporter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Carrier</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Träger</numerusform>
+            <numerusform>%n Träger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Destroyer</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Zerstörer</numerusform>
+            <numerusform>%n Zerstörer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Submarine</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n U-Boot</numerusform>
+            <numerusform>%n U-Boote</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Battleship</source>
+        <comment>a count of units</comment>
+        <translation>
+            <numerusform>%n Schlachtschiff</numerusform>
+            <numerusform>%n Schlachtschiffe</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Victory</name>
     <message>
-        <source>Attack odds: the computer player&apos;s estimate and the share of </source>
-        <translation>Angriffsaussichten: die Schätzung des Computerspielers und der Anteil von </translation>
+        <source>The Allies have met their Victory Conditions!</source>
+        <comment>the game&apos;s end</comment>
+        <translation>Die Alliierten haben ihre Siegbedingungen erfüllt!</translation>
+    </message>
+    <message>
+        <source>Axis has met their Victory Conditions!</source>
+        <comment>the game&apos;s end</comment>
+        <translation>Die Achse hat ihre Siegbedingungen erfüllt!</translation>
+    </message>
+</context>
+<context>
+    <name>Zones</name>
+    <message>
+        <source>Western Canada</source>
+        <translation>Westkanada</translation>
+    </message>
+    <message>
+        <source>Ontario</source>
+        <translation>Ontario</translation>
+    </message>
+    <message>
+        <source>Alaska</source>
+        <translation>Alaska</translation>
+    </message>
+    <message>
+        <source>Yukon</source>
+        <translation>Yukon</translation>
+    </message>
+    <message>
+        <source>Northwest Territories</source>
+        <translation>Nordwest-Territorien</translation>
+    </message>
+    <message>
+        <source>Greenland</source>
+        <translation>Grönland</translation>
+    </message>
+    <message>
+        <source>Iceland</source>
+        <translation>Island</translation>
+    </message>
+    <message>
+        <source>Québec</source>
+        <translation>Québec</translation>
+    </message>
+    <message>
+        <source>Eastern United States</source>
+        <translation>Östliche USA</translation>
+    </message>
+    <message>
+        <source>Western United States</source>
+        <translation>Westliche USA</translation>
+    </message>
+    <message>
+        <source>Panama</source>
+        <translation>Panama</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Chile</source>
+        <translation>Chile</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>England</source>
+        <translation>England</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandinavien</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Ägypten</translation>
+    </message>
+    <message>
+        <source>Libya</source>
+        <translation>Libyen</translation>
+    </message>
+    <message>
+        <source>North Africa</source>
+        <translation>Nordafrika</translation>
+    </message>
+    <message>
+        <source>Italian East Africa</source>
+        <translation>Italienisch-Ostafrika</translation>
+    </message>
+    <message>
+        <source>Madagascar</source>
+        <translation>Madagaskar</translation>
+    </message>
+    <message>
+        <source>South Africa</source>
+        <translation>Südafrika</translation>
+    </message>
+    <message>
+        <source>Ivory Coast</source>
+        <translation>Elfenbeinküste</translation>
+    </message>
+    <message>
+        <source>Central Africa</source>
+        <translation>Zentralafrika</translation>
+    </message>
+    <message>
+        <source>The Baltics</source>
+        <translation>Baltikum</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Philippines</source>
+        <translation>Philippinen</translation>
+    </message>
+    <message>
+        <source>Borneo/Celebes</source>
+        <translation>Borneo/Celebes</translation>
+    </message>
+    <message>
+        <source>Caroline Islands</source>
+        <translation>Karolinen</translation>
+    </message>
+    <message>
+        <source>Solomon Islands</source>
+        <translation>Salomonen</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Hawaiins</source>
+        <translation>Hawaii</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Vladivostok</source>
+        <translation>Wladiwostok</translation>
+    </message>
+    <message>
+        <source>Manchuria</source>
+        <translation>Mandschurei</translation>
+    </message>
+    <message>
+        <source>Korea</source>
+        <translation>Korea</translation>
+    </message>
+    <message>
+        <source>Hong Kong</source>
+        <translation>Hongkong</translation>
+    </message>
+    <message>
+        <source>Indochina</source>
+        <translation>Indochina</translation>
+    </message>
+    <message>
+        <source>Mongolia</source>
+        <translation>Mongolei</translation>
+    </message>
+    <message>
+        <source>Occupied China</source>
+        <translation>Besetztes China</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Karelia</source>
+        <translation>Karelien</translation>
+    </message>
+    <message>
+        <source>The Balkans</source>
+        <translation>Balkan</translation>
+    </message>
+    <message>
+        <source>Ukraine</source>
+        <translation>Ukraine</translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation>Naher Osten</translation>
+    </message>
+    <message>
+        <source>Moscow</source>
+        <translation>Moskau</translation>
+    </message>
+    <message>
+        <source>Siberia</source>
+        <translation>Sibirien</translation>
+    </message>
+    <message>
+        <source>Urals</source>
+        <translation>Ural</translation>
+    </message>
+    <message>
+        <source>Kazakhstan</source>
+        <translation>Kasachstan</translation>
+    </message>
+    <message>
+        <source>Yakutsk</source>
+        <translation>Jakutsk</translation>
+    </message>
+    <message>
+        <source>Krasnoyarsk</source>
+        <translation>Krasnojarsk</translation>
+    </message>
+    <message>
+        <source>Irkutsk</source>
+        <translation>Irkutsk</translation>
+    </message>
+    <message>
+        <source>Iran/Iraq</source>
+        <translation>Iran/Irak</translation>
+    </message>
+    <message>
+        <source>Lower China</source>
+        <translation>Südchina</translation>
+    </message>
+    <message>
+        <source>Midway</source>
+        <translation>Midway</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TBattleCalculator</name>
+    <message numerus="yes">
+        <source>Attack odds: the computer player&apos;s estimate and the share of %n simulated attacks won</source>
+        <translation>
+            <numerusform>Angriffschancen: die Schätzung des Computerspielers und der gewonnene Anteil von %n simulierten Angriff</numerusform>
+            <numerusform>Angriffschancen: die Schätzung des Computerspielers und der gewonnene Anteil von %n simulierten Angriffen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Odds on %1: %2, simulated %3</source>
+        <comment>%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won</comment>
+        <translation>Chancen gegen %1: %2, simuliert %3</translation>
+    </message>
+    <message>
+        <source>Odds on %1: %2</source>
+        <comment>%1: a zone; %2: the estimated odds</comment>
+        <translation>Chancen gegen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1920,24 @@
     <message>
         <source>Click and Drag Locator</source>
         <translation>Klicken und Ziehen zum Verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TTurnNotifier</name>
+    <message>
+        <source>%1 is to move in game turn %2.</source>
+        <comment>notification: %1 a nation&apos;s name, %2 the game turn&apos;s number</comment>
+        <translation>Spielrunde %2: %1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>Show the game</source>
+        <comment>the notification&apos;s button</comment>
+        <translation>Spiel zeigen</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <comment>the notification&apos;s title</comment>
+        <translation>Sie sind am Zug</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1989,30 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Available Resources:</source>
+        <translation>Verfügbare Ressourcen:</translation>
+    </message>
+    <message>
+        <source>Available Factories:</source>
+        <translation>Verfügbare Fabriken:</translation>
+    </message>
+    <message>
+        <source>Attack Strength:</source>
+        <translation>Angriffsstärke:</translation>
+    </message>
+    <message>
+        <source>Defense Strength:</source>
+        <translation>Verteidigungsstärke:</translation>
+    </message>
+    <message>
+        <source>Movement Rate:</source>
+        <translation>Bewegungsweite:</translation>
+    </message>
+    <message>
+        <source>Cost:</source>
+        <translation>Kosten:</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmComputer</name>
@@ -1255,6 +2051,21 @@
         <source>Unbased Aircraft:</source>
         <translation>Flugzeuge ohne Stützpunkt:</translation>
     </message>
+    <message>
+        <source> Air</source>
+        <comment>aircraft over a sea zone</comment>
+        <translation> Luft</translation>
+    </message>
+    <message>
+        <source> Sea</source>
+        <comment>ships in a sea zone</comment>
+        <translation> See</translation>
+    </message>
+    <message>
+        <source> Air/Sea</source>
+        <comment>aircraft and ships in a sea zone</comment>
+        <translation> Luft/See</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmGrant</name>
@@ -1269,6 +2080,14 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grant Resources To:</source>
+        <translation>Ressourcen geben an:</translation>
+    </message>
+    <message>
+        <source>How Many:</source>
+        <translation>Wie viele:</translation>
     </message>
 </context>
 <context>
@@ -1285,12 +2104,24 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Allied Top 10</source>
+        <translation>Die 10 Besten der Alliierten</translation>
+    </message>
+    <message>
+        <source>Axis Top 10</source>
+        <translation>Die 10 Besten der Achse</translation>
+    </message>
+    <message>
+        <source>National Bests</source>
+        <translation>Die Besten jeder Nation</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmMain</name>
     <message>
         <source>Vexor 3.0</source>
-        <translation>Vexor 3.0</translation>
+        <translation type="vanished">Vexor 3.0</translation>
     </message>
     <message>
         <source>Assign Acitve/Reserves</source>
@@ -1432,6 +2263,14 @@
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln Resources</source>
+        <comment>the treasury gauge&apos;s hint</comment>
+        <translation>
+            <numerusform>%Ln Ressource</numerusform>
+            <numerusform>%Ln Ressourcen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmNetwork</name>
@@ -1479,14 +2318,6 @@
         <translation>Produktion:</translation>
     </message>
     <message>
-        <source>Free For All Mode</source>
-        <translation type="vanished">Modus Jeder gegen jeden</translation>
-    </message>
-    <message>
-        <source>Load Setup File</source>
-        <translation type="vanished">Aufstellungsdatei laden</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1523,6 +2354,50 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Production This Turn:</source>
+        <translation>Produktion dieses Zuges:</translation>
+    </message>
+    <message>
+        <source>Gross Production:</source>
+        <translation>Bruttoproduktion:</translation>
+    </message>
+    <message>
+        <source>Bombing Repair:</source>
+        <translation>Bombenschäden:</translation>
+    </message>
+    <message>
+        <source>Resources Blockaded:</source>
+        <translation>Blockiert:</translation>
+    </message>
+    <message>
+        <source>Net Production:</source>
+        <translation>Nettoproduktion:</translation>
+    </message>
+    <message>
+        <source>Resources Granted:</source>
+        <translation>Erhalten:</translation>
+    </message>
+    <message>
+        <source>Left Over:</source>
+        <translation>Übrig:</translation>
+    </message>
+    <message>
+        <source>Total Resources:</source>
+        <translation>Ressourcen gesamt:</translation>
+    </message>
+    <message>
+        <source>Historical Net Production:</source>
+        <translation>Bisherige Nettoproduktion:</translation>
+    </message>
+    <message>
+        <source>US Commitment:</source>
+        <translation>Kriegseinsatz USA:</translation>
+    </message>
+    <message>
+        <source>Soviet Commitment:</source>
+        <translation>Kriegseinsatz UdSSR:</translation>
     </message>
 </context>
 <context>
@@ -1570,12 +2445,35 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Axis Victory: %1%</source>
+        <comment>%1: a percentage with one decimal</comment>
+        <translation>Sieg der Achse: %1 %</translation>
+    </message>
+    <message>
+        <source>Allies</source>
+        <translation>Alliierte</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>the bar chart of this game turn&apos;s scores</comment>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Allied Victory: %1%</source>
+        <comment>%1: a percentage with one decimal</comment>
+        <translation>Sieg der Alliierten: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmSplash</name>
     <message>
         <source>Vexor 3.0</source>
-        <translation>Vexor 3.0</translation>
+        <translation type="vanished">Vexor 3.0</translation>
     </message>
     <message>
         <source>Vexor</source>
@@ -1673,6 +2571,38 @@
     <message>
         <source>E&amp;xit the Network Game</source>
         <translation>Netzwerkspiel &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>The shared file changed just now.</source>
+        <translation>Die gemeinsame Datei wurde eben geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The shared file last changed %n second(s) ago.</source>
+        <translation>
+            <numerusform>Die gemeinsame Datei wurde vor %n Sekunde zuletzt geändert.</numerusform>
+            <numerusform>Die gemeinsame Datei wurde vor %n Sekunden zuletzt geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The shared file last changed %n minute(s) ago.</source>
+        <translation>
+            <numerusform>Die gemeinsame Datei wurde vor %n Minute zuletzt geändert.</numerusform>
+            <numerusform>Die gemeinsame Datei wurde vor %n Minuten zuletzt geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The shared file last changed %n hour(s) ago.</source>
+        <translation>
+            <numerusform>Die gemeinsame Datei wurde vor %n Stunde zuletzt geändert.</numerusform>
+            <numerusform>Die gemeinsame Datei wurde vor %n Stunden zuletzt geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The shared file last changed %n day(s) ago.</source>
+        <translation>
+            <numerusform>Die gemeinsame Datei wurde vor %n Tag zuletzt geändert.</numerusform>
+            <numerusform>Die gemeinsame Datei wurde vor %n Tagen zuletzt geändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

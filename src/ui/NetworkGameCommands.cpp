@@ -2,6 +2,7 @@
 // The start-up dialog's network commands.
 #include "ui/NetworkGameCommands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -14,8 +15,6 @@
 namespace vexor {
 
 namespace {
-const QString NetworkFileTitle = "Select Network Save File";
-const QString GameFilter = "Vexor (*.VXG)";
 const QString GameExtension = "VXG";
 
 // The file of the last network game is offered again: the players usually share one.
@@ -23,7 +22,9 @@ QString Start(const TGame& game) { return QString::fromStdString(game.State.Netw
 }  // namespace
 
 bool ChooseNetworkFile(QWidget* parent, bool forSaving, const QString& start, QString& path) {
-  QFileDialog dialog(parent, NetworkFileTitle, start, GameFilter);
+  QFileDialog dialog(
+      parent, QCoreApplication::translate("NetworkGame", "Select Network Save File"), start,
+      QCoreApplication::translate("NetworkGame", "Vexor (*.VXG)", "file dialog filter: keep the pattern in brackets"));
   dialog.setObjectName("dlgNetworkFile");
   dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -44,10 +45,12 @@ bool WaitForHostSetup(QWidget* parent, const QString& path) {
   const std::string file = path.toStdString();
   if (!NetworkGameBeingSetUp(file)) return true;
   QProgressDialog wait(
-      QStringLiteral("The game in %1 is still being set up. Waiting for it...").arg(QFileInfo(path).fileName()),
-      QStringLiteral("&Cancel"), 0, 0, parent);
+      QCoreApplication::translate("NetworkGame", "The game in %1 is still being set up. Waiting for it...",
+                                  "%1: the shared file's name")
+          .arg(QFileInfo(path).fileName()),
+      QCoreApplication::translate("NetworkGame", "&Cancel"), 0, 0, parent);
   wait.setObjectName("dlgWaitForSetup");
-  wait.setWindowTitle(QStringLiteral("Join a Network Game"));
+  wait.setWindowTitle(QCoreApplication::translate("NetworkGame", "Join a Network Game"));
   wait.setAutoClose(false);
   wait.setAutoReset(false);
   QTimer look;

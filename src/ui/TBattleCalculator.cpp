@@ -11,6 +11,7 @@
 
 #include "computer/BattleCalculator.h"
 #include "flow/Game.h"
+#include "ui/GameSentences.h"
 #include "ui/TCalculatorWorker.h"
 #include "ui/controls/TMapBoard.h"
 
@@ -34,8 +35,8 @@ TBattleCalculator::TBattleCalculator(const TGame& game, TMapBoard& board, QLabel
                 this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
           })) {
   Label.setObjectName("lblOdds");
-  Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of ") +
-                   QString::number(CalculatorTrials) + " simulated attacks won");
+  Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of %n simulated attacks won", "",
+                      CalculatorTrials));
   Label.hide();
   Rest.setSingleShot(true);
   Rest.setInterval(RestMs);
@@ -51,9 +52,11 @@ TBattleCalculator::TBattleCalculator(const TGame& game, TMapBoard& board, QLabel
 TBattleCalculator::~TBattleCalculator() { Worker.reset(); }
 
 QString TBattleCalculator::Caption(const QString& zoneName, double odds, double simulatedRate, int trials) {
-  QString text = "Odds on " + zoneName + ": " + Percent(odds);
-  if (trials > 0) text += ", simulated " + Percent(simulatedRate);
-  return text;
+  if (trials > 0)
+    return tr("Odds on %1: %2, simulated %3",
+              "%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won")
+        .arg(zoneName, Percent(odds), Percent(simulatedRate));
+  return tr("Odds on %1: %2", "%1: a zone; %2: the estimated odds").arg(zoneName, Percent(odds));
 }
 
 bool TBattleCalculator::eventFilter(QObject* watched, QEvent* event) {
@@ -97,7 +100,7 @@ void TBattleCalculator::Show() {
     Label.clear();
     return;
   }
-  ShownName = QString::fromStdString(Game.World.Tile(PointerZone).TileName);
+  ShownName = ZoneName(Game.World.Tile(PointerZone).TileName);
   ShownOdds = estimate->Odds;
   Label.setText(Caption(ShownName, ShownOdds, 0, 0));
   Label.show();

@@ -4,6 +4,7 @@
 
 #include "flow/Game.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,7 +29,10 @@ QString TProfile::Checked(const QString& path, bool& usable, std::unique_ptr<QTe
   struct stat info {};
   usable = ::stat(name.c_str(), &info) != 0 || IsReadableFile(name, TFileKind::Profile);
   if (usable) return path;
-  qWarning("The profile %s cannot be read; the default preferences apply.", qPrintable(path));
+  qWarning("%s", qPrintable(QCoreApplication::translate("TProfile",
+                                                        "The profile %1 cannot be read; the default "
+                                                        "preferences apply.")
+                                .arg(path)));
   standIn = std::make_unique<QTemporaryDir>();
   return standIn->filePath("ORBANE.INI");
 }

@@ -23,7 +23,9 @@ constexpr uchar NormalUrgency = 1;
 TTurnNotifier::TTurnNotifier(const QDBusConnection& bus, QObject* parent) : QObject(parent), Bus(bus) {}
 
 QString TTurnNotifier::Body(const QString& nation, int gameTurn) {
-  return QStringLiteral("%1 is to move in game turn %2.").arg(nation).arg(gameTurn);
+  return tr("%1 is to move in game turn %2.", "notification: %1 a nation's name, %2 the game turn's number")
+      .arg(nation)
+      .arg(gameTurn);
 }
 
 bool TTurnNotifier::Notify(const QString& nation, int gameTurn) {
@@ -40,7 +42,7 @@ bool TTurnNotifier::Notify(const QString& nation, int gameTurn) {
   const QVariantMap hints{{QStringLiteral("desktop-entry"), entry},
                           {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
   call << QStringLiteral("Vexor") << LastId << entry << Summary() << Body(nation, gameTurn)
-       << QStringList{DefaultAction, QStringLiteral("Show the game")} << hints << -1;
+       << QStringList{DefaultAction, tr("Show the game", "the notification's button")} << hints << -1;
   // Never wait on the service: the window keeps answering while the reply comes.
   auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {

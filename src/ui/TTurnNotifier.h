@@ -17,7 +17,7 @@ class TTurnNotifier : public QObject {
   explicit TTurnNotifier(const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
 
   // The notification's texts.
-  static QString Summary() { return QStringLiteral("Your turn"); }
+  static QString Summary() { return tr("Your turn", "the notification's title"); }
   static QString Body(const QString& nation, int gameTurn);
 
   // Sends the notification (it replaces this program's previous one); false, and nothing

@@ -11,6 +11,7 @@
 
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
+#include "ui/GameSentences.h"
 
 namespace vexor {
 
@@ -71,20 +72,24 @@ bool InstallTranslators(const QString& language) {
   Remove(GameTranslator);
   const QLocale locale(language);
   QLocale::setDefault(locale);
-  if (locale.language() == QLocale::English || locale.language() == QLocale::C) return false;
-  QtTranslator = std::make_unique<QTranslator>();
-  if (QtTranslator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(QtTranslator.get());
-  else
-    QtTranslator.reset();
+  // The game's English is a translation too: the plural forms, and the corrected spelling
+  // of texts whose keys stay as the rules have them. Qt's own English needs none.
+  const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
+  if (!english) {
+    QtTranslator = std::make_unique<QTranslator>();
+    if (QtTranslator->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(QtTranslator.get());
+    else
+      QtTranslator.reset();
+  }
   GameTranslator = std::make_unique<QTranslator>();
   const QString folder = QString::fromStdString(FindDataFile("translations"));
-  if (!GameTranslator->load(locale, "vexor", "_", folder)) {
+  if (!(english ? GameTranslator->load("vexor_en", folder) : GameTranslator->load(locale, "vexor", "_", folder))) {
     GameTranslator.reset();
     return false;
   }
   QCoreApplication::installTranslator(GameTranslator.get());
-  return true;
+  return !english;
 }
 
 QString GameText(const std::string& text, const char* context) {
@@ -92,6 +97,7 @@ QString GameText(const std::string& text, const char* context) {
   bool found = false;
   QString whole = Whole(text, context, found);
   if (found) return whole;
+  if (std::optional<QString> sentence = TranslatedSentence(text)) return *sentence;
   std::string entry;
   const size_t at = LongestEntry(text, entry);
   if (at == std::string::npos) return whole;

@@ -1,8 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text the game shows has no translation in one of the .ts files: lupdate
 # collects the source's texts into a scratch copy of each file, and no entry may be left
-# unfinished (a new or changed text arrives unfinished).
-file(GLOB ts_files ${SOURCE_DIR}/translations/vexor_*.ts)
+# unfinished (a new or changed text arrives unfinished). English is the texts' own
+# language: there only the plural forms must be given. -DLANGUAGE=xx checks one file.
+if(LANGUAGE)
+  set(ts_files ${SOURCE_DIR}/translations/vexor_${LANGUAGE}.ts)
+  if(NOT EXISTS ${ts_files})
+    message(FATAL_ERROR "no translation ${ts_files}")
+  endif()
+else()
+  file(GLOB ts_files ${SOURCE_DIR}/translations/vexor_*.ts)
+endif()
 if(NOT ts_files)
   message(FATAL_ERROR "no translations in ${SOURCE_DIR}/translations")
 endif()
@@ -18,13 +26,20 @@ foreach(ts ${ts_files})
     message(FATAL_ERROR "lupdate failed on ${name}")
   endif()
   file(READ ${SCRATCH}/${name} content)
-  string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"unfinished\"" open "${content}")
+  # A translator's comment may stand between the text and its translation.
+  set(notes "([ \n]*<(comment|extracomment|translatorcomment)>[^<]*</[a-z]+>)*")
+  if(name STREQUAL "vexor_en.ts")
+    set(entry "<message numerus=\"yes\">[ \n]*<source>[^<]*</source>${notes}[ \n]*<translation type=\"unfinished\"")
+  else()
+    set(entry "<source>[^<]*</source>${notes}[ \n]*<translation type=\"unfinished\"")
+  endif()
+  string(REGEX MATCHALL "${entry}" open "${content}")
   list(LENGTH open count)
   if(count GREATER 0)
     set(failed TRUE)
     message("${name}: ${count} texts without a translation:")
     foreach(entry ${open})
-      string(REGEX REPLACE "<source>([^<]*)</source>.*" "  \\1" text "${entry}")
+      string(REGEX REPLACE ".*<source>([^<]*)</source>.*" "  \\1" text "${entry}")
       message("${text}")
     endforeach()
   endif()

@@ -51,7 +51,7 @@ const TLanguageTexts German{"de",
                             "Systemfunktionen",
                             "Spiel &speichern",
                             "Spiel speichern",
-                            "Runde jetzt beenden?",
+                            "Zug jetzt beenden?",
                             "Computerspieler",
                             "&Zurück zum Spiel",
                             {"Vereinigte Staaten", "Vereinigtes Königreich", "Frankreich", "Italien", "Japan"}};
@@ -60,7 +60,7 @@ class GermanInterfaceTest : public TPlayerSession {
  protected:
   void TearDown() override {
     TPlayerSession::TearDown();
-    InstallTranslators(QLocale::c().name());
+    InstallTranslators("en");
   }
 
   // German comes from the system's locale when the test runs under a German LANG, else
@@ -167,20 +167,36 @@ TEST_F(GermanInterfaceTest, AGamePlayedInGermanSavesWhatTheSameGameSavesInEnglis
   }
 }
 
-// Texts the rules compose from pieces are translated piece by piece.
-TEST_F(GermanInterfaceTest, ComposedTextsAreTranslatedPieceByPiece) {
+// Texts the rules compose from pieces are translated as whole sentences, in the word order,
+// the forms and the plurals of the language; what no sentence knows, piece by piece.
+TEST_F(GermanInterfaceTest, ComposedTextsAreTranslatedAsWholeSentences) {
   UseLanguage("de");
   const struct {
     std::string English;
     const char* Context;
     QString German;
   } cases[] = {
-      {"Turn 1, Spring 1940", MessagesContext, "Runde 1, Frühjahr 1940"},
-      {"Waiting for Germany", MessagesContext, "Warten auf Deutschland"},
+      {"Turn 1, Spring 1940", MessagesContext, "Spielrunde 1, Frühjahr 1940"},
+      {"Waiting for Germany...", MessagesContext, "Warten auf Deutschland …"},
+      {"Waiting for Germany", MessagesContext, "Warten auf Deutschland"},  // no sentence: piece by piece
       {"Germany has discovered the secret of atomic power.", EventTextsContext,
-       "Deutschland hat das Geheimnis der Atomkraft entdeckt."},
-      {"Build a Factory for 15 Resources", MessagesContext, "Eine Fabrik bauen für 15 Ressourcen"},
-      {"Paris", MessagesContext, "Paris"},  // a zone name stays as it is
+       "Deutschland: Das Geheimnis der Atomkraft ist entdeckt."},
+      {"Build a Factory for 15 Resources", MessagesContext, "Eine Fabrik für 15 Ressourcen bauen"},
+      {"German Computer Player has Completed its Turn", MessagesContext,
+       "Der deutsche Computerspieler hat seinen Zug beendet"},
+      {"Soviet forces attack Poland!", MessagesContext, "Sowjetische Truppen greifen Polen an!"},
+      {"Italian fleet engages enemy fleet near !", MessagesContext,
+       "Die italienische Flotte stellt eine feindliche Flotte!"},
+      {"US Bombers have bombed Eastern United States!", MessagesContext,
+       "Amerikanische Bomber haben Östliche USA bombardiert!"},
+      {"2 Fighter, 1 Bomber Destroyed by AA Fire!", MessagesContext, "2 Jäger, 1 Bomber durch Flakfeuer vernichtet!"},
+      {"1 Submarine, 3 Submarine Destroyed by AA Fire!", MessagesContext,
+       "1 U-Boot, 3 U-Boote durch Flakfeuer vernichtet!"},
+      {"2 Infantry , 1 Armor eliminated by Shore Bombardment!", MessagesContext,
+       "2 Infanterie, 1 Panzer durch Küstenbeschießung vernichtet!"},
+      {"Poland's Value is reduced by 1200", MessagesContext, "Der Wert von Polen sinkt um 1.200"},
+      {"Turn On So&und", MessagesContext, "Ge&räusche einschalten"},
+      {"Paris", MessagesContext, "Paris"},  // no zone
       {"", MessagesContext, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(GameText(c.English, c.Context), c.German) << c.English;

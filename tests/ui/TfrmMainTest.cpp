@@ -35,7 +35,7 @@ TEST_F(TfrmMainTest, CommandBarButtonsStandInTheirColumnsWithTheirHints) {
     const char* Hint;
   };
   const TButton buttons[] = {
-      {"pbManage", 16, 4, "Assign Acitve/Reserves"},
+      {"pbManage", 16, 4, "Assign Active/Reserves"},
       {"pbSwapReserves", 16, 36, "Swap Actives/Reserves"},
       {"pbActivateAll", 48, 4, "Activate All Units"},
       {"pbReserveAll", 48, 36, "Place All Units in Reserve"},
@@ -47,13 +47,13 @@ TEST_F(TfrmMainTest, CommandBarButtonsStandInTheirColumnsWithTheirHints) {
       {"pbReserveSea", 144, 36, "Place Sea Units in Reserve"},
       {"pbAirStrike", 184, 4, "Air Strike"},
       {"pbBomb", 184, 36, "Strategic Bombing"},
-      {"pbKamakazi", 216, 4, "Kamakazi"},
+      {"pbKamakazi", 216, 4, "Kamikaze"},
       {"pbABomb", 216, 36, "Atomic Bomb"},
       {"pbBuildUnit", 256, 4, "Build Units"},
       {"pbBuildFactory", 256, 36, "Build Factory"},
       {"pbBuildAA", 288, 4, "Build AA Gun"},
       {"pbBuildAirfield", 288, 36, "Build Air Field"},
-      {"pbResearch", 320, 4, "Atmoic Research"},
+      {"pbResearch", 320, 4, "Atomic Research"},
       {"pbGrant", 320, 36, "Grant Resources"},
       {"pbViewUnits", 360, 4, "Unit List"},
       {"pbViewProd", 360, 36, "Production This Turn"},

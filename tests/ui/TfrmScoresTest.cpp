@@ -49,9 +49,8 @@ TEST_F(TfrmScoresTest, ItShowsTheRankingTheHistoriesAndTheWayToVictory) {
   EXPECT_EQ(Frm.windowTitle(), "Current Score");
   EXPECT_EQ(Frm.panelTitle->text(), "Historical Scores");
   EXPECT_EQ(Frm.Panel1->text(), "Ranking on Turn 2");
-  // Leading blanks: the percentage is right-aligned in ten characters.
-  EXPECT_EQ(Frm.panelAllies->text(), "Allied Victory:       66.7%");
-  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory:       50.0%");
+  EXPECT_EQ(Frm.panelAllies->text(), "Allied Victory: 66.7%");
+  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory: 50.0%");
 
   EXPECT_EQ(Legends(Frm.chartHistory),
             QStringList({"United States", "United Kingdom", "France", "USSR", "Germany", "Japan", "Italy"}));
@@ -126,8 +125,8 @@ TEST_F(TfrmScoresTest, TheFirstGameTurnHasOnePointPerSeries) {
   for (QAbstractSeries* series : Frm.chartAlliance->chart()->series())
     EXPECT_EQ(qobject_cast<QLineSeries*>(series)->count(), 1);
   // An Axis holding nothing: no division by zero.
-  EXPECT_EQ(Frm.panelAllies->text(), "Allied Victory:      100.0%");
-  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory:        0.0%");
+  EXPECT_EQ(Frm.panelAllies->text(), "Allied Victory: 100.0%");
+  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory: 0.0%");
 }
 
 TEST_F(TfrmScoresTest, ReopeningAfterAnotherGameTurnRebuildsTheCharts) {
@@ -143,7 +142,7 @@ TEST_F(TfrmScoresTest, ReopeningAfterAnotherGameTurnRebuildsTheCharts) {
   EXPECT_EQ(Frm.chartCurrent->chart()->series().size(), 1);
   EXPECT_EQ(qobject_cast<QLineSeries*>(Frm.chartHistory->chart()->series().at(0))->count(), 3);
   // Past its mark the Axis percentage goes beyond 100.
-  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory:      125.0%");
+  EXPECT_EQ(Frm.panelAxis->text(), "Axis Victory: 125.0%");
   EXPECT_EQ(UpperBound(Frm.chartAlliance), 162);  // 150 and head-room
 }
 

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "ui/Translations.h"
+
 int main(int argc, char* argv[]) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
   QApplication app(argc, argv);
+  // The windows speak the game's English, as the game's start installs it.
+  vexor::InstallTranslators("en");
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
+#include "ui/GameSentences.h"
 #include "ui/controls/SerifFont.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/ZoneTextCache.h"
@@ -50,7 +51,7 @@ class TZonePaint {
     const int valueLeft = W - 5 - ZoneText(valueFont, value).Width;
     // The name keeps clear of the value: a name wider than the room between them is set
     // smaller.
-    const QString name = QString::fromStdString(land.TileName);
+    const QString name = ZoneName(land.TileName);
     QFont nameFont = ZoneFont(8, true);
     while (nameFont.pixelSize() > MinNamePixels && 5 + ZoneText(nameFont, name).Width > valueLeft - NameGap)
       nameFont.setPixelSize(nameFont.pixelSize() - 1);

@@ -68,8 +68,8 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   left->addWidget(lbBuild, 1, 1);
   left->addWidget(scrollBuild, 2, 0, 1, 2);
   auto* available = new QFormLayout;
-  available->addRow("Available Resources:", dfResources);
-  available->addRow("Available Factories:", dfFactories);
+  available->addRow(tr("Available Resources:"), dfResources);
+  available->addRow(tr("Available Factories:"), dfFactories);
   left->addLayout(available, 3, 0, 1, 2);
 
   panelUnit = new QFrame(this);
@@ -99,10 +99,10 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   title->addWidget(lblName, 1);
   unit->addLayout(title);
   auto* strengths = new QFormLayout;
-  strengths->addRow("Attack Strength:", dfAttack);
-  strengths->addRow("Defense Strength:", dfDefense);
-  strengths->addRow("Movement Rate:", dfMove);
-  strengths->addRow("Cost:", dfCost);
+  strengths->addRow(tr("Attack Strength:"), dfAttack);
+  strengths->addRow(tr("Defense Strength:"), dfDefense);
+  strengths->addRow(tr("Movement Rate:"), dfMove);
+  strengths->addRow(tr("Cost:"), dfCost);
   unit->addLayout(strengths);
   unit->addWidget(memoNotes, 1);
 

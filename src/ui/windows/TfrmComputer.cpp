@@ -110,7 +110,7 @@ void TfrmComputer::RunTurn(const std::function<void()>& playTurn) {
 }
 
 void TfrmComputer::LogLine(const std::string& line) {
-  memoComputer->appendPlainText(QString::fromStdString(line));
+  memoComputer->appendPlainText(GameText(line));
   memoComputer->viewport()->repaint();
 }
 

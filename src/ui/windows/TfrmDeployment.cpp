@@ -2,6 +2,7 @@
 // The Troop Deployment window over the deployment rows.
 #include "ui/windows/TfrmDeployment.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 
 #include "flow/Game.h"
 #include "military/UnitLists.h"
+#include "ui/GameSentences.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 
 namespace vexor {
@@ -22,6 +24,15 @@ constexpr int MovesRole = Qt::UserRole + 2;
 constexpr int TextLeft = 2;
 constexpr int MovesRight = 5;
 
+// A row's zone as the player reads it: a land zone's name, or what is at sea there.
+QString ShownLabel(const std::string& label) {
+  if (label == " Air") return QCoreApplication::translate("vexor::TfrmDeployment", " Air", "aircraft over a sea zone");
+  if (label == " Sea") return QCoreApplication::translate("vexor::TfrmDeployment", " Sea", "ships in a sea zone");
+  if (label == " Air/Sea")
+    return QCoreApplication::translate("vexor::TfrmDeployment", " Air/Sea", "aircraft and ships in a sea zone");
+  return ZoneName(label);
+}
+
 // Refills the list unless it shows these rows already: a refill on activation would
 // otherwise drop the row a first click on the inactive window has just pressed.
 void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
@@ -32,7 +43,7 @@ void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
   for (const TDeploymentRow& row : rows) {
     auto* item = new QListWidgetItem(QString::fromStdString(row.Item), list);
     item->setData(ZoneRole, row.Zone);
-    item->setData(LabelRole, QString::fromStdString(row.Label));
+    item->setData(LabelRole, ShownLabel(row.Label));
     item->setData(MovesRole, QString::fromStdString(row.MovesText));
   }
 }

@@ -74,10 +74,10 @@ TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   pbCancel->setObjectName("pbCancel");
 
   auto* right = new QVBoxLayout;
-  right->addWidget(TitleLabel("Grant Resources To:", this));
+  right->addWidget(TitleLabel(tr("Grant Resources To:"), this));
   right->addWidget(lbNations, 1);
   right->addSpacing(6);
-  right->addWidget(TitleLabel("How Many:", this));
+  right->addWidget(TitleLabel(tr("How Many:"), this));
   right->addWidget(spinResources);
   right->addSpacing(12);
   auto* buttons = new QHBoxLayout;

@@ -56,9 +56,9 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
 
   const int axisLeft = Margin + AllianceWidth + Gap;
   const int nationLeft = axisLeft + AllianceWidth + Gap;
-  lblAllies = Heading("Allied Top 10", Margin, Navy, false);
-  lblAxis = Heading("Axis Top 10", axisLeft, Maroon, false);
-  lblNation = Heading("National Bests", nationLeft, Qt::black, true);
+  lblAllies = Heading(tr("Allied Top 10"), Margin, Navy, false);
+  lblAxis = Heading(tr("Axis Top 10"), axisLeft, Maroon, false);
+  lblNation = Heading(tr("National Bests"), nationLeft, Qt::black, true);
   lbAllies = List("lbAllies", Margin, AllianceTopCount);
   lbAxis = List("lbAxis", axisLeft, AllianceTopCount);
   lbNation = List("lbNation", nationLeft, NationCount);

@@ -35,6 +35,7 @@
 #include "ui/ApplicationSetup.h"
 #include "ui/CommandShortcuts.h"
 #include "ui/EndProgram.h"
+#include "ui/GameSentences.h"
 #include "ui/NamedColours.h"
 #include "ui/TBattleCalculator.h"
 #include "ui/TQtView.h"
@@ -281,6 +282,8 @@ void TfrmMain::CreateToolbar() {
   pbUndo->setIcon(ArtIcon("pbUndo"));
   pbUndo->setIconSize(QSize(ArtUndoSize, ArtUndoSize));
   pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  // The caption under the picture is never cut: a longer word widens the button.
+  pbUndo->resize(std::max(pbUndo->width(), pbUndo->sizeHint().width()), pbUndo->height());
   connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
 }
 
@@ -426,7 +429,8 @@ void TfrmMain::RefreshResources() {
   const TResourceDisplay display = ResourceDisplay(Game());
   lblResources->setText(QString::number(display.Value));
   gResources->SetProgress(display.GaugePercent);
-  gResources->setToolTip(QString::fromStdString(display.Hint));
+  gResources->setToolTip(tr("%Ln Resources", "the treasury gauge's hint",
+                            static_cast<int>(std::clamp<int64_t>(display.Value, 0, INT32_MAX))));
   gResources->show();
 }
 
@@ -443,7 +447,7 @@ void TfrmMain::ShowCurrentPlayer() {
 void TfrmMain::ShowSelectedZone() {
   const TVexorTileBase* zone = Game().SelectedTile();
   if (zone) Panel2->SetCursorZone(zone->Index);
-  lblZone->setText(zone ? QString::fromStdString(zone->TileName) : QString());
+  lblZone->setText(zone ? ZoneName(zone->TileName) : QString());
   const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
   if (land && land->Nation != nCanada) {
     flagZone->SetNation(land->Nation);

@@ -8,6 +8,7 @@
 
 #include "flow/Game.h"
 #include "flow/Network.h"
+#include "ui/Translations.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 
 namespace vexor {
@@ -55,7 +56,7 @@ void TfrmNetwork::showEvent(QShowEvent* event) {
 void TfrmNetwork::FormActivate() {
   lbNations->clear();
   for (const TNetworkSetupItem& item : NetworkSetupItems(Game.State))
-    lbNations->addItem(QString::fromStdString(item.Text));
+    lbNations->addItem(QString::fromStdString(item.Text));  // drawn with the name translated
   lbNations->setFocus();
 }
 
@@ -78,7 +79,7 @@ void TfrmNetwork::lbNationsDrawItem(QPainter& painter, const QRect& rect, int ro
   const QListWidgetItem* item = lbNations->item(row);
   if (!item) return;
   const QString text = item->text();
-  painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, text.mid(text.indexOf('~') + 1));
+  painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, GameText(text.mid(text.indexOf('~') + 1).toStdString()));
 }
 
 }  // namespace vexor

@@ -43,7 +43,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
 
   panelClient = AddClientPanel(this, PanelBrown);
 
-  Caption("Production This Turn:", 16, 10, 232, 22, 12);
+  Caption(tr("Production This Turn:"), 16, 10, 232, 22, 12);
   flagNation = new TFlag(panelClient);
   flagNation->setObjectName("flagNation");
   flagNation->move(16, 45);
@@ -56,15 +56,15 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   shadow->setColor(Qt::black);
   lblNation->setGraphicsEffect(shadow);
 
-  dfGross = Field("Gross Production:", 84, Navy);
-  dfBombed = Field("Bombing Repair:", 114, Maroon);
-  dfBlockaded = Field("Resources Blockaded:", 144, Maroon);
+  dfGross = Field(tr("Gross Production:"), 84, Navy);
+  dfBombed = Field(tr("Bombing Repair:"), 114, Maroon);
+  dfBlockaded = Field(tr("Resources Blockaded:"), 144, Maroon);
   Rule(176);
-  dfNet = Field("Net Production:", 184, Navy);
-  dfGranted = Field("Resources Granted:", 214, Navy);
-  dfLeftOver = Field("Left Over:", 244, Navy);
+  dfNet = Field(tr("Net Production:"), 184, Navy);
+  dfGranted = Field(tr("Resources Granted:"), 214, Navy);
+  dfLeftOver = Field(tr("Left Over:"), 244, Navy);
   Rule(276);
-  dfTotal = Field("Total Resources:", 284, Navy);
+  dfTotal = Field(tr("Total Resources:"), 284, Navy);
   dfGross->setObjectName("dfGross");
   dfBombed->setObjectName("dfBombed");
   dfBlockaded->setObjectName("dfBlockaded");
@@ -91,7 +91,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   bold.setBold(true);
   dfUSA->setFont(bold);
 
-  Caption("Historical Net Production:", 264, 10, 300, 22, 12);
+  Caption(tr("Historical Net Production:"), 264, 10, 300, 22, 12);
   chartProdHistory = new QChartView(panelClient);
   chartProdHistory->setObjectName("chartProdHistory");
   chartProdHistory->setRenderHint(QPainter::Antialiasing);
@@ -177,7 +177,8 @@ void TfrmProduction::FormActivate() {
   for (QWidget* part :
        {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment), static_cast<QWidget*>(dfUSA)})
     part->setVisible(commitment.Visible);
-  lblCommitment->setText(QString::fromStdString(commitment.Label));
+  // The USA's or the USSR's commitment to the war, in percent.
+  lblCommitment->setText(nation == nUSA ? tr("US Commitment:") : tr("Soviet Commitment:"));
   dfUSA->setText(QString::fromStdString(commitment.Value));
 }
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
@@ -135,8 +136,17 @@ void TfrmScores::FormActivate() {
   FillHistory(chartHistory, scores.NationHistory, NationColors);
   FillHistory(chartAlliance, scores.AllianceHistory, AllianceColors);
   FillCurrent(scores.Current, scores.CurrentLabels);
-  panelAllies->setText(GameText(scores.AlliedCaption));
-  panelAxis->setText(GameText(scores.AxisCaption));
+  // The shares of the way to victory, with the interface's decimal sign.
+  panelAllies->setText(tr("Allied Victory: %1%", "%1: a percentage with one decimal")
+                           .arg(QLocale().toString(scores.AlliedPercentage, 'f', 1)));
+  panelAxis->setText(tr("Axis Victory: %1%", "%1: a percentage with one decimal")
+                         .arg(QLocale().toString(scores.AxisPercentage, 'f', 1)));
+}
+
+QString TfrmScores::AllianceOrNation(const std::string& legend) {
+  if (legend == "Allies") return tr("Allies");
+  if (legend == "Axis") return tr("Axis");
+  return GameText(legend);
 }
 
 void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const std::vector<QColor>& colors) {
@@ -145,7 +155,7 @@ void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const
   int turns = 0;
   for (size_t s = 0; s < history.Series.size(); ++s) {
     auto* series = new QLineSeries;
-    series->setName(QString::fromStdString(history.Series[s].Legend));
+    series->setName(AllianceOrNation(history.Series[s].Legend));
     QPen pen(colors[s % colors.size()]);
     pen.setWidthF(2);
     series->setPen(pen);
@@ -172,7 +182,7 @@ void TfrmScores::FillHistory(QChartView* view, const TScoreChart& history, const
 void TfrmScores::FillCurrent(const std::vector<int>& values, const std::vector<std::string>& labels) {
   QChart* chart = chartCurrent->chart();
   ClearChart(chart);
-  auto* set = new QBarSet("Current");
+  auto* set = new QBarSet(tr("Current", "the bar chart of this game turn's scores"));
   set->setColor(Purple);
   set->setBorderColor(Purple);
   set->setLabelColor(Qt::black);
@@ -181,7 +191,7 @@ void TfrmScores::FillCurrent(const std::vector<int>& values, const std::vector<s
   for (size_t i = 0; i < values.size(); ++i) {
     *set << values[i];
     largest = std::max(largest, values[i]);
-    categories << QString::fromStdString(i < labels.size() ? labels[i] : std::string());
+    categories << (i < labels.size() ? GameText(labels[i]) : QString());
   }
   // Bars lying down: the nations' names read in full beside them.
   auto* series = new QHorizontalBarSeries;

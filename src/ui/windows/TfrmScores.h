@@ -43,6 +43,8 @@ class TfrmScores : public QDialog {
  private:
   QLabel* Panel(const QString& name, int x, int y, int width, int height, const QColor& ink);
   QChartView* Chart(const QString& name, int x, int y, int width, int height);
+  // A chart legend the rules name in English: an alliance or a nation.
+  static QString AllianceOrNation(const std::string& legend);
   void FillHistory(QChartView* view, const TScoreChart& history, const std::vector<QColor>& colors);
   void FillCurrent(const std::vector<int>& values, const std::vector<std::string>& labels);
 

@@ -15,6 +15,7 @@
 #include "flow/NetworkGameEnd.h"
 #include "model/Messages.h"
 #include "ui/TTurnNotifier.h"
+#include "ui/Translations.h"
 #include "ui/controls/SerifFont.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/controls/TFlag.h"
@@ -117,7 +118,17 @@ void TfrmWaiting::ShowFileAge() {
     return;
   }
   const auto age = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - *changed);
-  lblChanged->setText(QString::fromStdString(SharedFileAgeText(age)));
+  lblChanged->setText(FileAgeText(age.count()));
+}
+
+QString TfrmWaiting::FileAgeText(long long seconds) {
+  // The same steps as the rules' SharedFileAgeText, in whole sentences with plural forms.
+  const long long s = std::max<long long>(0, seconds);
+  if (s < 5) return tr("The shared file changed just now.");
+  if (s < 60) return tr("The shared file last changed %n second(s) ago.", "", static_cast<int>(s));
+  if (s < 3600) return tr("The shared file last changed %n minute(s) ago.", "", static_cast<int>(s / 60));
+  if (s < 86400) return tr("The shared file last changed %n hour(s) ago.", "", static_cast<int>(s / 3600));
+  return tr("The shared file last changed %n day(s) ago.", "", static_cast<int>(s / 86400));
 }
 
 void TfrmWaiting::NotifyTurn() {
@@ -128,7 +139,7 @@ void TfrmWaiting::NotifyTurn() {
   const int gameTurn = Game.State.Turn + (StartsGameTurn(nation) ? 1 : 0);
   TTurnNotifier& notifier = TurnNotifier();
   connect(&notifier, &TTurnNotifier::Clicked, this, &TfrmWaiting::RaiseGame, Qt::UniqueConnection);
-  notifier.Notify(QString::fromStdString(NationName(nation)), gameTurn);
+  notifier.Notify(GameText(NationName(nation)), gameTurn);
 }
 
 void TfrmWaiting::ShowWaiting(TNation toMove) {
@@ -140,7 +151,7 @@ void TfrmWaiting::ShowWaiting(TNation toMove) {
 }
 
 void TfrmWaiting::Prepare(TNation toMove) {
-  lblWaiting->setText(QString::fromStdString(NetworkWaitLabel(toMove)));
+  lblWaiting->setText(GameText(NetworkWaitLabel(toMove)));
   Flag1->SetNation(toMove);
   Flag2->SetNation(Flag1->Nation());
   Flag3->SetNation(Flag2->Nation());

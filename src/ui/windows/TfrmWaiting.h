@@ -49,6 +49,8 @@ class TfrmWaiting : public QDialog {
   void RaiseGame();
   // lblChanged's text as of now.
   void ShowFileAge();
+  // How long ago the shared file changed, in the largest whole unit.
+  static QString FileAgeText(long long seconds);
 
   // The waiting begins, for the nation the shared file names: the screen is prepared at
   // once and shown from the event loop, after the caller (the end of a turn, the start of
