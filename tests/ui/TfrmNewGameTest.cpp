@@ -50,8 +50,8 @@ TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
     EXPECT_EQ(d.scrollProd[a]->maximum(), 500);
     EXPECT_EQ(d.scrollProd[a]->value(), 100);
     EXPECT_EQ(d.scrollProd[a]->pageStep(), 10);
-    EXPECT_EQ(d.lblRandom[a]->text(), "  5.0");
-    EXPECT_EQ(d.lblProd[a]->text(), " 1.00");
+    EXPECT_EQ(d.lblRandom[a]->text(), "5.0");
+    EXPECT_EQ(d.lblProd[a]->text(), "1.00");
   }
   EXPECT_EQ(d.cbFreeForAll->text(), "Free For &All Mode");
   EXPECT_EQ(d.cbSetupFile->text(), "&Load Setup File");
@@ -120,12 +120,12 @@ TEST_F(TfrmNewGameTest, TheLabelsFollowTheBars) {
   d.scrollProd[0]->setValue(1);
   d.scrollRandom[1]->setValue(0);
   d.scrollProd[1]->setValue(500);
-  EXPECT_EQ(d.lblRandom[0]->text(), " 20.0");
-  EXPECT_EQ(d.lblProd[0]->text(), " 0.01");
-  EXPECT_EQ(d.lblRandom[1]->text(), "  0.0");
-  EXPECT_EQ(d.lblProd[1]->text(), " 5.00");
+  EXPECT_EQ(d.lblRandom[0]->text(), "20.0");
+  EXPECT_EQ(d.lblProd[0]->text(), "0.01");
+  EXPECT_EQ(d.lblRandom[1]->text(), "0.0");
+  EXPECT_EQ(d.lblProd[1]->text(), "5.00");
   d.scrollProd[1]->triggerAction(QAbstractSlider::SliderPageStepSub);
-  EXPECT_EQ(d.lblProd[1]->text(), " 4.90");
+  EXPECT_EQ(d.lblProd[1]->text(), "4.90");
 }
 
 TEST_F(TfrmNewGameTest, OkHandsTheChoicesToTheGame) {
@@ -242,8 +242,8 @@ TEST_F(TfrmNewGameTest, TheProfileKeysAreWrittenAtCloseAndReadBackNextRun) {
   EXPECT_EQ(d.scrollRandom[1]->value(), 140);
   EXPECT_EQ(d.scrollProd[0]->value(), 250);
   EXPECT_EQ(d.scrollProd[1]->value(), 7);
-  EXPECT_EQ(d.lblRandom[0]->text(), "  3.3");
-  EXPECT_EQ(d.lblProd[1]->text(), " 0.07");
+  EXPECT_EQ(d.lblRandom[0]->text(), "3.3");
+  EXPECT_EQ(d.lblProd[1]->text(), "0.07");
 }
 
 TEST_F(TfrmNewGameTest, TheLevelGoesToItsOwnKeyAndAnOlderProfileStillLoads) {

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -290,8 +291,9 @@ void TfrmNewGame::cbSetupFileClick() { lbSetupFiles->setVisible(cbSetupFile->isC
 
 void TfrmNewGame::RefreshLabels() {
   for (int a = 0; a < 2; ++a) {
-    lblRandom[a]->setText(QString::asprintf("%5.1f", scrollRandom[a]->value() / 10.0));
-    lblProd[a]->setText(QString::asprintf("%5.2f", scrollProd[a]->value() / 100.0));
+    // In the interface's numbers: "5.0" in English, "5,0" in German.
+    lblRandom[a]->setText(QLocale().toString(scrollRandom[a]->value() / 10.0, 'f', 1));
+    lblProd[a]->setText(QLocale().toString(scrollProd[a]->value() / 100.0, 'f', 2));
   }
 }
 
