@@ -622,7 +622,7 @@
     </message>
     <message>
         <source>As a result, the cost of all units is doubled this turn.</source>
-        <translation>Deshalb kosten alle Einheiten in dieser Runde das Doppelte.</translation>
+        <translation>Deshalb kosten alle Einheiten in dieser Spielrunde das Doppelte.</translation>
     </message>
     <message>
         <source>After the Axis attack on the Soviet Union, Joseph Stalin proclaims the beginning of the &quot;Great Patriotic War&quot;.</source>
@@ -630,7 +630,7 @@
     </message>
     <message>
         <source>This causes a surge in worker productivity, resulting in a reduction in unit cost of 50% for this turn.</source>
-        <translation>Das steigert die Arbeitsleistung sprunghaft und senkt die Kosten der Einheiten in dieser Runde um 50%.</translation>
+        <translation>Das steigert die Arbeitsleistung sprunghaft und senkt die Kosten der Einheiten in dieser Spielrunde um 50 %.</translation>
     </message>
     <message>
         <source>A democratic revolution sweeps through the Soviet Union.</source>
@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>As a result, skyrocketing inflation triples cost of units this turn.</source>
-        <translation>Deshalb verdreifacht eine galoppierende Inflation die Kosten der Einheiten in dieser Runde.</translation>
+        <translation>Deshalb verdreifacht eine galoppierende Inflation die Kosten der Einheiten in dieser Spielrunde.</translation>
     </message>
     <message>
         <source>Additionally, the USSR is no longer allowed to attack neutral countries.</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>England and France will receive 1-6 points of bombing damage each turn.</source>
-        <translation>England und Frankreich erleiden jede Runde 1–6 Punkte Bombenschaden.</translation>
+        <translation>England und Frankreich erleiden jede Spielrunde 1–6 Punkte Bombenschaden.</translation>
     </message>
     <message>
         <source>Axis anti-convoy operations are stepped up.</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Blockading effects are doubled this turn.</source>
-        <translation>Die Wirkung von Blockaden ist in dieser Runde verdoppelt.</translation>
+        <translation>Die Wirkung von Blockaden ist in dieser Spielrunde verdoppelt.</translation>
     </message>
     <message>
         <source>In response to severe political pressure, and after viewing the fall of France, the Balkan states surrender to Germany.</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Allied bombers concentrate more on Axis industries and do double damage this turn.</source>
-        <translation>Alliierte Bomber greifen verstärkt die Industrie der Achse an und richten in dieser Runde doppelten Schaden an.</translation>
+        <translation>Alliierte Bomber greifen verstärkt die Industrie der Achse an und richten in dieser Spielrunde doppelten Schaden an.</translation>
     </message>
     <message>
         <source>Adolf Hitler imposes double shifts on all factory workers.</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Germany gains a 30 point resource bonus this turn.</source>
-        <translation>Deutschland erhält in dieser Runde 30 Ressourcen zusätzlich.</translation>
+        <translation>Deutschland erhält in dieser Spielrunde 30 Ressourcen zusätzlich.</translation>
     </message>
     <message>
         <source>An economic boom sweeps through liberated France.</source>
@@ -730,7 +730,7 @@
     </message>
     <message>
         <source>Production at French colonies is doubled this turn.</source>
-        <translation>Die Produktion in den französischen Kolonien ist in dieser Runde verdoppelt.</translation>
+        <translation>Die Produktion in den französischen Kolonien ist in dieser Spielrunde verdoppelt.</translation>
     </message>
     <message>
         <source>Joseph Stalin broadcasts the first of many patriotic messages.</source>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>Public fervor is ignited, resulting in a bonus of 40 resources to the USSR this turn.</source>
-        <translation>Die Begeisterung des Volkes bringt der UdSSR in dieser Runde 40 Ressourcen zusätzlich.</translation>
+        <translation>Die Begeisterung des Volkes bringt der UdSSR in dieser Spielrunde 40 Ressourcen zusätzlich.</translation>
     </message>
     <message>
         <source>Severe Russian winter imposes a 50% penalty on all attacks against zones originally owned by the USSR.</source>
@@ -1474,7 +1474,7 @@
     </message>
     <message>
         <source>Fighters must end their turn based at an Airfield ( owned by you or an ally ) or Carrier ( owned only by you ) or they will be lost.</source>
-        <translation>Jäger müssen ihre Runde auf einem Flugplatz ( Ihrem oder dem eines Verbündeten ) oder einem Träger ( nur Ihrem eigenen ) beenden, sonst gehen sie verloren.</translation>
+        <translation>Jäger müssen ihren Zug auf einem Flugplatz (Ihrem oder dem eines Verbündeten) oder einem Träger (nur Ihrem eigenen) beenden, sonst gehen sie verloren.</translation>
     </message>
     <message>
         <source>Four Fighters may land on a single Carrier.</source>
@@ -1490,7 +1490,7 @@
     </message>
     <message>
         <source>Bombers must end their turn based at an Airfield ( owned by you or an ally ) or they will be lost.</source>
-        <translation>Bomber müssen ihre Runde auf einem Flugplatz ( Ihrem oder dem eines Verbündeten ) beenden, sonst gehen sie verloren.</translation>
+        <translation>Bomber müssen ihren Zug auf einem Flugplatz (Ihrem oder dem eines Verbündeten) beenden, sonst gehen sie verloren.</translation>
     </message>
     <message>
         <source>A single Transport can carry two Infantry Units or one Armor Unit.</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>Destroyers can move three Zones per turn, while all other Naval Units may move only two.</source>
-        <translation>Zerstörer können drei Zonen je Runde fahren, alle anderen Seeeinheiten nur zwei.</translation>
+        <translation>Zerstörer können drei Zonen je Zug fahren, alle anderen Seeeinheiten nur zwei.</translation>
     </message>
     <message>
         <source>Any units that attacks a Submarine, unless it is another Submarine, receives a 50% penalty to their attack strength.</source>
@@ -1538,7 +1538,7 @@
     </message>
     <message>
         <source>Fleets that contain Battleships can eliminate adjacent enemy ground units by conducting shore bombardment once per turn.</source>
-        <translation>Flotten mit Schlachtschiffen können einmal je Runde durch Küstenbeschießung feindliche Bodentruppen in angrenzenden Zonen vernichten.</translation>
+        <translation>Flotten mit Schlachtschiffen können einmal je Zug durch Küstenbeschießung feindliche Bodentruppen in angrenzenden Zonen vernichten.</translation>
     </message>
 </context>
 <context>
@@ -2209,7 +2209,7 @@
     </message>
     <message>
         <source>Production This Turn</source>
-        <translation>Produktion dieser Runde</translation>
+        <translation>Produktion dieses Zuges</translation>
     </message>
     <message>
         <source>Scores</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>End Turn</source>
-        <translation>Runde beenden</translation>
+        <translation>Zug beenden</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2338,7 +2338,7 @@
     <name>vexor::TfrmNewTurn</name>
     <message>
         <source>New Turn Events</source>
-        <translation>Ereignisse der neuen Runde</translation>
+        <translation>Ereignisse der neuen Spielrunde</translation>
     </message>
     <message>
         <source>&amp;Close</source>
