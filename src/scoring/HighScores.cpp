@@ -2,6 +2,8 @@
 // The gallery's lists: reading and writing the high-score file, and who gets in.
 #include "scoring/HighScores.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <ctime>
 
@@ -50,9 +52,27 @@ std::string OneLine(std::string name) {
 std::string AskName(TGameView& view, const std::string& caption, const std::string& prompt) {
   std::string name;
   if (!view.InputText(caption, prompt, name)) return "";
-  return OneLine(name);
+  return GalleryName(std::move(name));
 }
 }  // namespace
+
+std::string GalleryName(std::string name) {
+  name = OneLine(std::move(name));
+  int characters = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;  // within a character
+    if (++characters > HighScoreNameLength) {
+      name.resize(i);
+      break;
+    }
+  }
+  return name;
+}
+
+std::string UnreadableGalleryText(const std::string& path) {
+  return "The high-score gallery " + path +
+         " cannot be read. It is left as it is, and no new entry is written into it.";
+}
 
 THighScoreLine ParseHighScoreLine(const std::string& line) {
   THighScoreLine result;
@@ -88,7 +108,12 @@ void THighScores::FillLists() {
 void THighScores::LoadHighScores(const std::string& path) {
   std::vector<uint8_t> bytes;
   std::vector<std::string> lines;
-  if (ReadWholeFile(path, bytes, TFileKind::HighScores)) lines = SplitLines(bytes);
+  struct stat info {};
+  Unreadable = false;
+  if (ReadWholeFile(path, bytes, TFileKind::HighScores))
+    lines = SplitLines(bytes);
+  else
+    Unreadable = !path.empty() && ::stat(path.c_str(), &info) == 0;
   const std::vector<std::string> initial = InitialHighScores().Strings;
   // A damaged line is skipped, and only its place falls back to the initial line: one bad
   // line must not cost the other entries. Within an alliance's list the good entries keep
@@ -120,6 +145,12 @@ void THighScores::LoadHighScores(const std::string& path) {
 
 void THighScores::LoadHighScores(const std::string& path, TGameView& view) {
   LoadHighScores(path);
+  if (Unreadable) {
+    if (DamageSaid == path) return;
+    DamageSaid = path;
+    view.ShowMessage(UnreadableGalleryText(path), TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
   const std::string damage = path + ": " + std::to_string(SkippedLines);
   if (SkippedLines == 0 || damage == DamageSaid) return;
   // Said once for the file as it is: the gallery is read again each time it opens.
@@ -160,6 +191,12 @@ bool THighScores::RecordNationalBest(TGameView& view, TNation nation, int32_t va
 
 bool THighScores::SaveHighScores(const std::string& path, TGameView& view) {
   if (!Recorded) return true;
+  if (Unreadable) {
+    // Said once already by the load that found it.
+    if (DamageSaid != path) view.ShowMessage(UnreadableGalleryText(path), TMsgKind::Warning, TMsgButtons::Ok);
+    DamageSaid = path;
+    return false;
+  }
   auto& lines = strScores.Strings;
   lines = Allies;
   lines.insert(lines.end(), Axis.begin(), Axis.end());

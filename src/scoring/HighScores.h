@@ -14,6 +14,15 @@
 namespace vexor {
 
 constexpr int AllianceTopCount = 10;  // entries of each alliance's list
+// The longest name a gallery entry takes, in characters: the name box takes no more, and a
+// longer answer is cut. 27 such names keep the file far within its read bound.
+constexpr int HighScoreNameLength = 40;
+// A name as the gallery keeps it: on one line, at most HighScoreNameLength characters (cut
+// between UTF-8 characters).
+std::string GalleryName(std::string name);
+// What the gallery says when its file exists but cannot be read (too large, or not
+// readable): it is left as it is, and no entry is written into it.
+std::string UnreadableGalleryText(const std::string& path);
 
 // One gallery line "score;date;name" taken apart for drawing and comparing.
 struct THighScoreLine {
@@ -47,11 +56,13 @@ class THighScores {
   // Today's date as written into a new entry; tests replace it.
   std::function<std::string()> Today = SystemToday;
 
-  // Reads the file into the lists; a missing or unreadable file gives the initial lines.
+  // Reads the file into the lists; a missing or unreadable file gives the initial lines
+  // (an unreadable one is marked Unreadable).
   // A damaged line (one that is no "score;date;name" line) is skipped and counted in
   // SkippedLines: the other entries stay, and the initial lines fill the gaps.
   void LoadHighScores(const std::string& path);
-  // The same, and a warning naming the file and the skipped lines, once for that damage.
+  // The same, and a warning naming the file and the skipped lines, once for that damage;
+  // for a file it cannot read, UnreadableGalleryText, once.
   void LoadHighScores(const std::string& path, TGameView& view);
   // Puts score into the alliance's top 10 (sideAllies or sideAxis) if it beats an entry,
   // asking the team name; true when it was recorded.
@@ -61,11 +72,14 @@ class THighScores {
   bool RecordNationalBest(TGameView& view, TNation nation, int32_t value);
   // Writes the lists to the file if anything was recorded since they were loaded. A file
   // that cannot be written gets one "Save data failed!" warning; the lists keep their
-  // entries. False only on that failure.
+  // entries. A file the load could not read is not replaced: the warning is
+  // UnreadableGalleryText. False on either failure.
   bool SaveHighScores(const std::string& path, TGameView& view);
 
   // Damaged lines skipped by the last load.
   int SkippedLines = 0;
+  // The last load found a file it could not read: it is never overwritten.
+  bool Unreadable = false;
 
  private:
   void FillLists();

@@ -102,8 +102,11 @@ bool TQtView::InputText(const std::string& caption, const std::string& prompt, s
   dialog.setTextValue(QString::fromStdString(value));
   // Wide enough for its title, with room for the frame's buttons beside it (the dialog's
   // layout sets its least size from its parts, so the field is made that wide).
-  if (auto* field = dialog.findChild<QLineEdit*>())
+  if (auto* field = dialog.findChild<QLineEdit*>()) {
     field->setMinimumWidth(InputWidthFor(dialog.windowTitle(), dialog.fontMetrics()));
+    // The only text the game asks for is a name for the gallery.
+    field->setMaxLength(HighScoreNameLength);
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   value = dialog.textValue().toStdString();
   return true;

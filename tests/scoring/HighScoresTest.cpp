@@ -183,7 +183,7 @@ TEST_F(HighScoresTest, DamagedLinesAreSkippedAndEveryOtherEntryIsKeptAndWritten)
   }
 }
 
-TEST_F(HighScoresTest, AGalleryFileOverItsBoundIsUnreadable) {
+TEST_F(HighScoresTest, AGalleryFileOverItsBoundIsRefusedWithAWordAndNeverOverwritten) {
   auto lines = SampleLines();
   WriteFile(lines);
   const auto size = fs::file_size(File);
@@ -195,6 +195,43 @@ TEST_F(HighScoresTest, AGalleryFileOverItsBoundIsUnreadable) {
   WriteFile(lines);
   Scores.LoadHighScores(File, View);
   EXPECT_EQ(Scores.Allies.front(), "0;1/1/1995;Open");
+  ASSERT_EQ(View.Messages.size(), 1u);
+  EXPECT_EQ(View.Messages[0].Text, UnreadableGalleryText(File));
+  // The next victory's entries do not replace the 19 it holds.
+  ASSERT_TRUE(Scores.RecordAllianceScore(View, 5000, sideAllies));
+  EXPECT_FALSE(Scores.SaveHighScores(File, View));
+  EXPECT_EQ(ReadFile(), lines);
+  EXPECT_EQ(View.Messages.size(), 1u) << "said once";
+}
+
+TEST_F(HighScoresTest, ANameIsCutToItsLengthInCharactersNotBytes) {
+  const std::string han = "\xE5\x90\x8D";  // one character of three bytes
+  std::string manyHan;
+  for (int i = 0; i < 32767; ++i) manyHan += han;
+  std::string fortyHan;
+  for (int i = 0; i < HighScoreNameLength; ++i) fortyHan += han;
+  const struct {
+    std::string Typed, Kept;
+  } cases[] = {
+      {"Short", "Short"},
+      {std::string(HighScoreNameLength, 'a'), std::string(HighScoreNameLength, 'a')},
+      {std::string(32767, 'b'), std::string(HighScoreNameLength, 'b')},
+      {manyHan, fortyHan},
+      {std::string(HighScoreNameLength - 1, 'c') + han + han, std::string(HighScoreNameLength - 1, 'c') + han},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GalleryName(c.Typed), c.Kept) << c.Typed.size();
+
+  // Two of the longest names, or a whole gallery of them, still read back.
+  Scores.LoadHighScores(File);
+  for (int i = 0; i < AllianceTopCount; ++i) {
+    View.Answers = {manyHan};
+    ASSERT_TRUE(Scores.RecordAllianceScore(View, 100 + i, sideAxis));
+  }
+  EXPECT_EQ(Scores.Axis[0], "109;06/15/24;" + fortyHan);
+  ASSERT_TRUE(Scores.SaveHighScores(File, View));
+  THighScores again;
+  again.LoadHighScores(File, View);
+  EXPECT_EQ(again.Axis, Scores.Axis);
   EXPECT_TRUE(View.Messages.empty());
 }
 
