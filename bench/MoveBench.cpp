@@ -6,6 +6,7 @@
 #include "flow/Game.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
+#include "model/VexorTile.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drivers/HeadlessView.h"
+#include "model/VexorTile.h"
 #include "model/World.h"
 #include "persistence/SavedGame.h"
 

@@ -6,6 +6,7 @@
 #include "flow/CommandChecks.h"
 #include "military/Movement.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 

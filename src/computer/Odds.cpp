@@ -4,6 +4,7 @@
 
 #include "military/Movement.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 

@@ -19,6 +19,7 @@
 #include "flow/NewGame.h"
 #include "model/Messages.h"
 #include "model/Random.h"
+#include "model/VexorTile.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 

@@ -5,6 +5,8 @@
 // Free-For-All; pbResearch 2 resources and no bomb yet.
 #include "economy/Availability.h"
 
+#include "model/VexorTile.h"
+
 namespace vexor {
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 

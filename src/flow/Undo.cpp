@@ -3,6 +3,7 @@
 #include "flow/Undo.h"
 
 #include "flow/Game.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Position.h"
 
+#include "model/VexorTile.h"
 #include "model/World.h"
 
 namespace vexor {

@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/World.h"
 
+#include "model/VexorTile.h"
 #include "model/WorldData.h"
 
 namespace vexor {
+
+TWorld::~TWorld() = default;
+
+TVexorTile* TWorld::LandAt(int index) {
+  TVexorTileBase& t = *Tiles[index];
+  return t.IsLand() ? t.AsLand() : nullptr;
+}
+const TVexorTile* TWorld::LandAt(int index) const {
+  const TVexorTileBase& t = *Tiles[index];
+  return t.IsLand() ? t.AsLand() : nullptr;
+}
 
 TWorld::TWorld() {
   Tiles.reserve(ZoneCount);

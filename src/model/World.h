@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "model/GameState.h"
-#include "model/VexorTile.h"
-
 namespace vexor {
+
+// Declared only: the many files that reach the zones through the world without reading
+// one need not be rebuilt when the zone classes change.
+class TTileListener;
+class TVexorTile;
+class TVexorTileBase;
 
 class TWorld {
  public:
   TWorld();  // every zone with the values it has when the main window has just been created
+  ~TWorld();
   TWorld(const TWorld&) = delete;
   TWorld& operator=(const TWorld&) = delete;
 
@@ -40,15 +44,18 @@ class TWorld {
   // True when every zone's saved-game record is the same as in the other world.
   bool SameState(const TWorld& other) const;
 
+  // The zone at index if it is a land zone, else null.
+  TVexorTile* LandAt(int index);
+  const TVexorTile* LandAt(int index) const;
   template <typename F>
   void ForEachLand(F&& f) {
-    for (auto& t : Tiles)
-      if (auto* land = t->AsLand(); land && t->IsLand()) f(*land);
+    for (int i = 0; i < Count(); ++i)
+      if (TVexorTile* land = LandAt(i)) f(*land);
   }
   template <typename F>
   void ForEachLand(F&& f) const {
-    for (const auto& t : Tiles)
-      if (const auto* land = t->AsLand(); land && t->IsLand()) f(*land);
+    for (int i = 0; i < Count(); ++i)
+      if (const TVexorTile* land = LandAt(i)) f(*land);
   }
 
  private:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/VexorTile.h"
+
 namespace vexor {
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "model/ByteStream.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 #include "persistence/FileIO.h"
 
 namespace vexor {

@@ -3,6 +3,7 @@
 
 #include "model/ByteStream.h"
 #include "model/Messages.h"
+#include "model/VexorTile.h"
 #include "model/WorldData.h"
 #include "persistence/FileIO.h"
 

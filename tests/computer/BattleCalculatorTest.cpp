@@ -7,6 +7,7 @@
 #include "computer/Odds.h"
 #include "drivers/HeadlessView.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor {

@@ -6,6 +6,7 @@
 
 #include "computer/BattleSimulator.h"
 #include "drivers/HeadlessView.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

@@ -7,6 +7,7 @@
 #include "computer/ExactOdds.h"
 #include "drivers/HeadlessView.h"
 #include "model/GameEvents.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "computer/Odds.h"
 #include "drivers/HeadlessView.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "flow/Game.h"
 #include "model/Messages.h"
+#include "model/VexorTile.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 #include "persistence/SetupFile.h"

@@ -9,6 +9,7 @@
 #include "military/Movement.h"
 #include "model/Messages.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor::test {
 namespace {

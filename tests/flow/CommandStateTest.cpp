@@ -13,6 +13,7 @@
 #include "economy/Grants.h"
 #include "flow/CommandChecks.h"
 #include "flow/CommandState.h"
+#include "model/VexorTile.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {

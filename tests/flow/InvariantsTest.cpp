@@ -6,6 +6,7 @@
 
 #include "drivers/HeadlessView.h"
 #include "flow/Invariants.h"
+#include "model/VexorTile.h"
 
 namespace vexor::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "military/MoveFixture.h"
+#include "model/VexorTile.h"
 #include "persistence/SavedGame.h"
 
 namespace vexor::test {

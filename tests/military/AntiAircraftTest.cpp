@@ -4,6 +4,7 @@
 #include "BattleFixture.h"
 #include "military/AntiAircraft.h"
 #include "model/TileQueries.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

@@ -12,6 +12,7 @@
 #include "drivers/HeadlessView.h"
 #include "flow/Game.h"
 #include "military/Battle.h"
+#include "model/VexorTile.h"
 
 namespace vexor::test {
 

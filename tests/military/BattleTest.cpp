@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "military/Battle.h"
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "drivers/HeadlessView.h"
 #include "flow/Game.h"
+#include "model/VexorTile.h"
 #include "support/BoardFixture.h"
 
 namespace vexor::test {

@@ -8,6 +8,7 @@
 #include "military/MoveFixture.h"
 #include "military/Movement.h"
 #include "model/Messages.h"
+#include "model/VexorTile.h"
 
 namespace vexor::test {
 namespace {

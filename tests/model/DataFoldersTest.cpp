@@ -14,6 +14,7 @@
 #include "drivers/HeadlessView.h"
 #include "flow/Game.h"
 #include "model/ProgramDirectory.h"
+#include "model/VexorTile.h"
 #include "persistence/SetupFile.h"
 #include "support/TempDir.h"
 

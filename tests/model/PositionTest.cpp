@@ -8,6 +8,7 @@
 #include "drivers/HeadlessView.h"
 #include "flow/Game.h"
 #include "model/Position.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 namespace {

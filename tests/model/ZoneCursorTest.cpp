@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard cursor's way across the map.
+#include "model/VexorTile.h"
 #include "model/ZoneCursor.h"
 
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drivers/HeadlessView.h"
+#include "model/VexorTile.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"
 #include "support/TempDir.h"

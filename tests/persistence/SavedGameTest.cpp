@@ -9,6 +9,7 @@
 
 #include "drivers/HeadlessView.h"
 #include "model/Position.h"
+#include "model/VexorTile.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

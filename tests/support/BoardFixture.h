@@ -9,6 +9,7 @@
 #include <string>
 
 #include "flow/Game.h"
+#include "model/VexorTile.h"
 
 namespace vexor::test {
 

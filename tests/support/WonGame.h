@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/GameState.h"
+#include "model/VexorTile.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

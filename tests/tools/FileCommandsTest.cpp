@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drivers/HeadlessView.h"
+#include "model/VexorTile.h"
 #include "model/World.h"
 #include "persistence/FileIO.h"
 #include "persistence/SavedGame.h"

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "DialogFixture.h"
+#include "model/VexorTile.h"
 #include "ui/controls/TUnitListBox.h"
 #include "ui/windows/TfrmBuild.h"
 

@@ -5,6 +5,7 @@
 
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
+#include "model/VexorTile.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/windows/TfrmMain.h"
 #include "ui/windows/TfrmUnitList.h"

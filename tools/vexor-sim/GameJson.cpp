@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/VexorTile.h"
 #include "model/WorldData.h"
 
 namespace vexor {

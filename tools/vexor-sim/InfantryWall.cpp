@@ -7,6 +7,7 @@
 #include <array>
 
 #include "model/UnitTable.h"
+#include "model/VexorTile.h"
 
 namespace vexor {
 
