@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -240,6 +241,28 @@ bool WriteInPlace(const TTarget& target, const std::vector<uint8_t>& bytes) {
   return ok;
 }
 
+// Gives the new file the old one's extended attributes, its access control list among them
+// (system.posix_acl_access): a save must not hand the group write access or take a reader's
+// away. False when one cannot be carried over; a file system without them has none to carry.
+bool CopyExtendedAttributes(const std::string& from, int to) {
+  const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
+  if (size < 0) return errno == ENOTSUP;
+  if (size == 0) return true;
+  std::vector<char> names(static_cast<size_t>(size));
+  const ssize_t got = ::llistxattr(from.c_str(), names.data(), names.size());
+  if (got < 0) return false;
+  for (size_t at = 0; at < static_cast<size_t>(got);) {
+    const char* name = names.data() + at;
+    at += std::strlen(name) + 1;
+    const ssize_t length = ::lgetxattr(from.c_str(), name, nullptr, 0);
+    if (length < 0) return false;
+    std::vector<char> value(static_cast<size_t>(length));
+    const ssize_t read = ::lgetxattr(from.c_str(), name, value.data(), value.size());
+    if (read < 0 || ::fsetxattr(to, name, value.data(), static_cast<size_t>(read), 0) != 0) return false;
+  }
+  return true;
+}
+
 bool Save(const TTarget& target, const std::vector<uint8_t>& bytes, TFileIdentity* written) {
   const struct stat& info = target.Info;
   // A device, a pipe or a folder is never replaced; a protected file neither.
@@ -274,6 +297,12 @@ bool Save(const TTarget& target, const std::vector<uint8_t>& bytes, TFileIdentit
   }
   struct stat made {};
   bool ok = ::fchmod(fd, mode) == 0;
+  // What cannot be carried over to a new file stays with the old one: it is written in place.
+  if (ok && target.Exists && !CopyExtendedAttributes(target.Path, fd)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return inPlace();
+  }
   ok = ok && WriteAll(fd, bytes) && ::fstat(fd, &made) == 0;
   ok = (::close(fd) == 0) && ok;
   // The file read may have been replaced meanwhile, by a link for one: then nothing is.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -231,6 +232,50 @@ TEST(FileSaving, TheTargetKeepsItsPermissionBits) {
     ASSERT_TRUE(WriteFileAtomically(path, Bytes("new")));
     EXPECT_EQ(ModeOf(path) & 07777, mode);
     EXPECT_EQ(Read(path), "new");
+  }
+}
+
+std::string Attribute(const std::string& path, const char* name) {
+  std::string value(256, '\0');
+  const ssize_t n = ::lgetxattr(path.c_str(), name, value.data(), value.size());
+  return n < 0 ? "(none)" : value.substr(0, static_cast<size_t>(n));
+}
+
+// An access list that gives the user nobody read access, beside mode 640: the kernel's
+// binary form (version 2, then tag, permissions and id per entry).
+std::string NobodyMayRead() {
+  std::string acl;
+  auto add = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) acl.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+  };
+  add(2, 4);
+  const uint32_t entries[][3] = {
+      {0x01, 6, 0xFFFFFFFF}, {0x02, 4, 65534}, {0x04, 4, 0xFFFFFFFF}, {0x10, 4, 0xFFFFFFFF}, {0x20, 0, 0xFFFFFFFF}};
+  for (const auto& e : entries) {
+    add(e[0], 2);
+    add(e[1], 2);
+    add(e[2], 4);
+  }
+  return acl;
+}
+
+// The new file takes the old one's extended attributes and access list, and with them its
+// mode: a group gains no write access and a reader named in the list keeps reading.
+TEST(FileSaving, TheTargetKeepsItsExtendedAttributesAndAccessList) {
+  const std::string dir = test::FreshTempDir();
+  const std::string path = dir + "GAME.VXG";
+  Write(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  if (::lsetxattr(path.c_str(), "user.vexor.note", "kept", 4, 0) != 0)
+    GTEST_SKIP() << "the temporary folder's file system keeps no extended attributes";
+  const std::string acl = NobodyMayRead();
+  const bool withAcl = ::lsetxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+  ASSERT_TRUE(WriteFileAtomically(path, Bytes("new")));
+  EXPECT_EQ(Read(path), "new");
+  EXPECT_EQ(Attribute(path, "user.vexor.note"), "kept");
+  EXPECT_EQ(ModeOf(path) & 07777, 0640u);
+  if (withAcl) {
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
   }
 }
 
