@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -50,6 +51,8 @@ bool WaitForHostSetup(QWidget* parent, const QString& path) {
           .arg(QFileInfo(path).fileName()),
       QCoreApplication::translate("NetworkGame", "&Cancel"), 0, 0, parent);
   wait.setObjectName("dlgWaitForSetup");
+  // The label shows the file's name, which is never markup.
+  if (auto* label = wait.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   wait.setWindowTitle(QCoreApplication::translate("NetworkGame", "Join a Network Game"));
   wait.setAutoClose(false);
   wait.setAutoReset(false);

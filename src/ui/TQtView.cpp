@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -89,6 +90,8 @@ QString TQtView::MessageCaption(TMsgKind kind) {
 
 TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) {
   QMessageBox box(Icon(kind), MessageCaption(kind), GameText(text), Buttons(buttons), &Main);
+  // Messages carry file names and saved games' texts: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   if (buttons == TMsgButtons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
   if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   box.exec();
@@ -99,6 +102,7 @@ bool TQtView::InputText(const std::string& caption, const std::string& prompt, s
   QInputDialog dialog(&Main);
   dialog.setWindowTitle(GameText(caption));
   dialog.setLabelText(GameText(prompt));
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(QString::fromStdString(value));
   // Wide enough for its title, with room for the frame's buttons beside it (the dialog's
   // layout sets its least size from its parts, so the field is made that wide).

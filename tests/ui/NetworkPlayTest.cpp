@@ -195,6 +195,9 @@ TEST_F(NetworkPlayTest, JoiningWhileTheHostSetsTheGameUpWaitsForItsGame) {
   Answers.Then(PickFile(SharedFile(), QFileDialog::AcceptOpen));
   Answers.Then([](QWidget* w) {
     EXPECT_EQ(w->objectName(), "dlgWaitForSetup");
+    auto* label = w->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << "it shows a file name";
     static_cast<QDialog*>(w)->reject();  // its Cancel
   });
   EXPECT_FALSE(JoinNetworkGameCommand(Game(), Frm.get()));

@@ -68,6 +68,37 @@ TEST_F(TQtViewTest, TextInputReturnsTheTextOrRefuses) {
   EXPECT_EQ(value, "Team");
 }
 
+// A file name or a saved game's text may look like markup; the player sees it as written.
+constexpr const char* CraftedName = "<b style=\"color:red\">YOUR GAME IS LOST</b>";
+
+TEST_F(TQtViewTest, AMessageAndATextPromptShowMarkupLiterally) {
+  Frm->show();
+  Qt::TextFormat format = Qt::AutoText;
+  QString shown;
+  Answers.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    format = box->textFormat();
+    shown = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  Game().View.ShowMessage(CraftedName, TMsgKind::Information, TMsgButtons::Ok);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, CraftedName);
+
+  format = Qt::AutoText;
+  Answers.Then([&](QWidget* w) {
+    auto* label = w->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    format = label->textFormat();
+    shown = label->text();
+    qobject_cast<QDialog*>(w)->reject();
+  });
+  std::string value;
+  Game().View.InputText("High Score", CraftedName, value);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown, CraftedName);
+}
+
 TEST_F(TQtViewTest, TheTextPromptIsWideEnoughForItsTitle) {
   Frm->show();
   const QString title = "Congratulations! You have made the National Bests";

@@ -65,6 +65,16 @@ TEST_F(TfrmWaitingTest, TheLabelAndAllFourFlagsNameTheNationToMove) {
   EXPECT_TRUE(Frm.panelWaiting->ElasticVertical);
 }
 
+TEST_F(TfrmWaitingTest, ItsLabelsShowMarkupLiterally) {
+  // The labels may carry text from the shared file, such as a crafted file name.
+  const QString crafted = "<b style=\"color:red\">YOUR GAME IS LOST</b>";
+  for (QLabel* label : {Frm.lblWaiting, Frm.lblChanged}) {
+    label->setText(crafted);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(label->text(), crafted);
+  }
+}
+
 TEST_F(TfrmWaitingTest, ShownItFillsTheScreenWithTheFlagsNearTheCornersAndTheTimerRunning) {
   Frm.panelWaiting->ElasticVertical = false;
   Frm.Prepare(nUK);

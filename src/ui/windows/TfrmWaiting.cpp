@@ -50,6 +50,8 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
 
   lblWaiting = new QLabel(tr("Waiting For Germany"), panelWaiting);
   lblWaiting->setObjectName("lblWaiting");
+  // Both labels may show text from the shared file: never read it as markup.
+  lblWaiting->setTextFormat(Qt::PlainText);
   lblWaiting->setAlignment(Qt::AlignCenter);
   lblWaiting->setWordWrap(true);
   QFont times = SerifFont();
@@ -64,6 +66,7 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
 
   lblChanged = new QLabel(panelWaiting);
   lblChanged->setObjectName("lblChanged");
+  lblChanged->setTextFormat(Qt::PlainText);
   lblChanged->setAlignment(Qt::AlignCenter);
   QFont small = times;
   small.setPointSize(12);
