@@ -353,6 +353,22 @@ TEST(VexorSimNetwork, AConflictCopyBesideTheFileIsToldOnceOnStderr) {
                 " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
 }
 
+// A name from the shared folder reaches the terminal with its control characters escaped.
+TEST(VexorSimNetwork, ControlCharactersInANameAreEscapedOnStderr) {
+  const std::string dir = test::FreshTempDir();
+  const std::string file = dir + "shared.VXG";
+  const std::string copy = dir + "shared.sync-conflict-\x1b[2J\a-ABCDEFG.VXG";
+  std::ofstream(copy) << "the other side's game";
+  TSim germany(dir, "germany",
+               Words("play --seed 1 --turns 3 --network " + file + " --players GER,USA --local GER --wait-s 1.5"));
+  const TResult r = germany.Finish(30s);
+  EXPECT_EQ(r.Exit, 1);
+  EXPECT_EQ(r.Err,
+            "The sync service left a conflict copy of the shared file: " + dir +
+                "shared.sync-conflict-\\x1b[2J\\x07-ABCDEFG.VXG. The game in " + file +
+                " is the one that goes on; the copy is not used.\nno turn for this program within 1.5 s (--wait-s)\n");
+}
+
 TEST(VexorSimNetwork, AJoinerWaitsWhileTheHostSetsTheGameUp) {
   const std::string dir = test::FreshTempDir();
   const std::string file = dir + "shared.VXG";

@@ -22,6 +22,7 @@
 #include "Commands.h"
 #include "PlayLines.h"
 #include "PlayOptions.h"
+#include "PrintableText.h"
 #include "ScratchFolder.h"
 #include "computer/ComputerPlayer.h"
 #include "drivers/AutoPlay.h"
@@ -134,7 +135,7 @@ class TNetworkSimView : public TGameView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind, TMsgButtons buttons) override {
     // What the waiting tells the player (a refused file, a conflict copy) goes to stderr;
     // a failed load ends the program with its own line.
-    if (Wait && Wait->Waiting() && text != LoadFailed) std::cerr << text << std::endl;
+    if (Wait && Wait->Waiting() && text != LoadFailed) std::cerr << PrintableText(text) << std::endl;
     if (text == Message(TMsg::NoSetupFile)) SetupMissing = true;
     if (text == SaveFailed) SaveHasFailed = true;
     if (text == Message(TMsg::SelectANation) || text == Message(TMsg::NotAllNations)) Refusal = text;
@@ -330,7 +331,7 @@ int CmdPlayNetwork(int argc, char* argv[]) {
     TNetworkPlayer player(args, highScores);
     return player.Run();
   } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << PrintableText(e.what()) << '\n';
     return ExitFailed;
   }
 }

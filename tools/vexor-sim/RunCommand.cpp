@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "GameJson.h"
+#include "PrintableText.h"
 #include "computer/ComputerPlayer.h"
 #include "drivers/ScriptRunner.h"
 #include "flow/Game.h"
@@ -39,7 +40,7 @@ std::string HighScorePath() {
 int CmdRun(const std::string& path) {
   std::string text;
   if (!ReadWholeFile(path, text, TFileKind::Script)) {
-    std::cerr << "cannot read " << path << '\n';
+    std::cerr << "cannot read " << PrintableText(path) << '\n';
     return ExitFailed;
   }
   TScriptRunOptions options;
