@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb from this build, unpacks it into a scratch root and runs what it
-# installed from a foreign current folder holding decoy data files, with empty user
-# folders and no system data folder: every data file the game opens must come from the
+# Makes the .deb from an install of this build (never building the build tree) in a
+# folder of its own, unpacks it into a scratch root and runs what it installed from a
+# foreign current folder holding decoy data files, with empty user folders and no system
+# data folder: every data file the game opens must come from the
 # unpacked data folder.
 # Run as: check-package.sh BUILD_DIR SCRATCH_DIR VERSION BINDIR DATA_DIR BUILT_VEXOR_SIM
 # (BINDIR and DATA_DIR under /usr; BUILT_VEXOR_SIM the build's own vexor-sim)
@@ -17,7 +18,16 @@ rm -rf "$scratch"
 mkdir -p "$scratch"/{pkg,root,home,nowhere,foreign}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1 ||
+# The package is made in this test's own folder from an install of the build: CPack run
+# on the build tree itself would build that tree first, under the other tests' feet.
+DESTDIR=$scratch/stage cmake --install "$build" --prefix /usr --strip >"$scratch/install.log" 2>&1 ||
+  { cat "$scratch/install.log" >&2; fail "cmake --install"; }
+cat >"$scratch/CPackConfig.cmake" <<EOF
+include("$build/CPackConfig.cmake")
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+set(CPACK_INSTALLED_DIRECTORIES "$scratch/stage;/")
+EOF
+cpack --config "$scratch/CPackConfig.cmake" -B "$scratch/pkg" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$scratch"/pkg/*.deb)
 dpkg-deb -x "$deb" "$scratch/root"
