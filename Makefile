@@ -8,7 +8,8 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DVEXOR_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak format format-check package tidy
+.PHONY: all deps configure build run test test-core test-sanitize bench clean fuzz soak format format-check package tidy \
+  dist deb reproducible screenshots
 
 all: build
 
@@ -71,8 +72,40 @@ package: deps
 	  "-DCMAKE_CXX_FLAGS=$$($(PACKAGE_FLAGS) CXXFLAGS) $$($(PACKAGE_FLAGS) CPPFLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$$($(PACKAGE_FLAGS) LDFLAGS)" $(CMAKE_FLAGS) -DVEXOR_WERROR=OFF >/dev/null
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
-	cd $(PACKAGE_DIR) && cpack
+	cd $(PACKAGE_DIR) && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack
 	lintian --fail-on error --info $(PACKAGE_DIR)/vexor_*.deb
+
+# The version, from the one place it is set.
+VERSION := $(shell sed -n 's/^project.vexor VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# Every file's time in a package is the last commit's, so two clones build the same bytes.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+
+# The upstream tarball of the last commit, vexor-VERSION.tar.xz, that debian/watch and a
+# distribution start from.
+dist:
+	git archive --format=tar --prefix=vexor-$(VERSION)/ HEAD | xz -9 -T1 >vexor-$(VERSION).tar.xz
+	@echo "vexor-$(VERSION).tar.xz"
+
+# The Debian packages from debian/ as a distribution builds them, in a clean clone of the
+# last commit: dpkg-buildpackage -us -uc -b, then lintian (no error, no warning), the
+# packages' contents and the autopkgtest scripts on them. Slow: a whole optimised build.
+DEB_DIR ?= build-deb
+deb: deps
+	@bash scripts/install-deps.sh --packaging
+	bash scripts/build-deb.sh $(DEB_DIR) $(JOBS)
+
+# make package in two fresh clones of the last commit, and the two .debs compared byte for
+# byte. Slow: two optimised builds.
+REPRO_DIR ?= build-reproducible
+reproducible: deps
+	bash scripts/check-reproducible.sh $(REPRO_DIR) $(JOBS)
+
+# The screenshots the metainfo names, drawn from the game's windows on the offscreen
+# platform into $(BUILD_DIR)/screenshots.
+screenshots: build
+	cd $(BUILD_DIR) && VEXOR_SCREENSHOT_DIR=$(CURDIR)/$(BUILD_DIR)/screenshots QT_QPA_PLATFORM=offscreen \
+	  SDL_AUDIODRIVER=dummy ./bin/vexor_ui_tests --gtest_filter='MetainfoScreenshots.*'
+	@ls $(BUILD_DIR)/screenshots
 
 bench: build
 	./$(BUILD_DIR)/bin/vexor_bench
@@ -90,4 +123,4 @@ tidy: configure
 	@run-clang-tidy-14 -clang-tidy-binary clang-tidy-14 -p $(BUILD_DIR) -j $(JOBS) -quiet '$(CURDIR)/(src|tools)/'
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(PACKAGE_DIR) $(DEB_DIR) $(REPRO_DIR)

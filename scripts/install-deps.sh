@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Vexor needs, only those that are missing. On a machine that
+# Installs the Debian packages Vexor needs, only those that are missing (--packaging: also
+# what make deb needs). On a machine that
 # has them all it does nothing and touches no network.
 set -euo pipefail
 
@@ -18,6 +19,11 @@ PACKAGES=(
   fonts-liberation
   python3 syncthing dbus
 )
+
+# make deb builds the Debian source package too: debhelper, only when asked for.
+if [[ ${1:-} == --packaging ]]; then
+  PACKAGES+=(debhelper git xz-utils)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
