@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
 #include "drivers/ScriptParser.h"
+#include "flow/CommandTraits.h"
 
 using namespace vexor;
 
@@ -32,21 +34,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parsed.Command) continue;
     const TScriptCommand& c = *parsed.Command;
     switch (c.Op) {
-      case TScriptOp::Click:
-      case TScriptOp::GoTo:
-        fuzz::Require(c.Zone >= 0 && c.Zone < world.Count(), "a command names no zone");
+      case TScriptOp::Game: {
+        // A command reads back from the line it writes as itself.
+        const TScriptParse again = ParseScriptLine(CommandText(c.Game, world), world);
+        fuzz::Require(again.Command && again.Command->Op == TScriptOp::Game && again.Command->Game == c.Game,
+                      "a command does not read back from its own text");
+        if (const auto* click = std::get_if<cmd::ClickZone>(&c.Game))
+          fuzz::Require(click->Zone >= 0 && click->Zone < world.Count(), "a command names no zone");
+        if (const auto* go = std::get_if<cmd::GoToZone>(&c.Game))
+          fuzz::Require(go->Zone >= 0 && go->Zone < world.Count(), "a command names no zone");
+        if (const auto* assign = std::get_if<cmd::Assign>(&c.Game))
+          for (const cmd::TAssignSplit& row : assign->Rows)
+            fuzz::Require(row.Type < UnitTypeCount && row.Active >= 0 && row.Active <= 32767 && row.Reserve >= 0 &&
+                              row.Reserve <= 32767,
+                          "an assign out of range");
+        if (const auto* build = std::get_if<cmd::BuildUnits>(&c.Game))
+          for (const int count : build->Counts) fuzz::Require(count >= 0 && count <= 32767, "a build out of range");
+        if (const auto* grant = std::get_if<cmd::Grant>(&c.Game))
+          fuzz::Require(grant->Nation < NationCount && grant->Amount >= 0 && grant->Amount <= 32767,
+                        "a grant out of range");
         break;
-      case TScriptOp::Assign:
-        fuzz::Require(
-            c.Type < UnitTypeCount && c.Active >= 0 && c.Active <= 32767 && c.Reserve >= 0 && c.Reserve <= 32767,
-            "an assign out of range");
-        break;
-      case TScriptOp::Build:
-        fuzz::Require(c.Type < UnitTypeCount && c.Count >= 0 && c.Count <= 32767, "a build out of range");
-        break;
-      case TScriptOp::Grant:
-        fuzz::Require(c.Nation < NationCount && c.Amount >= 0 && c.Amount <= 32767, "a grant out of range");
-        break;
+      }
       case TScriptOp::Load:
       case TScriptOp::Save:
         fuzz::Require(!c.Path.empty(), "a file command without a file");

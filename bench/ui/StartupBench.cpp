@@ -167,7 +167,7 @@ int RunMemoryChild(int argc, char** argv) {
   clock.start();
   while (game.State.Turn < 3 && clock.elapsed() < 180000) {
     PumpEvents(50);
-    if (!game.Quiet() && !game.TurnStartPending() && !QApplication::activeModalWidget()) game.EndTurn();
+    if (!game.Quiet() && !game.TurnStartPending() && !QApplication::activeModalWidget()) game.Execute(cmd::EndTurn{});
   }
   if (game.State.Turn < 3) return 4;
   PumpEvents(200);

@@ -30,6 +30,7 @@ class THeadlessView : public TGameView {
   // cancels. Without a queued answer a question gets Yes (OK for a plain message) and an
   // input box is cancelled.
   std::deque<std::string> Answers;
+  void QueueAnswer(const std::string& answer) override { Answers.push_back(answer); }
   // Answers a question when no answer is queued (the default answers Yes, OK to a message).
   std::function<TMsgResult(const std::string& text, TMsgButtons buttons)> Unanswered;
 

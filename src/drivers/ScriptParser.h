@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One line of a vexor-sim script turned into a command of the main window, or the reason
-// it is not one.
+// One line of a vexor-sim script turned into a command, or the reason it is not one.
 #pragma once
 
 #include <array>
@@ -8,44 +7,29 @@
 #include <optional>
 #include <string>
 
+#include "flow/Command.h"
 #include "model/GameState.h"
 #include "model/Nations.h"
 #include "model/World.h"
 
 namespace vexor {
 
+// A script line: a command of the game (TCommand, as the trait table reads it), or one of
+// the script's own, which start, read, write and show the game around the commands.
 enum class TScriptOp {
+  Game,
   New,
   Load,
   Save,
-  Click,
-  GoTo,
-  ActivateAll,
-  ReserveAll,
-  Activate,  // one class
-  Reserve,   // one class
-  Swap,
-  Assign,
-  Build,
-  BuildFactory,
-  BuildAA,
-  Undo,
-  BuildAirfield,
-  AirStrike,
-  Bomb,
-  Kamikaze,
-  ABomb,
-  Grant,
-  Research,
-  EndTurn,
-  Answer,
   Dump,
 };
 
-// A parsed command; only the fields of its operation are meaningful.
+// A parsed line; only the fields of its operation are meaningful.
 struct TScriptCommand {
   TScriptOp Op = TScriptOp::Dump;
   std::string Word;  // the command word as written, for messages
+
+  TCommand Game;  // the game's command
 
   // new
   std::optional<uint64_t> Seed;
@@ -54,17 +38,7 @@ struct TScriptCommand {
   bool FreeForAll = false;
   std::string SetupFile;  // "" = the standard one
 
-  std::string Path;             // load, save
-  int Zone = NoZone;            // click, goto
-  TUnitClass Class = ucLand;    // activate, reserve
-  TUnitType Type = utInfantry;  // assign, build
-  int Active = 0;               // assign
-  int Reserve = 0;              // assign
-  int Count = 0;                // build
-  bool IntoReserve = false;     // build
-  TNation Nation = nUSA;        // grant
-  int Amount = 0;               // grant
-  std::string Answer;           // "yes", "no", "cancel" or a text
+  std::string Path;  // load, save
 };
 
 // What a line holds: nothing (blank or comment), a command, or an error (never both).

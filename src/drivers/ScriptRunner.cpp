@@ -14,7 +14,8 @@
 #include "drivers/HeadlessView.h"
 #include "drivers/JsonText.h"
 #include "drivers/ScriptParser.h"
-#include "economy/Grants.h"
+#include "flow/CommandChecks.h"
+#include "flow/CommandTraits.h"
 #include "flow/Game.h"
 #include "flow/NewGame.h"
 #include "model/Messages.h"
@@ -54,12 +55,6 @@ std::string TScriptSession::Execute(const TScriptCommand& cmd) {
 
 std::string TScriptSession::Command(const TScriptCommand& cmd) {
   switch (cmd.Op) {
-    case TScriptOp::Answer:
-      // A few questions come at once at most; a queue far longer is a runaway script or bot.
-      if (View.Answers.size() >= MaxQueuedAnswers)
-        return "already " + std::to_string(MaxQueuedAnswers) + " answers wait for questions";
-      View.Answers.push_back(cmd.Answer);
-      return "";
     case TScriptOp::New:
       return New(cmd);
     case TScriptOp::Load:
@@ -67,61 +62,28 @@ std::string TScriptSession::Command(const TScriptCommand& cmd) {
     default:
       break;
   }
+  // Answers wait for the questions that follow, a new game's or a load's too.
+  if (cmd.Op == TScriptOp::Game && std::holds_alternative<cmd::Answer>(cmd.Game)) {
+    // A few questions come at once at most; a queue far longer is a runaway script or bot.
+    if (View.Answers.size() >= MaxQueuedAnswers)
+      return "already " + std::to_string(MaxQueuedAnswers) + " answers wait for questions";
+    Game.Execute(cmd.Game);
+    return "";
+  }
   if (!Started) return "no game in progress (start one with new or load)";
-  const TCommandState commands = Game.Commands();
   switch (cmd.Op) {
     case TScriptOp::Save:
       return Save(cmd);
-    case TScriptOp::Click:
-      Game.ClickZone(cmd.Zone);
-      return "";
-    case TScriptOp::GoTo:
-      Game.GoToZone(cmd.Zone);
-      return "";
-    case TScriptOp::ActivateAll:
-      return Enabled(cmd, commands.Manage, [&] { Game.ActivateAll(); });
-    case TScriptOp::ReserveAll:
-      return Enabled(cmd, commands.Manage, [&] { Game.ReserveAll(); });
-    case TScriptOp::Activate:
-      return Enabled(cmd, commands.Manage, [&] { Game.ActivateClass(cmd.Class); });
-    case TScriptOp::Reserve:
-      return Enabled(cmd, commands.Manage, [&] { Game.ReserveClass(cmd.Class); });
-    case TScriptOp::Swap:
-      return Enabled(cmd, commands.Manage, [&] { Game.SwapReserves(); });
-    case TScriptOp::Assign:
-      return commands.Manage ? Assign(cmd) : Disabled(cmd);
-    case TScriptOp::Build:
-      return commands.BuildUnit ? Build(cmd) : Disabled(cmd);
-    case TScriptOp::BuildFactory:
-      return Enabled(cmd, commands.BuildFactory, [&] { Game.BuildFactory(); });
-    case TScriptOp::BuildAA:
-      return Enabled(cmd, commands.BuildAA, [&] { Game.BuildAA(); });
-    case TScriptOp::BuildAirfield:
-      return Enabled(cmd, commands.BuildAirfield, [&] { Game.BuildAirfield(); });
-    case TScriptOp::AirStrike:
-      return Enabled(cmd, commands.AirStrike, [&] { Game.AirStrike(); });
-    case TScriptOp::Bomb:
-      return Enabled(cmd, commands.Bomb, [&] { Game.StrategicBombing(); });
-    case TScriptOp::Kamikaze:
-      return Enabled(cmd, commands.Kamikaze, [&] { Game.Kamikaze(); });
-    case TScriptOp::ABomb:
-      return Enabled(cmd, commands.ABomb, [&] { Game.AtomicBomb(); });
-    case TScriptOp::Grant:
-      return commands.Grant ? Grant(cmd) : Disabled(cmd);
-    case TScriptOp::Research:
-      return Enabled(cmd, commands.Research, [&] { Game.Research(); });
-    case TScriptOp::Undo:
-      return Enabled(cmd, commands.Undo, [&] { Game.Undo(); });
-    case TScriptOp::EndTurn:
-      Game.EndTurn();
-      return "";
     case TScriptOp::Dump:
       if (!Options.Dump) return "dump is not available here";
       Out << Options.Dump(Game) << '\n';
       return "";
     default:
-      return "";
+      break;
   }
+  // A disabled button is never pressed: the script stops before the command shows anything.
+  if (const TRefusal refusal = CommandRefusal(Game, cmd.Game); !Allowed(refusal)) return Refused(cmd, refusal);
+  return Game.Execute(cmd.Game).Done ? "" : Declined(cmd);
 }
 
 std::string TScriptSession::Disabled(const TScriptCommand& cmd) {
@@ -176,34 +138,41 @@ std::string TScriptSession::Save(const TScriptCommand& cmd) {
   return "";
 }
 
-std::string TScriptSession::Assign(const TScriptCommand& cmd) {
-  if (Game.Assign(cmd.Type, cmd.Active, cmd.Reserve)) return "";
-  const TVexorTileBase* zone = Game.SelectedTile();
-  const int total = zone ? zone->ActiveUnits[cmd.Type] + zone->ReserveUnits[cmd.Type] : 0;
-  return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " + UnitCode(cmd.Type) +
-         " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
-}
-
-std::string TScriptSession::Build(const TScriptCommand& cmd) {
-  std::array<int, UnitTypeCount> counts{};
-  counts[cmd.Type] = cmd.Count;
-  if (Game.BuildUnits(counts, cmd.IntoReserve)) return "";
-  std::string why = std::string("build refused: the Build Forces dialog does not offer ") + std::to_string(cmd.Count) +
-                    " " + UnitCode(cmd.Type) + " here";
-  if (const TVexorTileBase* zone = Game.SelectedTile(); zone && zone->IsLand())
-    why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) + " factories free, " +
-           std::to_string(Trunc(Game.Current().Resources)) + " resources)";
-  return why;
-}
-
-std::string TScriptSession::Grant(const TScriptCommand& cmd) {
-  // The dialog lists the current nation's allies only.
-  const std::vector<TNation> receivers = GrantReceivers(Game);
-  if (std::find(receivers.begin(), receivers.end(), cmd.Nation) == receivers.end())
-    return std::string(NationCode(cmd.Nation)) + " is not in the Grant Resources list: only the allies of " +
+std::string TScriptSession::Refused(const TScriptCommand& cmd, TRefusal refusal) const {
+  // The grant dialog lists the current nation's allies only.
+  if (const auto* grant = std::get_if<cmd::Grant>(&cmd.Game); grant && refusal == TRefusal::NotAnAlly)
+    return std::string(NationCode(grant->Nation)) + " is not in the Grant Resources list: only the allies of " +
            NationCode(Game.State.CurrentNation) + " are";
+  return Disabled(cmd);
+}
+
+std::string TScriptSession::Declined(const TScriptCommand& cmd) const {
+  const TVexorTileBase* zone = Game.SelectedTile();
+  if (const auto* assign = std::get_if<cmd::Assign>(&cmd.Game)) {
+    // The first row that does not add up.
+    for (const cmd::TAssignSplit& row : assign->Rows) {
+      const int total = zone ? zone->ActiveUnits[row.Type] + zone->ReserveUnits[row.Type] : 0;
+      if (row.Active + row.Reserve == total) continue;
+      return std::string("assign refused: the selected zone holds ") + std::to_string(total) + " " +
+             UnitCode(row.Type) + " of yours, so ACTIVE + RESERVE must make " + std::to_string(total);
+    }
+    return "assign refused";
+  }
+  if (const auto* build = std::get_if<cmd::BuildUnits>(&cmd.Game)) {
+    std::string units;
+    for (int t = 0; t < UnitTypeCount; ++t) {
+      if (build->Counts[t] == 0) continue;
+      units +=
+          (units.empty() ? "" : ", ") + std::to_string(build->Counts[t]) + " " + UnitCode(static_cast<TUnitType>(t));
+    }
+    if (units.empty()) units = "0 " + std::string(UnitCode(utInfantry));
+    std::string why = "build refused: the Build Forces dialog does not offer " + units + " here";
+    if (zone && zone->IsLand())
+      why += " (" + std::to_string(zone->AsLand()->Factories - zone->AsLand()->FactoriesUsed) + " factories free, " +
+             std::to_string(Trunc(Game.Current().Resources)) + " resources)";
+    return why;
+  }
   // An amount above the treasury grants nothing and says nothing, as in the dialog.
-  Game.Grant(cmd.Nation, cmd.Amount);
   return "";
 }
 

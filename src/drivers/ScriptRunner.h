@@ -43,21 +43,16 @@ class TScriptSession {
  private:
   std::string Command(const TScriptCommand& cmd);
   static std::string Disabled(const TScriptCommand& cmd);
-  template <typename F>
-  static std::string Enabled(const TScriptCommand& cmd, bool enabled, F&& run) {
-    if (!enabled) return Disabled(cmd);
-    run();
-    return "";
-  }
+  // Why a command its check refused does not run, and why one whose rule declined it did
+  // nothing ("" where that is no fault of the script).
+  std::string Refused(const TScriptCommand& cmd, TRefusal refusal) const;
+  std::string Declined(const TScriptCommand& cmd) const;
   // The text of the last message shown by the running command, else fallback.
   std::string LastMessage(const std::string& fallback) const;
   bool Shown(const std::string& text) const;
   std::string New(const TScriptCommand& cmd);
   std::string Load(const TScriptCommand& cmd);
   std::string Save(const TScriptCommand& cmd);
-  std::string Assign(const TScriptCommand& cmd);
-  std::string Build(const TScriptCommand& cmd);
-  std::string Grant(const TScriptCommand& cmd);
 
   std::ostream& Out;
   const TScriptRunOptions& Options;

@@ -50,7 +50,6 @@ bool CanBuild(const TGame& game, const TVexorTile& zone, const TVexorTileBase* p
 }  // namespace
 
 bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoReserve) {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = BuildUnitsRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);
@@ -81,7 +80,6 @@ bool TGame::BuildUnits(const std::array<int, UnitTypeCount>& counts, bool intoRe
 }
 
 void TGame::BuildFactory() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!MayBuildInstallation(*this, BuildFactoryRefusal(*this), TMsg::BuildFactory, FactoryPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
@@ -92,7 +90,6 @@ void TGame::BuildFactory() {
 }
 
 void TGame::BuildAA() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!MayBuildInstallation(*this, BuildAARefusal(*this), TMsg::BuildAAGun, AAGunPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);
@@ -101,7 +98,6 @@ void TGame::BuildAA() {
 }
 
 void TGame::BuildAirfield() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (!MayBuildInstallation(*this, BuildAirfieldRefusal(*this), TMsg::BuildAirfield, AirfieldPrice)) return;
   TVexorTile& zone = *OwnSelectedLand(*this);

@@ -35,7 +35,6 @@ int GrantAmountFromText(const std::string& text) {
 }
 
 bool TGame::Grant(TNation receiver, int amount) {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   const std::vector<TNation> receivers = GrantReceivers(*this);
   bool granted = false;
@@ -56,7 +55,6 @@ bool TGame::Grant(TNation receiver, int amount) {
 }
 
 void TGame::Research() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (Allowed(ResearchRefusal(*this))) {
     TNationState& nation = Current();

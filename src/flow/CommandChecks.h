@@ -16,19 +16,21 @@ class TGame;
 class TVexorTileBase;
 
 enum class TRefusal : uint8_t {
-  None,            // the command would run
-  NoZoneSelected,  // no zone is selected, or not one the command works on
-  NoOwnUnits,      // the selected zone holds none of the current nation's units
-  NoUnits,         // nor the units the command needs (aircraft, bombers, fighters)
-  NoTarget,        // nothing there to strike at
-  NotOwnLand,      // building needs a land zone of the current nation
-  NoFactory,       // every factory of the zone has built this turn
-  CannotPay,       // the treasury does not hold the price
-  NoRoom,          // the count the command raises is full
-  NotPermitted,    // the nation may not use the command (yet, or any more)
-  UsedUp,          // once a turn, and already done
-  NeutralPower,    // the nation may not attack neutral powers
-  MoveRule,        // the move breaks a rule of its unit classes
+  None,               // the command would run
+  NoZoneSelected,     // no zone is selected, or not one the command works on
+  NoOwnUnits,         // the selected zone holds none of the current nation's units
+  NoUnits,            // nor the units the command needs (aircraft, bombers, fighters)
+  NoTarget,           // nothing there to strike at
+  NotOwnLand,         // building needs a land zone of the current nation
+  NoFactory,          // every factory of the zone has built this turn
+  CannotPay,          // the treasury does not hold the price
+  NoRoom,             // the count the command raises is full
+  NotPermitted,       // the nation may not use the command (yet, or any more)
+  UsedUp,             // once a turn, and already done
+  NeutralPower,       // the nation may not attack neutral powers
+  MoveRule,           // the move breaks a rule of its unit classes
+  NothingToTakeBack,  // no command of the current person's can be taken back
+  NotAnAlly,          // a grant's receiver is not in the dialog's list of allies
 };
 
 constexpr bool Allowed(TRefusal refusal) { return refusal == TRefusal::None; }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game: its state, its zones, its random generator, and every command of the main
-// window as one method. The window's handlers, vexor-sim and the computer player call
-// these; the rules behind them live in the subsystem folders.
+// The game: its state, its zones, its random generator, and the one entry point of every
+// command (Execute). The window's handlers, its dialogs, vexor-sim, bots and tests build a
+// command (flow/Command.h) and execute it; the methods below it are the rules that carry
+// the commands out, defined in the subsystem folders, and called by the trait table
+// (flow/CommandTraits.cpp) and by the computer player's own rules.
 #pragma once
 
 #include <array>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "economy/ProductionReport.h"
+#include "flow/Command.h"
 #include "flow/CommandState.h"
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
@@ -101,6 +104,12 @@ class TGame {
   // Runs the turn start that EndTurn left pending (called by the event pump).
   void RunPendingTurnStart();
 
+  // --- the one entry point of commands ----------------------------------------------------
+  // Carries the command out under its undo policy and answers what its check said of it;
+  // a command its check refuses changes nothing but shows a person why, as its rule does.
+  // The check, the rule and the policy are the command's row of the trait table.
+  TExecution Execute(const TCommand& command);
+
   // --- map and selection -----------------------------------------------------------
   void ClickZone(int zone);  // tileWesternUSAClick
   void GoToZone(int zone);
@@ -127,6 +136,9 @@ class TGame {
   // The same for one type as a script gives it: the dialog with that type's row split into
   // active and reserve; refused (false) when they do not add up.
   bool Assign(TUnitType type, int active, int reserve);
+  // The same for several types at once, as the dialog's OK gives them: each split adds up to
+  // what the zone holds of its type, or nothing changes (false).
+  bool Assign(const std::vector<cmd::TAssignSplit>& splits);
   void ToggleAutoReserve();  // imAutoClick
 
   // --- attacks ---------------------------------------------------------------------

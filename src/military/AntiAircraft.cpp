@@ -55,7 +55,6 @@ TRefusal AirStrikeRefusal(const TGame& game) {
 }
 
 void TGame::AirStrike() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   // A caller that skips the command bar must not get a free round of any other kind.
   if (const TRefusal refusal = AirStrikeRefusal(*this); !Allowed(refusal)) {

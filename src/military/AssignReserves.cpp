@@ -61,6 +61,12 @@ bool TAssignReserves::Apply(TVexorTileBase& zone) const {
   return true;
 }
 
+cmd::Assign TAssignReserves::Command() const {
+  cmd::Assign command;
+  for (const TAssignRow& row : RowList) command.Rows.push_back({row.Type, row.Active, row.Reserve});
+  return command;
+}
+
 std::optional<TAssignReserves> TGame::OpenAssignReserves() {
   CancelPendingMove();
   if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
@@ -71,7 +77,6 @@ std::optional<TAssignReserves> TGame::OpenAssignReserves() {
 }
 
 bool TGame::Assign(const TAssignReserves& dialog) {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   bool stored = false;
   if (dialog.Zone() != NoZone && dialog.Zone() < World.Count()) {
@@ -84,23 +89,27 @@ bool TGame::Assign(const TAssignReserves& dialog) {
   return stored;
 }
 
-bool TGame::Assign(TUnitType type, int active, int reserve) {
-  TUndoRecorder undo(*this);
+bool TGame::Assign(TUnitType type, int active, int reserve) { return Assign({{type, active, reserve}}); }
+
+bool TGame::Assign(const std::vector<cmd::TAssignSplit>& splits) {
   CancelPendingMove();
   if (const TRefusal refusal = ManageRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);
     return false;
   }
-  // The dialog's split with the type's row scrolled to the reserve count; a type the zone
-  // does not hold has no row, and only nothing of it fits.
+  // The dialog with each split's row scrolled to its reserve count; a type the zone does
+  // not hold has no row, and only nothing of it fits.
   TAssignReserves dialog(*SelectedTile());
   const std::vector<TAssignRow>& rows = dialog.Rows();
-  int row = 0;
-  while (row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].Type != type) ++row;
-  const bool fits = row < static_cast<int>(rows.size())
-                        ? active >= 0 && active + reserve == rows[static_cast<size_t>(row)].Total &&
-                              dialog.SelectRow(row) && dialog.Scroll(reserve)
-                        : type < UnitTypeCount && active == 0 && reserve == 0;
+  bool fits = true;
+  for (const cmd::TAssignSplit& split : splits) {
+    int row = 0;
+    while (row < static_cast<int>(rows.size()) && rows[static_cast<size_t>(row)].Type != split.Type) ++row;
+    fits = fits && (row < static_cast<int>(rows.size())
+                        ? split.Active >= 0 && split.Active + split.Reserve == rows[static_cast<size_t>(row)].Total &&
+                              dialog.SelectRow(row) && dialog.Scroll(split.Reserve)
+                        : split.Type < UnitTypeCount && split.Active == 0 && split.Reserve == 0);
+  }
   if (!fits) {
     Assign(TAssignReserves(*SelectedTile()));  // the split as it stands: nothing changes
     return false;

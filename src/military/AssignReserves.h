@@ -50,6 +50,8 @@ class TAssignReserves {
   // OK: stores every row into the zone in list order. Refused as a whole (false, nothing
   // changed) when the zone no longer holds what the dialog was opened on.
   bool Apply(TVexorTileBase& zone) const;
+  // OK as a command: every row's split, for the selected zone.
+  cmd::Assign Command() const;
 
  private:
   int ZoneIndex = NoZone;

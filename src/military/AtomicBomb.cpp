@@ -21,7 +21,6 @@ TRefusal AtomicBombRefusal(const TGame& game) {
 }
 
 void TGame::AtomicBomb() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = AtomicBombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

@@ -88,7 +88,6 @@ void Kamikaze(TGame& game, TVexorTileBase& zone) {
 }
 
 void TGame::Kamikaze() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = KamikazeRefusal(*this); !Allowed(refusal))
     ShowRefusal(refusal);

@@ -58,26 +58,11 @@ TRefusal ManageRefusal(const TGame& game) {
   return zone && zone->HasOwn(cmAll) ? TRefusal::None : TRefusal::NoOwnUnits;
 }
 
-void TGame::ActivateAll() {
-  TUndoRecorder undo(*this);
-  ShiftCommand(*this, cmAll, true);
-}
-void TGame::ReserveAll() {
-  TUndoRecorder undo(*this);
-  ShiftCommand(*this, cmAll, false);
-}
-void TGame::ActivateClass(TUnitClass unitClass) {
-  TUndoRecorder undo(*this);
-  ShiftCommand(*this, ClassBit(unitClass), true);
-}
-void TGame::ReserveClass(TUnitClass unitClass) {
-  TUndoRecorder undo(*this);
-  ShiftCommand(*this, ClassBit(unitClass), false);
-}
-void TGame::SwapReserves() {
-  TUndoRecorder undo(*this);
-  StackCommand(*this, SwapStacks);
-}
+void TGame::ActivateAll() { ShiftCommand(*this, cmAll, true); }
+void TGame::ReserveAll() { ShiftCommand(*this, cmAll, false); }
+void TGame::ActivateClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), true); }
+void TGame::ReserveClass(TUnitClass unitClass) { ShiftCommand(*this, ClassBit(unitClass), false); }
+void TGame::SwapReserves() { StackCommand(*this, SwapStacks); }
 
 void TGame::ToggleAutoReserve() { State.AutoReserve = !State.AutoReserve; }
 

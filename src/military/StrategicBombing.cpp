@@ -65,7 +65,6 @@ TRefusal BombRefusal(const TGame& game) {
 }
 
 void TGame::StrategicBombing() {
-  TUndoRecorder undo(*this);
   CancelPendingMove();
   if (const TRefusal refusal = BombRefusal(*this); !Allowed(refusal)) {
     ShowRefusal(refusal);

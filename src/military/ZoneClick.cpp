@@ -83,7 +83,6 @@ int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, bool& beep) {
 }  // namespace
 
 void TGame::ClickZone(int zone) {
-  TUndoRecorder undo(*this);
   if (zone < 0 || zone >= World.Count()) return;
   TVexorTileBase& clicked = Tile(zone);
   const int before = State.SelectedZone;

@@ -28,6 +28,9 @@ class TGameView : public TTileListener {
   virtual TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) = 0;
   // A text-input box; false when the person cancels. value holds the default on entry.
   virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+  // An answer given ahead for the next question ("yes", "no", "cancel" or a text), as a
+  // script or a bot gives it; a view that asks a person has no use for it.
+  virtual void QueueAnswer(const std::string& /*answer*/) {}
   // A wave file by name, asynchronous; the rules call it only when sound is wanted.
   virtual void PlaySound(const std::string& fileName) = 0;
   // The system exclamation beep of a refused click.

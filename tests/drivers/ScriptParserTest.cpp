@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/CommandTraits.h"
+
 namespace vexor {
 namespace {
 
@@ -28,25 +30,29 @@ TEST(ScriptParser, BlankLinesAndCommentsHoldNoCommand) {
 }
 
 TEST(ScriptParser, CommandsWithoutArguments) {
-  const std::pair<const char*, TScriptOp> cases[] = {
-      {"activate-all", TScriptOp::ActivateAll},
-      {"reserve-all", TScriptOp::ReserveAll},
-      {"swap", TScriptOp::Swap},
-      {"build-factory", TScriptOp::BuildFactory},
-      {"build-aa", TScriptOp::BuildAA},
-      {"build-airfield", TScriptOp::BuildAirfield},
-      {"air-strike", TScriptOp::AirStrike},
-      {"bomb", TScriptOp::Bomb},
-      {"kamikaze", TScriptOp::Kamikaze},
-      {"abomb", TScriptOp::ABomb},
-      {"research", TScriptOp::Research},
-      {"end-turn", TScriptOp::EndTurn},
-      {"dump", TScriptOp::Dump},
-      {"  end-turn  # and go on", TScriptOp::EndTurn},
-      {"dump\r", TScriptOp::Dump},
-      {"undo", TScriptOp::Undo},
+  const std::pair<const char*, TCommand> cases[] = {
+      {"activate-all", cmd::ActivateAll{}},
+      {"reserve-all", cmd::ReserveAll{}},
+      {"swap", cmd::Swap{}},
+      {"build-factory", cmd::BuildFactory{}},
+      {"build-aa", cmd::BuildAA{}},
+      {"build-airfield", cmd::BuildAirfield{}},
+      {"air-strike", cmd::AirStrike{}},
+      {"bomb", cmd::Bomb{}},
+      {"kamikaze", cmd::Kamikaze{}},
+      {"abomb", cmd::AtomicBomb{}},
+      {"research", cmd::Research{}},
+      {"end-turn", cmd::EndTurn{}},
+      {"  end-turn  # and go on", cmd::EndTurn{}},
+      {"undo", cmd::Undo{}},
   };
-  for (const auto& [line, op] : cases) EXPECT_EQ(Parsed(line).Op, op) << line;
+  for (const auto& [line, command] : cases) {
+    const TScriptCommand parsed = Parsed(line);
+    EXPECT_EQ(parsed.Op, TScriptOp::Game) << line;
+    EXPECT_EQ(parsed.Game, command) << line;
+  }
+  EXPECT_EQ(Parsed("dump").Op, TScriptOp::Dump);
+  EXPECT_EQ(Parsed("dump\r").Op, TScriptOp::Dump);
 }
 
 TEST(ScriptParser, NewTakesItsOptionsInAnyOrder) {
@@ -69,42 +75,34 @@ TEST(ScriptParser, NewTakesItsOptionsInAnyOrder) {
 }
 
 TEST(ScriptParser, ZonesNationsTypesAndCounts) {
-  EXPECT_EQ(Parsed("click WCAN").Zone, 0);
-  const TScriptCommand go = Parsed("goto sENG");
-  EXPECT_EQ(go.Op, TScriptOp::GoTo);
-  EXPECT_EQ(go.Zone, World().IndexOf("sENG"));
-
-  EXPECT_EQ(Parsed("activate air").Class, ucAir);
-  const TScriptCommand reserve = Parsed("reserve sea");
-  EXPECT_EQ(reserve.Op, TScriptOp::Reserve);
-  EXPECT_EQ(reserve.Class, ucSea);
-  EXPECT_EQ(Parsed("activate land").Class, ucLand);
-
-  const TScriptCommand assign = Parsed("assign FTR 3 2");
-  EXPECT_EQ(assign.Type, utFighter);
-  EXPECT_EQ(assign.Active, 3);
-  EXPECT_EQ(assign.Reserve, 2);
-
-  const TScriptCommand build = Parsed("build BAT 32767 reserve");
-  EXPECT_EQ(build.Type, utBattleship);
-  EXPECT_EQ(build.Count, 32767);
-  EXPECT_TRUE(build.IntoReserve);
-  EXPECT_FALSE(Parsed("build INF 0 active").IntoReserve);
-
-  const TScriptCommand grant = Parsed("grant RUS 12");
-  EXPECT_EQ(grant.Nation, nUSSR);
-  EXPECT_EQ(grant.Amount, 12);
+  const std::pair<const char*, TCommand> cases[] = {
+      {"click WCAN", cmd::ClickZone{0}},
+      {"goto sENG", cmd::GoToZone{World().IndexOf("sENG")}},
+      {"activate air", cmd::Activate{ucAir}},
+      {"reserve sea", cmd::Reserve{ucSea}},
+      {"activate land", cmd::Activate{ucLand}},
+      {"assign FTR 3 2", cmd::Assign{{{utFighter, 3, 2}}}},
+      {"assign FTR 3 2 INF 0 7", cmd::Assign{{{utFighter, 3, 2}, {utInfantry, 0, 7}}}},
+      {"build BAT 32767 reserve", cmd::BuildUnits{{0, 0, 0, 0, 0, 0, 0, 0, 32767}, true}},
+      {"build INF 0 active", cmd::BuildUnits{{}, false}},
+      {"build ARM 2 INF 3 active", cmd::BuildUnits{{3, 2}, false}},
+      {"grant RUS 12", cmd::Grant{nUSSR, 12}},
+  };
+  for (const auto& [line, command] : cases) EXPECT_EQ(Parsed(line).Game, command) << line;
 }
 
 TEST(ScriptParser, FilesAndAnswersTakeTheRestOfTheLine) {
   EXPECT_EQ(Parsed("load  my games/turn 3.VXG  ").Path, "my games/turn 3.VXG");
   EXPECT_EQ(Parsed("save out.VXG # keep it").Path, "out.VXG");
-  EXPECT_EQ(Parsed("answer Red Army Choir").Answer, "Red Army Choir");
-  // The three answer words in any capitals, so that "No" never passes as a name (= Yes).
-  EXPECT_EQ(Parsed("answer No").Answer, "no");
-  EXPECT_EQ(Parsed("answer YES").Answer, "yes");
-  EXPECT_EQ(Parsed("answer cancel").Answer, "cancel");
-  EXPECT_EQ(Parsed("answer no way").Answer, "no way");
+  const std::pair<const char*, const char*> answers[] = {
+      {"answer Red Army Choir", "Red Army Choir"},
+      // The three answer words in any capitals, so that "No" never passes as a name (= Yes).
+      {"answer No", "no"},
+      {"answer YES", "yes"},
+      {"answer cancel", "cancel"},
+      {"answer no way", "no way"},
+  };
+  for (const auto& [line, answer] : answers) EXPECT_EQ(Parsed(line).Game, TCommand(cmd::Answer{answer})) << line;
 }
 
 TEST(ScriptParser, BadLinesSayWhatIsWrong) {
@@ -133,6 +131,9 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
       {"grant NEU 5", "unknown nation \"NEU\" (USA UK FRA RUS GER JAP IT)"},
       {"grant UK", "wrong number of arguments (usage: grant NAT N)"},
       {"grant UK lots", "bad N \"lots\": expected a whole number from 0 to 32767"},
+      {"build INF 2 ARM active", "wrong number of arguments (usage: build TYPE COUNT active|reserve)"},
+      {"build INF 2 INF 3 active", "unit type \"INF\" given twice"},
+      {"assign INF 3 1 ARM 2", "wrong number of arguments (usage: assign TYPE ACTIVE RESERVE)"},
       {"load", "wrong number of arguments (usage: load FILE)"},
       {"save   # nowhere", "wrong number of arguments (usage: save FILE)"},
       {"answer", "wrong number of arguments (usage: answer yes|no|cancel|TEXT)"},

@@ -73,12 +73,12 @@ TEST_F(BuildTest, CountsAtTheByteLimitDisableTheirCommand) {
   EXPECT_FALSE(Allowed(BuildAARefusal(Game)));
   EXPECT_TRUE(Allowed(BuildAirfieldRefusal(Game)));
   EXPECT_TRUE(Allowed(BuildUnitsRefusal(Game)));
-  Game.BuildFactory();
-  Game.BuildAA();
+  Game.Execute(cmd::BuildFactory{});
+  Game.Execute(cmd::BuildAA{});
   EXPECT_TRUE(View.Messages.empty());  // not even asked
   EXPECT_EQ(eng.Factories, 255);
   EXPECT_EQ(eng.AAGuns, 255);
-  Game.BuildAirfield();
+  Game.Execute(cmd::BuildAirfield{});
   EXPECT_EQ(eng.AirStrips, 255);
   EXPECT_FALSE(Allowed(BuildAirfieldRefusal(Game)));
   EXPECT_EQ(Game.Current().Resources, 96.0);
@@ -126,7 +126,7 @@ TEST_F(BuildTest, NewFactoryIsUsedThisTurn) {
   Game.Current().Resources = 20.0;
   Select("EGYP");
   EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
-  Game.BuildFactory();
+  Game.Execute(cmd::BuildFactory{});
   EXPECT_EQ(egypt.Factories, 1);
   EXPECT_EQ(egypt.FactoriesUsed, 1);
   EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
@@ -138,7 +138,7 @@ TEST_F(BuildTest, ComputerBuildsInstallationsWithoutAsking) {
   TVexorTile& eng = England(10.0);
   eng.AAGuns = 0;
   Game.Current().Computer = true;
-  Game.BuildAA();
+  Game.Execute(cmd::BuildAA{});
   EXPECT_TRUE(View.Messages.empty());
   EXPECT_EQ(eng.AAGuns, 1);
 }
@@ -156,7 +156,7 @@ TEST_F(BuildTest, CapturedZoneCannotBuildThisTurn) {
   Select("FRA");
   EXPECT_FALSE(Allowed(BuildUnitsRefusal(Game)));
   EXPECT_TRUE(Allowed(BuildFactoryRefusal(Game)));
-  EXPECT_FALSE(Game.BuildUnits({1}, false));
+  EXPECT_FALSE(Game.Execute(cmd::BuildUnits{{1}, false}));
 }
 
 TEST_F(BuildTest, FactoriesLimitTheUnitsOfAllTypes) {
@@ -266,13 +266,13 @@ TEST_F(BuildTest, OfferedTypesAndCostsFollowNationAndEvent) {
       EXPECT_FALSE(f.Select(0));
       f.Scroll(3);
       EXPECT_EQ(f.Chosen(), TBuildCounts{});
-      EXPECT_TRUE(Game.BuildUnits(f.Chosen(), false));  // closes with OK, builds nothing
+      EXPECT_TRUE(Game.Execute(cmd::BuildUnits{f.Chosen(), false}));  // closes with OK, builds nothing
       EXPECT_EQ(Game.Current().Resources, c.Resources);
       continue;
     }
     ASSERT_TRUE(f.Select(RowOf(f, c.Type)));
     f.Scroll(1);
-    ASSERT_TRUE(Game.BuildUnits(f.Chosen(), false));
+    ASSERT_TRUE(Game.Execute(cmd::BuildUnits{f.Chosen(), false}));
     EXPECT_DOUBLE_EQ(Game.Current().Resources, c.Resources - c.Cost) << c.Zone;
   }
 }
@@ -282,7 +282,7 @@ TEST_F(BuildTest, BuiltUnitsJoinTheStackAndStopItsMoves) {
   eng.Factories = 4;
   Put("ENG", nUK, utInfantry, 3);  // active, not yet moved
   Put("sENG", nUK, utDestroyer, 1);
-  ASSERT_TRUE(Game.BuildUnits({1, 0, 0, 0, 0, 0, 2, 0, 0}, false));
+  ASSERT_TRUE(Game.Execute(cmd::BuildUnits{{1, 0, 0, 0, 0, 0, 2, 0, 0}, false}));
   EXPECT_EQ(eng.UnitCounts[nUK][utInfantry], 4);
   EXPECT_EQ(eng.ActiveUnits[utInfantry], 4);
   EXPECT_EQ(eng.ActiveMovesUsed[utInfantry], UnitMovement(Game.State, utInfantry));
@@ -301,7 +301,7 @@ TEST_F(BuildTest, BuiltUnitsJoinTheStackAndStopItsMoves) {
 
 TEST_F(BuildTest, IntoReservesFillsTheReserveStack) {
   TVexorTile& eng = England(30.0);
-  ASSERT_TRUE(Game.BuildUnits({0, 2, 0, 1, 0, 0, 0, 0, 0}, true));
+  ASSERT_TRUE(Game.Execute(cmd::BuildUnits{{0, 2, 0, 1, 0, 0, 0, 0, 0}, true}));
   EXPECT_EQ(eng.ReserveUnits[utArmor], 2);
   EXPECT_EQ(eng.ReserveMovesUsed[utArmor], 2);
   EXPECT_EQ(eng.ReserveUnits[utBomber], 1);
@@ -326,7 +326,7 @@ TEST_F(BuildTest, QuantitiesThatDoNotFitAreRefusedWhole) {
     eng.Factories = 2;
     Z("sENG").UnitCounts = {};
     Z("sENG").UnitCounts[nItaly][utSubmarine] = 1;
-    EXPECT_FALSE(Game.BuildUnits(c.Counts, false)) << c.Why;
+    EXPECT_FALSE(Game.Execute(cmd::BuildUnits{c.Counts, false})) << c.Why;
     EXPECT_EQ(eng.FactoriesUsed, 0) << c.Why;
     EXPECT_EQ(eng.UnitCounts[nUK], TUnitArray{}) << c.Why;
     EXPECT_EQ(Game.Current().Resources, 15.5) << c.Why;

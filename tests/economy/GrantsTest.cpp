@@ -36,7 +36,7 @@ TEST_F(GrantsTest, TypedAmountsAboveTheTreasuryGrantNothingAndWordsGrantOne) {
     N(nUSA).Received = 3;
     View.ResourceNotices = View.CommandNotices = 0;
     EXPECT_EQ(GrantMaximum(Game), 5);
-    EXPECT_EQ(Game.Grant(nUSA, GrantAmountFromText(c.Typed)), c.Granted) << c.Typed;
+    EXPECT_EQ(bool(Game.Execute(cmd::Grant{nUSA, GrantAmountFromText(c.Typed)})), c.Granted) << c.Typed;
     EXPECT_NEAR(N(nUK).Resources, 5.7 - c.Amount, 1e-9) << c.Typed;
     EXPECT_EQ(N(nUSA).Received, 3 + c.Amount) << c.Typed;
     // The command ends with the treasury and the command bar redrawn in every case.
@@ -60,7 +60,7 @@ TEST_F(GrantsTest, OnlyAlliesOutsideFreeForAllReceive) {
     Game.State.FreeForAll = c.FreeForAll;
     N(nUK).Resources = 10.0;
     EXPECT_EQ(Allowed(GrantRefusal(Game)), !c.FreeForAll);
-    EXPECT_EQ(Game.Grant(c.Receiver, 4), c.Granted) << int(c.Receiver);
+    EXPECT_EQ(bool(Game.Execute(cmd::Grant{c.Receiver, 4})), c.Granted) << int(c.Receiver);
     EXPECT_EQ(N(nUK).Resources, c.Granted ? 6.0 : 10.0);
   }
 }
@@ -69,17 +69,17 @@ TEST_F(GrantsTest, GrantNeedsOneWholeResource) {
   Turn(nItaly);
   N(nItaly).Resources = 0.99;
   EXPECT_FALSE(Allowed(GrantRefusal(Game)));
-  EXPECT_FALSE(Game.Grant(nNaziGermany, 1));
+  EXPECT_FALSE(Game.Execute(cmd::Grant{nNaziGermany, 1}));
   N(nItaly).Resources = 1.0;
   EXPECT_TRUE(Allowed(GrantRefusal(Game)));
-  EXPECT_TRUE(Game.Grant(nNaziGermany, 1));
+  EXPECT_TRUE(Game.Execute(cmd::Grant{nNaziGermany, 1}));
   EXPECT_EQ(N(nItaly).Resources, 0.0);
 }
 
 TEST_F(GrantsTest, GiftArrivesAtTheReceiversNextProduction) {
   Turn(nUSA);
   N(nUSA).Resources = 30.0;
-  ASSERT_TRUE(Game.Grant(nUK, 12));
+  ASSERT_TRUE(Game.Execute(cmd::Grant{nUK, 12}));
   Turn(nUK);
   Hold("ENG", nUK, 12);
   AccountProduction(Game);
@@ -93,23 +93,23 @@ TEST_F(GrantsTest, GiftThatWouldOverflowTheReceiverStaysWithTheGiver) {
   N(nUSA).Resources = 40000.0;
   N(nUK).Received = 32760;
   EXPECT_EQ(GrantMaximum(Game), 32767);
-  EXPECT_FALSE(Game.Grant(nUK, 8));
+  EXPECT_FALSE(Game.Execute(cmd::Grant{nUK, 8}));
   EXPECT_EQ(N(nUK).Received, 32760);
   EXPECT_EQ(N(nUSA).Resources, 40000.0);
-  EXPECT_TRUE(Game.Grant(nUK, 7));
+  EXPECT_TRUE(Game.Execute(cmd::Grant{nUK, 7}));
   EXPECT_EQ(N(nUK).Received, 32767);
 }
 
 TEST_F(GrantsTest, EachPurchaseOfTheGameTurnIsWorthLess) {
   Turn(nUK);
   N(nUK).Resources = 10.0;
-  for (int i = 0; i < 3; ++i) Game.Research();
+  for (int i = 0; i < 3; ++i) Game.Execute(cmd::Research{});
   EXPECT_NEAR(N(nUK).Research, 1.0 + 0.5 + 1.0 / 3, 1e-9);
   EXPECT_EQ(N(nUK).Resources, 4.0);
   Turn(nUSA);
   N(nUSA).Resources = 2.0;
   N(nUSA).Research = 0.0;
-  Game.Research();
+  Game.Execute(cmd::Research{});
   EXPECT_NEAR(N(nUSA).Research, 0.25, 1e-12);
   EXPECT_EQ(N(nUSA).Resources, 0.0);  // never below 0
   EXPECT_EQ(Game.State.ResearchDivisor, 5.0);
@@ -128,7 +128,7 @@ TEST_F(GrantsTest, ResearchNeedsTwoResourcesAndNoBomb) {
     N(nJapanOld).Research = 0.0;
     N(nJapanOld).HasBomb = c.HasBomb;
     EXPECT_EQ(Allowed(ResearchRefusal(Game)), c.Available);
-    Game.Research();
+    Game.Execute(cmd::Research{});
     EXPECT_EQ(N(nJapanOld).Research, c.Available ? 1.0 : 0.0);
     EXPECT_NEAR(N(nJapanOld).Resources, c.Resources - (c.Available ? 2.0 : 0.0), 1e-9);
   }
@@ -150,7 +150,7 @@ TEST_F(GrantsTest, OnePurchaseEachGameTurnReachesTheBomb) {
     for (int i = 1; i <= c.Purchases; ++i) {
       Game.State.ResearchDivisor = 1.0;  // a new game turn
       N(c.Nation).Resources = 2.0;
-      Game.Research();
+      Game.Execute(cmd::Research{});
       if (i == c.Purchases - 1) {
         EXPECT_EQ(N(c.Nation).Research, 10.0);
         EXPECT_NE(ChooseEvent(Game), evAtomicDiscovery);

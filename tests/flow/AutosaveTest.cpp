@@ -73,7 +73,7 @@ class AutosaveTest : public ::testing::Test {
   }
 
   void NextTurn() {
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
     Game.RunPendingTurnStart();
   }
 };

@@ -55,35 +55,35 @@ void AssignOne(TGame& game) {
   const TVexorTileBase* zone = game.SelectedTile();
   for (int t = 0; zone && t < UnitTypeCount; ++t)
     if (zone->ActiveUnits[t] > 0) {
-      game.Assign(static_cast<TUnitType>(t), zone->ActiveUnits[t] - 1, zone->ReserveUnits[t] + 1);
+      game.Execute(cmd::Assign{{{static_cast<TUnitType>(t), zone->ActiveUnits[t] - 1, zone->ReserveUnits[t] + 1}}});
       return;
     }
-  game.Assign(utInfantry, 0, 0);
+  game.Execute(cmd::Assign{{{utInfantry, 0, 0}}});
 }
 
 void GrantOne(TGame& game) {
   const std::vector<TNation> receivers = GrantReceivers(game);
-  game.Grant(receivers.empty() ? nUSA : receivers.front(), 1);
+  game.Execute(cmd::Grant{receivers.empty() ? nUSA : receivers.front(), 1});
 }
 
 const TCommand Commands[] = {
-    {"Swap", &TCommandState::Manage, [](TGame& g) { g.SwapReserves(); }},
+    {"Swap", &TCommandState::Manage, [](TGame& g) { g.Execute(cmd::Swap{}); }},
     {"Assign", &TCommandState::Manage, AssignOne},
-    {"AirStrike", &TCommandState::AirStrike, [](TGame& g) { g.AirStrike(); }},
-    {"Bomb", &TCommandState::Bomb, [](TGame& g) { g.StrategicBombing(); }},
-    {"Kamikaze", &TCommandState::Kamikaze, [](TGame& g) { g.Kamikaze(); }},
-    {"ABomb", &TCommandState::ABomb, [](TGame& g) { g.AtomicBomb(); }},
+    {"AirStrike", &TCommandState::AirStrike, [](TGame& g) { g.Execute(cmd::AirStrike{}); }},
+    {"Bomb", &TCommandState::Bomb, [](TGame& g) { g.Execute(cmd::Bomb{}); }},
+    {"Kamikaze", &TCommandState::Kamikaze, [](TGame& g) { g.Execute(cmd::Kamikaze{}); }},
+    {"ABomb", &TCommandState::ABomb, [](TGame& g) { g.Execute(cmd::AtomicBomb{}); }},
     {"BuildUnit", &TCommandState::BuildUnit,
      [](TGame& g) {
        std::array<int, UnitTypeCount> counts{};
        counts[utInfantry] = 1;
-       g.BuildUnits(counts, false);
+       g.Execute(cmd::BuildUnits{counts, false});
      }},
-    {"BuildFactory", &TCommandState::BuildFactory, [](TGame& g) { g.BuildFactory(); }},
-    {"BuildAA", &TCommandState::BuildAA, [](TGame& g) { g.BuildAA(); }},
-    {"BuildAirfield", &TCommandState::BuildAirfield, [](TGame& g) { g.BuildAirfield(); }},
+    {"BuildFactory", &TCommandState::BuildFactory, [](TGame& g) { g.Execute(cmd::BuildFactory{}); }},
+    {"BuildAA", &TCommandState::BuildAA, [](TGame& g) { g.Execute(cmd::BuildAA{}); }},
+    {"BuildAirfield", &TCommandState::BuildAirfield, [](TGame& g) { g.Execute(cmd::BuildAirfield{}); }},
     {"Grant", &TCommandState::Grant, GrantOne},
-    {"Research", &TCommandState::Research, [](TGame& g) { g.Research(); }},
+    {"Research", &TCommandState::Research, [](TGame& g) { g.Execute(cmd::Research{}); }},
 };
 
 class TCommandGame : public TBoardFixture<THeadlessView> {

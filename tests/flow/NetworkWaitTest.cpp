@@ -493,7 +493,7 @@ TEST(NetworkWaitChain, TheComputerNationsAfterALocalNationArePlayedAtOnce) {
   EXPECT_EQ(game.State.Turn, 1);
   EXPECT_EQ(view.Dialogs, (std::vector<std::string>{"network setup", "wait 4", "events 1", "production 4"}));
   view.Dialogs.clear();
-  game.EndTurn();  // the person ends Germany's turn
+  game.Execute(cmd::EndTurn{});  // the person ends Germany's turn
   std::vector<TNation> played;
   while (wait.Poll() == TNetworkPoll::TurnReady) {
     played.push_back(game.State.CurrentNation);

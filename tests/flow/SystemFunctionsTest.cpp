@@ -103,7 +103,7 @@ TEST_F(SystemFunctionsTest, NewGameOnlyAfterLeavingAndTheOptionsOk) {
 TEST_F(SystemFunctionsTest, OpenAGameSavedEarlier) {
   const std::string path = Scratch.File("one.VXG");
   ASSERT_TRUE(Game.SaveGameTo(path));
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   Game.RunPendingTurnStart();
   ASSERT_EQ(Game.State.CurrentNation, nFrance);
   View.Answers = {"no"};

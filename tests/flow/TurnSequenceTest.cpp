@@ -61,7 +61,7 @@ TEST_F(TurnSequenceTest, NationsMoveInTheOrderOfPlay) {
   Game.StartGame(true, false);
   std::vector<TNation> order;
   for (int i = 0; i < 7; ++i) {
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
     ASSERT_TRUE(Game.TurnStartPending());
     Game.RunPendingTurnStart();
     order.push_back(Game.State.CurrentNation);
@@ -75,7 +75,7 @@ TEST_F(TurnSequenceTest, EndingTheUsasTurnStartsANewGameTurn) {
   Game.State.TurnStep = 7;
   Game.State.CurrentNation = nUSA;
   View.Dialogs.clear();
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany) << "advanced at once";
   EXPECT_EQ(Game.State.Turn, 1) << "but the turn start waits for the pump";
   Game.RunPendingTurnStart();
@@ -92,7 +92,7 @@ TEST_F(TurnSequenceTest, EndingTheUsasTurnStartsANewGameTurn) {
 TEST_F(TurnSequenceTest, APersonWhoDoesNotEndTheTurnStaysInIt) {
   Game.StartGame(true, false);
   View.Answers = {"no"};
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_EQ(View.Messages.back().Text, Message(TMsg::EndTurnNow));
   EXPECT_EQ(View.Messages.back().Buttons, TMsgButtons::YesNo);
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
@@ -101,8 +101,8 @@ TEST_F(TurnSequenceTest, APersonWhoDoesNotEndTheTurnStaysInIt) {
 
 TEST_F(TurnSequenceTest, EndingATurnTwiceBeforeTheNextStartsSkipsNobody) {
   Game.StartGame(true, false);
-  Game.EndTurn();
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
+  Game.Execute(cmd::EndTurn{});
   EXPECT_EQ(Game.State.CurrentNation, nFrance);
   Game.RunPendingTurnStart();
   EXPECT_EQ(Game.State.CurrentNation, nFrance);
@@ -175,7 +175,7 @@ TEST_F(TurnSequenceTest, ANewGameKeepsNoTraceOfThePreviousOne) {
   HandZoneTo(Game, Land(Game, "SCA"), nNaziGermany);
   Zone(Game, "GER").UnitCounts[nNaziGermany][utArmor] = 99;
   for (int i = 0; i < 10; ++i) {
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
     Game.RunPendingTurnStart();
   }
   Game.StartGame(true, false);
@@ -262,7 +262,7 @@ TEST_F(TurnSequenceTest, APersonIsWarnedOfStrandedAircraftAndMayStay) {
   sea.UnitCounts[nNaziGermany][utBomber] = 1;
   sea.ActiveUnits = sea.UnitCounts[nNaziGermany];
   View.Answers = {"yes", "no"};
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_EQ(View.Messages.back().Text,
             "Some Air Units are not on Airfields or Carriers and will be lost.  Continue anyway?");
   EXPECT_EQ(Game.State.CurrentNation, nNaziGermany);
@@ -270,7 +270,7 @@ TEST_F(TurnSequenceTest, APersonIsWarnedOfStrandedAircraftAndMayStay) {
   EXPECT_TRUE(IsStranded(Game, sea.Index));
 
   View.Answers = {"yes", "yes"};
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_EQ(Game.State.CurrentNation, nFrance);
   EXPECT_EQ(sea.UnitCounts[nNaziGermany][utBomber], 0);
 }
@@ -279,7 +279,7 @@ TEST_F(TurnSequenceTest, APersonIsWarnedOfStrandedAircraftAndMayStay) {
 
 TEST_F(TurnSequenceTest, AnOpenedGameResumesTheSavedTurnWithoutProduction) {
   Game.StartGame(true, false);
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   Game.RunPendingTurnStart();  // France
   TVexorTileBase& paris = Zone(Game, "FRA");
   ASSERT_GT(paris.UnitCounts[nFrance][utInfantry], 1);
@@ -308,7 +308,7 @@ TEST_F(TurnSequenceTest, AnOpenedGameResumesTheSavedTurnWithoutProduction) {
 
 TEST_F(TurnSequenceTest, AnOpenedGameWhoseStacksDoNotFitIsRefusedAndTheGameInMemoryStays) {
   Game.StartGame(true, false);
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   Game.RunPendingTurnStart();  // France
   TVexorTileBase& paris = Zone(Game, "FRA");
   paris.ActiveUnits[utInfantry] = static_cast<int16_t>(paris.UnitCounts[nFrance][utInfantry] + 5);

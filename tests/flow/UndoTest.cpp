@@ -34,7 +34,7 @@ class Undo : public TMoveFixture {
 TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
   // Prepare places units and makes the clicks before the command (a move is armed by its
   // first click); the command's position before it is what undo brings back.
-  const auto select = [this](const char* code) { Game.ClickZone(I(code)); };
+  const auto select = [this](const char* code) { Game.Execute(cmd::ClickZone{I(code)}); };
   const struct {
     const char* Name;
     std::function<void()> Prepare;
@@ -45,7 +45,7 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
          Put("sENG", nUK, utDestroyer, 2);
          select("sENG");
        },
-       [](TGame& g) { g.ClickZone(g.World.IndexOf("sC")); }},
+       [](TGame& g) { g.Execute(cmd::ClickZone{g.World.IndexOf("sC")}); }},
       {"a move into a friendly zone",
        [&] {
          L("ITLY").Nation = nUK;
@@ -53,47 +53,52 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
          Put("FRA", nUK, utInfantry, 2);
          select("FRA");
        },
-       [](TGame& g) { g.ClickZone(g.World.IndexOf("ITLY")); }},
+       [](TGame& g) { g.Execute(cmd::ClickZone{g.World.IndexOf("ITLY")}); }},
       {"reserve all",
        [&] {
          Put("ENG", nUK, utInfantry, 3);
          select("ENG");
        },
-       [](TGame& g) { g.ReserveAll(); }},
+       [](TGame& g) { g.Execute(cmd::ReserveAll{}); }},
       {"activate air",
        [&] {
          Put("ENG", nUK, utFighter, 2, true);
          select("ENG");
        },
-       [](TGame& g) { g.ActivateClass(ucAir); }},
+       [](TGame& g) { g.Execute(cmd::Activate{ucAir}); }},
       {"swap",
        [&] {
          Put("ENG", nUK, utInfantry, 2);
          Put("ENG", nUK, utArmor, 1, true);
          select("ENG");
        },
-       [](TGame& g) { g.SwapReserves(); }},
+       [](TGame& g) { g.Execute(cmd::Swap{}); }},
       {"assign",
        [&] {
          Put("ENG", nUK, utInfantry, 4);
          select("ENG");
        },
-       [](TGame& g) { ASSERT_TRUE(g.Assign(utInfantry, 1, 3)); }},
+       [](TGame& g) {
+         ASSERT_TRUE(g.Execute(cmd::Assign{{{utInfantry, 1, 3}}}));
+       }},
       {"building units", [&] { select("ENG"); },
        [](TGame& g) {
          std::array<int, UnitTypeCount> counts{};
          counts[utInfantry] = 2;
          counts[utDestroyer] = 1;
-         ASSERT_TRUE(g.BuildUnits(counts, true));
+         ASSERT_TRUE(g.Execute(cmd::BuildUnits{counts, true}));
        }},
-      {"a grant", [&] { select("sN"); }, [](TGame& g) { ASSERT_TRUE(g.Grant(nUSA, 7)); }},
+      {"a grant", [&] { select("sN"); },
+       [](TGame& g) {
+         ASSERT_TRUE(g.Execute(cmd::Grant{nUSA, 7}));
+       }},
       // Research makes every later purchase of the game turn worth less: that comes back too.
       {"atomic research",
        [&] {
          Game.Current().Resources = TReal48(500);
          Game.State.ResearchDivisor = 3.0;
        },
-       [](TGame& g) { g.Research(); }},
+       [](TGame& g) { g.Execute(cmd::Research{}); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -107,10 +112,10 @@ TEST_F(Undo, EachCommandWithoutChanceComesBackExactly) {
     ASSERT_FALSE(Position() == before);
     ASSERT_TRUE(Game.CanUndo());
     EXPECT_TRUE(Game.Commands().Undo);
-    ASSERT_TRUE(Game.Undo());
+    ASSERT_TRUE(Game.Execute(cmd::Undo{}));
     EXPECT_TRUE(Position() == before);
     EXPECT_FALSE(Game.CanUndo());
-    EXPECT_FALSE(Game.Undo());
+    EXPECT_FALSE(Game.Execute(cmd::Undo{}));
   }
 }
 
@@ -121,12 +126,12 @@ TEST_F(Undo, TwoMovesComeBackLastFirst) {
   const TTaken afterFirst = Position();
   ClickMove("sC", "sN");
   ASSERT_EQ(Game.Undos.Size(), 2u);
-  ASSERT_TRUE(Game.Undo());
+  ASSERT_TRUE(Game.Execute(cmd::Undo{}));
   // Back in sC with the second move armed again, the zones as the first move left them.
   EXPECT_EQ(Position().Position.Zones, afterFirst.Position.Zones);
   EXPECT_EQ(Game.State.SelectedZone, I("sC"));
   EXPECT_TRUE(Game.State.MovePending);
-  ASSERT_TRUE(Game.Undo());
+  ASSERT_TRUE(Game.Execute(cmd::Undo{}));
   EXPECT_EQ(Z("sENG").UnitCounts[nUK][utDestroyer], 1);
   EXPECT_EQ(Z("sC").UnitCounts[nUK][utDestroyer], 0);
   EXPECT_EQ(start.Position.State.Nations, Game.State.Nations);
@@ -144,14 +149,14 @@ TEST_F(Undo, NothingToTakeBackAfterABattleOrForTheComputer) {
   ClickMove("FRA", "GER");
   ASSERT_GT(Game.Rng.Draws(), draws);
   EXPECT_FALSE(Game.CanUndo());
-  EXPECT_FALSE(Game.Undo());
+  EXPECT_FALSE(Game.Execute(cmd::Undo{}));
   EXPECT_FALSE(Game.Commands().Undo);
 
   // The computer's commands leave no steps behind.
   Game.State.Nations[nUK].Computer = true;
   Put("ENG", nUK, utInfantry, 1);
-  Game.ClickZone(I("ENG"));
-  Game.ReserveAll();
+  Game.Execute(cmd::ClickZone{I("ENG")});
+  Game.Execute(cmd::ReserveAll{});
   EXPECT_FALSE(Game.CanUndo());
 }
 
@@ -160,10 +165,10 @@ TEST_F(Undo, TheEndOfTheTurnClearsTheHistory) {
   ClickMove("sENG", "sC");
   // A turn end the person declines keeps the steps.
   View.Answers = {"no"};
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_TRUE(Game.CanUndo());
   View.Answers = {"yes"};
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   EXPECT_FALSE(Game.CanUndo());
   EXPECT_TRUE(Game.Undos.Empty());
 }

@@ -90,7 +90,7 @@ class HandleVictoryTest : public ::testing::Test {
   }
 
   void EndUsaTurn() {
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
     Game.RunPendingTurnStart();
   }
 
@@ -130,7 +130,7 @@ TEST_F(HandleVictoryTest, ContinuingPlaysTheTurnOnceAndNeverTestsAgain) {
 
   View.Messages.clear();
   for (int i = 0; i < 7; ++i) {
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
     Game.RunPendingTurnStart();
   }
   EXPECT_EQ(Game.State.Turn, 3);

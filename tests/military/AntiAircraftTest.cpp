@@ -145,7 +145,7 @@ TEST_F(AirStrike, TwoStrikesInARowEachFightAFullRoundForNothing) {
   for (int strike = 0; strike < 2; ++strike) {
     const int fighters = Z().UnitCounts[nUSA][utFighter];
     const int bombers = Z().UnitCounts[nNaziGermany][utBomber];
-    Game.AirStrike();
+    Game.Execute(cmd::AirStrike{});
     // Both sides fire in each strike: about 45 % of the fighters and 20 % of the bombers hit.
     EXPECT_LT(Z().UnitCounts[nNaziGermany][utBomber], bombers) << "strike " << strike;
     EXPECT_LT(Z().UnitCounts[nUSA][utFighter], fighters) << "strike " << strike;
@@ -162,18 +162,18 @@ TEST_F(AirStrike, NeedsActiveAircraftAndAnEnemyInTheSelectedZone) {
   Put(Z(), nUSA, utFighter, 5, true);
   Put(Z(), nNaziGermany, utInfantry, 30);
   const TUnitCounts start = Z().UnitCounts;
-  Game.AirStrike();  // aircraft only in reserve
+  Game.Execute(cmd::AirStrike{});  // aircraft only in reserve
   EXPECT_EQ(Z().UnitCounts, start);
 
   Z().UnitCounts[nNaziGermany] = {};
   Z().ActiveUnits[utFighter] = 5;
   Z().ReserveUnits[utFighter] = 0;
   const TUnitCounts alone = Z().UnitCounts;
-  Game.AirStrike();  // no enemy to strike
+  Game.Execute(cmd::AirStrike{});  // no enemy to strike
   EXPECT_EQ(Z().UnitCounts, alone);
 
   Game.State.SelectedZone = NoZone;
-  Game.AirStrike();  // nothing selected: nothing happens
+  Game.Execute(cmd::AirStrike{});  // nothing selected: nothing happens
 }
 
 }  // namespace

@@ -123,11 +123,11 @@ TEST_F(AssignReserves, AssignUnitsRefusesSplitsThatDoNotAddUp) {
 
 TEST_F(AssignReserves, GameAssignStoresOneTypeOfTheSelectedZone) {
   TVexorTileBase& z = Zone();
-  EXPECT_TRUE(Game.Assign(utFighter, 1, 4));
+  EXPECT_TRUE(Game.Execute(cmd::Assign{{{utFighter, 1, 4}}}));
   EXPECT_EQ(z.ActiveUnits[utFighter], 1);
   EXPECT_EQ(z.ReserveUnits[utFighter], 4);
   EXPECT_EQ(z.ReserveMovesUsed[utFighter], 2);
-  EXPECT_FALSE(Game.Assign(utFighter, 1, 1));
+  EXPECT_FALSE(Game.Execute(cmd::Assign{{{utFighter, 1, 1}}}));
   EXPECT_EQ(z.ReserveUnits[utFighter], 4);
   EXPECT_TRUE(View.Messages.empty());
 }
@@ -138,7 +138,7 @@ TEST_F(AssignReserves, WithoutOwnUnitsMessage12IsShown) {
     View.Messages.clear();
     Game.State.SelectedZone = zone;
     EXPECT_FALSE(Game.OpenAssignReserves().has_value());
-    EXPECT_FALSE(Game.Assign(utInfantry, 0, 0));
+    EXPECT_FALSE(Game.Execute(cmd::Assign{{{utInfantry, 0, 0}}}));
     ASSERT_EQ(View.Messages.size(), 2u);
     for (const auto& m : View.Messages) {
       EXPECT_EQ(m.Text, "Please select a Zone that contains Units that you own.");

@@ -33,7 +33,7 @@ TEST_F(AtomicBomb, LowersOnlyTheValueByTwoToFour) {
   const int16_t held = HeldValue(Game.World, nNaziGermany);
   Game.State.MovePending = true;
 
-  Game.AtomicBomb();
+  Game.Execute(cmd::AtomicBomb{});
 
   EXPECT_EQ(ger.Value, 24 - reduction);
   EXPECT_EQ(ger.OriginalValue, 24);
@@ -61,7 +61,7 @@ TEST_F(AtomicBomb, ReductionNeverExceedsTheValue) {
     Game.State.BombDropped = false;
     View.Messages.clear();
     TVexorTile& ger = Target(value);
-    Game.AtomicBomb();
+    Game.Execute(cmd::AtomicBomb{});
     EXPECT_EQ(ger.Value, 0);
     EXPECT_EQ(View.LastMessage(), "Germany's Value is reduced by " + std::to_string(value));
   }
@@ -86,7 +86,7 @@ TEST_F(AtomicBomb, OnePerTurnAndOnlyWithTheBombOverABombableZone) {
       ger.ActiveUnits[utBomber] = 0;
       ger.ReserveUnits[utBomber] = 2;
     }
-    Game.AtomicBomb();
+    Game.Execute(cmd::AtomicBomb{});
     EXPECT_EQ(ger.Value, 24) << c.What;
     EXPECT_EQ(Game.State.BombDropped, c.Dropped) << c.What;
     EXPECT_TRUE(View.Sounds.empty()) << c.What;
@@ -97,7 +97,7 @@ TEST_F(AtomicBomb, OnePerTurnAndOnlyWithTheBombOverABombableZone) {
 TEST_F(AtomicBomb, TheBlastIsHeardEvenInQuietMode) {
   StartTurn(nUSA, true);
   TVexorTile& ger = Target(24);
-  Game.AtomicBomb();
+  Game.Execute(cmd::AtomicBomb{});
   EXPECT_LT(ger.Value, 24);
   EXPECT_EQ(View.CountSound("EXPLOSIO.WAV"), 1);
   EXPECT_EQ(View.AtomicBlasts, 0);
@@ -108,7 +108,7 @@ TEST_F(AtomicBomb, TheBlastIsHeardEvenInQuietMode) {
   Game.State.SoundOn = false;
   View.Sounds.clear();
   Target(24);
-  Game.AtomicBomb();
+  Game.Execute(cmd::AtomicBomb{});
   EXPECT_TRUE(View.Sounds.empty());
   EXPECT_EQ(View.AtomicBlasts, 1);
 }

@@ -148,14 +148,14 @@ TEST_F(ShoreBombardment, ShipsBombardACoastOncePerTurn) {
   Put("sENG", nUSA, utTransport, 1);
   const int sea = Game.World.IndexOf("sENG"), france = Game.World.IndexOf("FRA");
 
-  Game.ClickZone(sea);
-  Game.ClickZone(france);
+  Game.Execute(cmd::ClickZone{sea});
+  Game.Execute(cmd::ClickZone{france});
   EXPECT_EQ(View.Messages.size(), 1u);
   EXPECT_EQ(View.Beeps, 0);
   EXPECT_TRUE(Z("sENG").BombardedThisTurn);
 
-  Game.ClickZone(sea);
-  Game.ClickZone(france);
+  Game.Execute(cmd::ClickZone{sea});
+  Game.Execute(cmd::ClickZone{france});
   EXPECT_EQ(View.Messages.size(), 1u);  // no second bombardment
   EXPECT_EQ(View.Beeps, 1);
 }

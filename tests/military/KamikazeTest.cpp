@@ -167,25 +167,25 @@ TEST_F(KamikazeAttack, CommandNeedsJapanTheEventAndActiveFighters) {
     Select("sJAP");
   };
   setUp(nNaziGermany);
-  Game.Kamikaze();
+  Game.Execute(cmd::Kamikaze{});
   EXPECT_EQ(Count(nNaziGermany, utFighter), 2);
 
   Game.State.Events = 0;
   setUp(nJapanOld);
-  Game.Kamikaze();
+  Game.Execute(cmd::Kamikaze{});
   EXPECT_EQ(Count(nJapanOld, utFighter), 2);
 
   Game.State.AddEvent(evKamikaze);
   setUp(nJapanOld);
   Sea().ActiveUnits[utFighter] = 0;
   Sea().ReserveUnits[utFighter] = 2;
-  Game.Kamikaze();
+  Game.Execute(cmd::Kamikaze{});
   EXPECT_EQ(Count(nJapanOld, utFighter), 2);
 
   setUp(nJapanOld);
   Game.State.MovePending = true;
   const int notices = View.CommandNotices;
-  Game.Kamikaze();
+  Game.Execute(cmd::Kamikaze{});
   EXPECT_LT(Count(nJapanOld, utFighter), 2);
   EXPECT_FALSE(Game.State.MovePending);
   EXPECT_GT(View.CommandNotices, notices);

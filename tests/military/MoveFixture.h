@@ -56,8 +56,8 @@ class TMoveFixture : public TBoardFixture<TMoveView> {
 
   // The two clicks of a move.
   void ClickMove(const std::string& from, const std::string& to) {
-    Game.ClickZone(I(from));
-    Game.ClickZone(I(to));
+    Game.Execute(cmd::ClickZone{I(from)});
+    Game.Execute(cmd::ClickZone{I(to)});
   }
 };
 

@@ -47,14 +47,14 @@ struct TShiftCase {
 
 TEST_F(ReserveCommands, EveryShiftMovesItsClassesAndKeepsTheStacksAddingUp) {
   const TShiftCase cases[] = {
-      {"ActivateAll", [](TGame& g) { g.ActivateAll(); }, cmAll, true},
-      {"ReserveAll", [](TGame& g) { g.ReserveAll(); }, cmAll, false},
-      {"ActivateLand", [](TGame& g) { g.ActivateClass(ucLand); }, cmLand, true},
-      {"ReserveLand", [](TGame& g) { g.ReserveClass(ucLand); }, cmLand, false},
-      {"ActivateAir", [](TGame& g) { g.ActivateClass(ucAir); }, cmAir, true},
-      {"ReserveAir", [](TGame& g) { g.ReserveClass(ucAir); }, cmAir, false},
-      {"ActivateSea", [](TGame& g) { g.ActivateClass(ucSea); }, cmSea, true},
-      {"ReserveSea", [](TGame& g) { g.ReserveClass(ucSea); }, cmSea, false},
+      {"ActivateAll", [](TGame& g) { g.Execute(cmd::ActivateAll{}); }, cmAll, true},
+      {"ReserveAll", [](TGame& g) { g.Execute(cmd::ReserveAll{}); }, cmAll, false},
+      {"ActivateLand", [](TGame& g) { g.Execute(cmd::Activate{ucLand}); }, cmLand, true},
+      {"ReserveLand", [](TGame& g) { g.Execute(cmd::Reserve{ucLand}); }, cmLand, false},
+      {"ActivateAir", [](TGame& g) { g.Execute(cmd::Activate{ucAir}); }, cmAir, true},
+      {"ReserveAir", [](TGame& g) { g.Execute(cmd::Reserve{ucAir}); }, cmAir, false},
+      {"ActivateSea", [](TGame& g) { g.Execute(cmd::Activate{ucSea}); }, cmSea, true},
+      {"ReserveSea", [](TGame& g) { g.Execute(cmd::Reserve{ucSea}); }, cmSea, false},
   };
   for (const TShiftCase& c : cases) {
     StartTurn(nUSA);
@@ -82,7 +82,7 @@ TEST_F(ReserveCommands, EveryShiftMovesItsClassesAndKeepsTheStacksAddingUp) {
 
 TEST_F(ReserveCommands, ShiftsMergeTheReceivingStacksMovesUsed) {
   TVexorTileBase& z = Mixed();
-  Game.ActivateAll();
+  Game.Execute(cmd::ActivateAll{});
   EXPECT_EQ(z.ActiveMovesUsed[utArmor], 2);      // 1 active + reserve that used 2
   EXPECT_EQ(z.ActiveMovesUsed[utInfantry], 1);   // 0 and 1
   EXPECT_EQ(z.ActiveMovesUsed[utTransport], 2);  // 2 and 0: the larger stays
@@ -92,7 +92,7 @@ TEST_F(ReserveCommands, ShiftsMergeTheReceivingStacksMovesUsed) {
 
   StartTurn(nUSA);
   TVexorTileBase& again = Mixed();
-  Game.ReserveAll();
+  Game.Execute(cmd::ReserveAll{});
   EXPECT_EQ(again.ReserveMovesUsed[utFighter], 3);  // no reserve fighters: the active's value
   EXPECT_EQ(again.ReserveMovesUsed[utArmor], 2);
   EXPECT_EQ(again.ReserveUnits[utFighter], 2);
@@ -101,13 +101,13 @@ TEST_F(ReserveCommands, ShiftsMergeTheReceivingStacksMovesUsed) {
 TEST_F(ReserveCommands, SwapExchangesStacksAndTwiceRestoresThem) {
   TVexorTileBase& z = Mixed();
   const TVexorTileBase before = z;
-  Game.SwapReserves();
+  Game.Execute(cmd::Swap{});
   EXPECT_EQ(z.ActiveUnits, before.ReserveUnits);
   EXPECT_EQ(z.ReserveUnits, before.ActiveUnits);
   EXPECT_EQ(z.ActiveMovesUsed, before.ReserveMovesUsed);
   EXPECT_EQ(z.ReserveMovesUsed, before.ActiveMovesUsed);
   ExpectStacksAddUp(z);
-  Game.SwapReserves();
+  Game.Execute(cmd::Swap{});
   EXPECT_EQ(z.ActiveUnits, before.ActiveUnits);
   EXPECT_EQ(z.ReserveUnits, before.ReserveUnits);
   EXPECT_EQ(z.ActiveMovesUsed, before.ActiveMovesUsed);
@@ -115,8 +115,9 @@ TEST_F(ReserveCommands, SwapExchangesStacksAndTwiceRestoresThem) {
 }
 
 TEST_F(ReserveCommands, WithoutASelectedZoneOnlyTheCommandBarIsRefreshed) {
-  const std::function<void(TGame&)> commands[] = {
-      [](TGame& g) { g.ActivateAll(); }, [](TGame& g) { g.ReserveClass(ucSea); }, [](TGame& g) { g.SwapReserves(); }};
+  const std::function<void(TGame&)> commands[] = {[](TGame& g) { g.Execute(cmd::ActivateAll{}); },
+                                                  [](TGame& g) { g.Execute(cmd::Reserve{ucSea}); },
+                                                  [](TGame& g) { g.Execute(cmd::Swap{}); }};
   for (const auto& command : commands) {
     Game.State.MovePending = true;
     const int notices = View.CommandNotices;
@@ -129,9 +130,9 @@ TEST_F(ReserveCommands, WithoutASelectedZoneOnlyTheCommandBarIsRefreshed) {
 
 TEST_F(ReserveCommands, AutoReserveToggles) {
   EXPECT_FALSE(Game.State.AutoReserve);
-  Game.ToggleAutoReserve();
+  Game.Execute(cmd::ToggleAutoReserve{});
   EXPECT_TRUE(Game.State.AutoReserve);
-  Game.ToggleAutoReserve();
+  Game.Execute(cmd::ToggleAutoReserve{});
   EXPECT_FALSE(Game.State.AutoReserve);
 }
 

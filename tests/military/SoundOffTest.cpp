@@ -32,7 +32,7 @@ TEST_F(SoundOff, TheAtomicBlastShowsButIsNotHeard) {
   Put("GER", nUSA, utBomber, 2);
   Put("GER", nNaziGermany, utInfantry, 3);
   Select("GER");
-  Game.AtomicBomb();
+  Game.Execute(cmd::AtomicBomb{});
   EXPECT_EQ(View.AtomicBlasts, 1);
   EXPECT_TRUE(Game.State.BombDropped);
   EXPECT_TRUE(View.Sounds.empty());

@@ -186,7 +186,7 @@ TEST_P(StrategicBombingCommand, DoublesForTheAlliesInEvent20AndCountsEngland) {
   Game.State.MovePending = true;
   const TReplayedRun run = ReplayRun(Game.Rng, target, 6);
 
-  Game.StrategicBombing();
+  Game.Execute(cmd::Bomb{});
 
   const int damage = (c.Doubled ? 2 : 1) * run.Damage;
   EXPECT_EQ(target.BombDamage, damage);
@@ -215,22 +215,22 @@ TEST_F(StrategicBombing, CommandDoesNothingWhereBombersCannotBomb) {
     EXPECT_TRUE(View.Messages.empty()) << what;
     EXPECT_TRUE(View.Bombings.empty()) << what;
   };
-  Game.StrategicBombing();  // nothing selected
+  Game.Execute(cmd::Bomb{});  // nothing selected
   check("no zone");
 
   Select("GER");
   Put("GER", nUSA, utBomber, 2, true);  // only reserve bombers
-  Game.StrategicBombing();
+  Game.Execute(cmd::Bomb{});
   check("reserve bombers");
 
   Put("GER", nUSA, utBomber, 2);
   L("GER").BombedThisTurn = true;
-  Game.StrategicBombing();
+  Game.Execute(cmd::Bomb{});
   check("bombed already");
 
   StartTurn(nItaly);  // Germany is Italy's ally
   Put("GER", nItaly, utBomber, 2);
-  Game.StrategicBombing();
+  Game.Execute(cmd::Bomb{});
   check("allied zone");
 }
 

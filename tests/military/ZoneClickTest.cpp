@@ -41,7 +41,7 @@ TEST_F(ZoneClick, ArmingNeedsActiveUnitsMovesLeftAndResources) {
     Put("EUSA", nUSA, utInfantry, c.Reserve, true);
     Z("EUSA").ActiveMovesUsed[utInfantry] = static_cast<int16_t>(c.MovesUsed);
     Game.Current().Resources = c.Resources;
-    Game.ClickZone(I("EUSA"));
+    Game.Execute(cmd::ClickZone{I("EUSA")});
     EXPECT_EQ(Game.State.MovePending, c.Armed) << c.Name;
     EXPECT_EQ(View.Cursor, c.Armed ? std::vector<bool>{true} : std::vector<bool>{}) << c.Name;
     EXPECT_EQ(Game.State.SelectedZone, I("EUSA")) << c.Name;
@@ -53,16 +53,16 @@ TEST_F(ZoneClick, TroopsAboardShipsDoNotLimitTheFleet) {
   Put("sENG", nUSA, utTransport, 1);
   Put("sENG", nUSA, utInfantry, 2);
   Z("sENG").ActiveMovesUsed[utInfantry] = 1;  // the infantry's one move is spent
-  Game.ClickZone(I("sENG"));
+  Game.Execute(cmd::ClickZone{I("sENG")});
   EXPECT_TRUE(Game.State.MovePending);
 }
 
 // ---- selection --------------------------------------------------------------------
 
 TEST_F(ZoneClick, SelectionMovesTheLoweredFrame) {
-  Game.ClickZone(I("EUSA"));
+  Game.Execute(cmd::ClickZone{I("EUSA")});
   View.Repaints.clear();
-  Game.ClickZone(I("GER"));
+  Game.Execute(cmd::ClickZone{I("GER")});
   EXPECT_EQ(Game.State.SelectedZone, I("GER"));
   // The frame is drawn from the selection: the zone it leaves and the one it goes to repaint.
   EXPECT_NE(std::find(View.Repaints.begin(), View.Repaints.end(), "EUSA"), View.Repaints.end());
@@ -140,7 +140,7 @@ TEST_F(ZoneClick, ResourcesNeverFallBelowZero) {
   ClickMove("EUSA", "WUSA");
   EXPECT_EQ(Z("WUSA").ActiveUnits[utArmor], 2);  // the move still happens
   EXPECT_DOUBLE_EQ(Resources(), 0.0);
-  Game.ClickZone(I("WUSA"));
+  Game.Execute(cmd::ClickZone{I("WUSA")});
   EXPECT_FALSE(Game.State.MovePending);  // and nothing can be armed any more
 }
 
@@ -232,7 +232,7 @@ TEST_F(ZoneClick, BoardingByClickLeavesTheRestBehind) {
   EXPECT_EQ(Z("ENG").ActiveUnits[utInfantry], 1);
   EXPECT_EQ(Z("ENG").ActiveMovesUsed[utInfantry], 0);
   EXPECT_NEAR(Resources(), 100.0 - 0.06, 1e-9);
-  Game.ClickZone(I("ENG"));
+  Game.Execute(cmd::ClickZone{I("ENG")});
   EXPECT_TRUE(Game.State.MovePending);  // the one left behind can still go
 }
 
@@ -394,14 +394,14 @@ TEST_F(ZoneClickBattle, AnAssaultFromTheSeaIsSettledInOneClick) {
 // ---- port mark --------------------------------------------------------------------
 
 TEST_F(ZoneClick, PortMarkFollowsTheClickedLandZone) {
-  Game.ClickZone(I("ENG"));
+  Game.Execute(cmd::ClickZone{I("ENG")});
   EXPECT_EQ(Game.State.PortZone, I("sENG"));
   EXPECT_TRUE(Z("sENG").AsSea()->IsPort);
-  Game.ClickZone(I("GER"));
+  Game.Execute(cmd::ClickZone{I("GER")});
   EXPECT_EQ(Game.State.PortZone, I("sSCA"));
   EXPECT_FALSE(Z("sENG").AsSea()->IsPort);
   EXPECT_TRUE(Z("sSCA").AsSea()->IsPort);
-  Game.ClickZone(I("POL"));  // no port
+  Game.Execute(cmd::ClickZone{I("POL")});  // no port
   EXPECT_EQ(Game.State.PortZone, NoZone);
   EXPECT_FALSE(Z("sSCA").AsSea()->IsPort);
 }
@@ -410,7 +410,7 @@ TEST_F(ZoneClick, PortMarkFollowsTheClickedLandZone) {
 
 TEST_F(ZoneClick, GoToZoneScrollsSelectsAndDisarms) {
   Put("EUSA", nUSA, utArmor, 1);
-  Game.GoToZone(I("EUSA"));
+  Game.Execute(cmd::GoToZone{I("EUSA")});
   EXPECT_EQ(View.Scrolls, std::vector<std::string>{"EUSA"});
   EXPECT_EQ(Game.State.SelectedZone, I("EUSA"));
   EXPECT_FALSE(Game.State.MovePending);
@@ -419,8 +419,8 @@ TEST_F(ZoneClick, GoToZoneScrollsSelectsAndDisarms) {
 
 TEST_F(ZoneClick, GoToZoneCarriesOutAnArmedMove) {
   Put("EUSA", nUSA, utArmor, 1);
-  Game.ClickZone(I("EUSA"));
-  Game.GoToZone(I("WUSA"));
+  Game.Execute(cmd::ClickZone{I("EUSA")});
+  Game.Execute(cmd::GoToZone{I("WUSA")});
   EXPECT_EQ(Z("WUSA").ActiveUnits[utArmor], 1);
   EXPECT_EQ(Game.State.SelectedZone, I("WUSA"));
   EXPECT_FALSE(Game.State.MovePending);

@@ -120,7 +120,7 @@ class ContrastTest : public ::testing::TestWithParam<bool> {
 TEST_P(ContrastTest, EveryTextReads) {
   TfrmMain& frm = *Window->Frm;
   Window->StartNewGame();
-  Window->Game().ClickZone(Window->Game().World.IndexOf("GER"));
+  Window->Game().Execute(cmd::ClickZone{Window->Game().World.IndexOf("GER")});
   CheckWindow(&frm);
   for (QWidget* window : std::initializer_list<QWidget*>{
            frm.frmBuild, frm.frmNewGame, frm.frmSystem, frm.frmProduction, frm.frmScores, frm.frmGrant, frm.frmAbout,

@@ -59,7 +59,7 @@ TEST_P(FontSizeTest, ProductionCaptionsFitTheirBoxes) {
 TEST_P(FontSizeTest, EveryBuildNoteReadsWithoutScrolling) {
   Host->StartNewGame();
   TGame& game = Host->Game();
-  game.ClickZone(game.World.IndexOf("GER"));
+  game.Execute(cmd::ClickZone{game.World.IndexOf("GER")});
   TfrmBuild* build = Host->Frm->frmBuild;
   build->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(build));

@@ -109,7 +109,7 @@ class KeyboardTest : public MainWindowTest {
 };
 
 TEST_F(KeyboardTest, EveryControlOfEveryWindowIsReachedWithTab) {
-  Game().ClickZone(I("GER"));
+  Game().Execute(cmd::ClickZone{I("GER")});
   for (QWidget* window : std::initializer_list<QWidget*>{
            Frm->frmBuild, Frm->frmNewGame, Frm->frmSystem, Frm->frmProduction, Frm->frmScores, Frm->frmGrant,
            Frm->frmAbout, Frm->frmHiScore, Frm->frmDeployment, Frm->frmUnitList, Frm->frmNewTurn})

@@ -48,7 +48,7 @@ TEST_F(StaleBoardTest, AnOpenedGameIsDrawnWholeWithItsBarsAndNoOtherFigures) {
 
   // Another position on the screen: the next nation's turn, with every zone in view
   // holding units the saved game does not have (set as the rules set them, with notices).
-  Game().EndTurn();
+  Game().Execute(cmd::EndTurn{});
   Pump();
   ASSERT_NE(Game().State.CurrentNation, nNaziGermany);
   ASSERT_TRUE(Game().ProductionReport.Accounted);

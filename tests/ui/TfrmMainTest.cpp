@@ -217,7 +217,7 @@ TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {
   const TVexorTileBase& from = Game().Tile(germany);
   Frm->pbReserveAllClick();
   // One infantry active: it boards the German transport in the North Sea.
-  ASSERT_TRUE(Game().Assign(utInfantry, 1, from.ReserveUnits[utInfantry] - 1));
+  ASSERT_TRUE(Game().Execute(cmd::Assign{{{utInfantry, 1, from.ReserveUnits[utInfantry] - 1}}}));
   const int before = Game().Tile(sea).UnitCounts[nNaziGermany][utInfantry];
   Frm->tileWesternUSAClick(germany);
   ASSERT_TRUE(Game().State.MovePending);
@@ -295,7 +295,7 @@ TEST_F(TfrmMainTest, GoToZoneScrollsTheMapToTheZone) {
   Frm->show();
   StartNewGame();
   const int japan = Game().World.IndexOf("JAP");
-  Game().GoToZone(japan);
+  Game().Execute(cmd::GoToZone{japan});
   const QRect view(Frm->ScrollBox1->horizontalScrollBar()->value(), Frm->ScrollBox1->verticalScrollBar()->value(),
                    Frm->ScrollBox1->viewport()->width(), Frm->ScrollBox1->viewport()->height());
   const TRect& r = Game().Tile(japan).Bounds;

@@ -73,7 +73,8 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
     const int beeps = view.Beeps;
     scriptLines.str("");
     std::string error = ForBots(cmd.Op) ? session.Execute(cmd) : Quoted(cmd.Word) + " is not a bot's command";
-    if (error.empty() && cmd.Op == TScriptOp::EndTurn && !game.TurnStartPending())
+    if (error.empty() && cmd.Op == TScriptOp::Game && std::holds_alternative<cmd::EndTurn>(cmd.Game) &&
+        !game.TurnStartPending())
       error = "the turn goes on: a question on ending it was answered no";
     nlohmann::ordered_json reply = {{"done", Trimmed(line)}, {"ok", error.empty()}};
     if (!error.empty()) reply["error"] = error;

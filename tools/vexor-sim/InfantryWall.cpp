@@ -21,10 +21,10 @@ void TInfantryWall::PlayTurn(TGame& game) {
     const int affordable = static_cast<int>(game.Current().Resources) / cost;
     const int count = std::min(affordable, land->Factories - land->FactoriesUsed);
     if (count <= 0) continue;
-    game.GoToZone(i);
+    game.Execute(cmd::GoToZone{i});
     std::array<int, UnitTypeCount> counts{};
     counts[utInfantry] = count;
-    game.BuildUnits(counts, true);
+    game.Execute(cmd::BuildUnits{counts, true});
   }
 }
 

@@ -283,7 +283,7 @@ class TNetworkPlayer {
       Computer.PlayTurn(Game);
       Game.State.Nations[nation].Computer = false;
     });
-    Game.EndTurn();
+    Game.Execute(cmd::EndTurn{});
   }
 
   // The game-turn line of the game as the shared file holds it when the game turn has

@@ -209,7 +209,7 @@ void TfrmBuild::pbReservesClick() { BuildInto(true); }
 
 void TfrmBuild::BuildInto(bool intoReserve) {
   // Closes with OK whatever was chosen, nothing included; the game repaints and refreshes.
-  Commands.BuildUnits(Build.Chosen(), intoReserve);
+  Commands.Execute(cmd::BuildUnits{Build.Chosen(), intoReserve});
   accept();
 }
 

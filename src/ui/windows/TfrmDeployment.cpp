@@ -106,7 +106,7 @@ void TfrmDeployment::DrawRow(TOwnerDrawListBox* list, QPainter& painter, const Q
 
 void TfrmDeployment::lbForcesDblClick(QListWidgetItem* item) {
   if (!item) return;
-  Commands.GoToZone(item->data(ZoneRole).toInt());
+  Commands.Execute(cmd::GoToZone{item->data(ZoneRole).toInt()});
   hide();
 }
 

@@ -126,7 +126,7 @@ void TfrmGrant::pbOKClick() {
   // closes with OK all the same.
   const QListWidgetItem* item = lbNations->currentItem();
   const int amount = GrantAmountFromText(spinResources->cleanText().toStdString());
-  if (item) Commands.Grant(static_cast<TNation>(item->text().toInt()), amount);
+  if (item) Commands.Execute(cmd::Grant{static_cast<TNation>(item->text().toInt()), amount});
   accept();
 }
 

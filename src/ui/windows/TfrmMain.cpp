@@ -569,28 +569,28 @@ void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 
 // --- handlers -------------------------------------------------------------------------
 
-void TfrmMain::tileWesternUSAClick(int zone) { Game().ClickZone(zone); }
+void TfrmMain::tileWesternUSAClick(int zone) { Game().Execute(cmd::ClickZone{zone}); }
 
 void TfrmMain::pbReservesClick() {
   const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();
   if (!assignment) return;
   TfrmReserves frmReserves(Game(), *assignment, this);
-  if (frmReserves.exec() == QDialog::Accepted) Game().Assign(frmReserves.Assignment());
+  if (frmReserves.exec() == QDialog::Accepted) Game().Execute(frmReserves.Assignment().Command());
 }
 
-void TfrmMain::pbActivateAllClick() { Game().ActivateAll(); }
-void TfrmMain::pbReserveAllClick() { Game().ReserveAll(); }
-void TfrmMain::pbActiveLandClick() { Game().ActivateClass(ucLand); }
-void TfrmMain::pbReserveLandClick() { Game().ReserveClass(ucLand); }
-void TfrmMain::pbActiveAirClick() { Game().ActivateClass(ucAir); }
-void TfrmMain::pbReserveAirClick() { Game().ReserveClass(ucAir); }
-void TfrmMain::pbActiveSeaClick() { Game().ActivateClass(ucSea); }
-void TfrmMain::pbReserveSeaClick() { Game().ReserveClass(ucSea); }
-void TfrmMain::pbSwapReservesClick() { Game().SwapReserves(); }
-void TfrmMain::pbAirStrikeClick() { Game().AirStrike(); }
-void TfrmMain::pbBombClick() { Game().StrategicBombing(); }
-void TfrmMain::pbKamakaziClick() { Game().Kamikaze(); }
-void TfrmMain::pbABombClick() { Game().AtomicBomb(); }
+void TfrmMain::pbActivateAllClick() { Game().Execute(cmd::ActivateAll{}); }
+void TfrmMain::pbReserveAllClick() { Game().Execute(cmd::ReserveAll{}); }
+void TfrmMain::pbActiveLandClick() { Game().Execute(cmd::Activate{ucLand}); }
+void TfrmMain::pbReserveLandClick() { Game().Execute(cmd::Reserve{ucLand}); }
+void TfrmMain::pbActiveAirClick() { Game().Execute(cmd::Activate{ucAir}); }
+void TfrmMain::pbReserveAirClick() { Game().Execute(cmd::Reserve{ucAir}); }
+void TfrmMain::pbActiveSeaClick() { Game().Execute(cmd::Activate{ucSea}); }
+void TfrmMain::pbReserveSeaClick() { Game().Execute(cmd::Reserve{ucSea}); }
+void TfrmMain::pbSwapReservesClick() { Game().Execute(cmd::Swap{}); }
+void TfrmMain::pbAirStrikeClick() { Game().Execute(cmd::AirStrike{}); }
+void TfrmMain::pbBombClick() { Game().Execute(cmd::Bomb{}); }
+void TfrmMain::pbKamakaziClick() { Game().Execute(cmd::Kamikaze{}); }
+void TfrmMain::pbABombClick() { Game().Execute(cmd::AtomicBomb{}); }
 
 void TfrmMain::pbBuildUnitClick() {
   Game().CancelPendingMove();
@@ -598,10 +598,10 @@ void TfrmMain::pbBuildUnitClick() {
   frmBuild->exec();
 }
 
-void TfrmMain::pbBuildFactoryClick() { Game().BuildFactory(); }
-void TfrmMain::pbBuildAAClick() { Game().BuildAA(); }
-void TfrmMain::pbBuildAirfieldClick() { Game().BuildAirfield(); }
-void TfrmMain::pbResearchClick() { Game().Research(); }
+void TfrmMain::pbBuildFactoryClick() { Game().Execute(cmd::BuildFactory{}); }
+void TfrmMain::pbBuildAAClick() { Game().Execute(cmd::BuildAA{}); }
+void TfrmMain::pbBuildAirfieldClick() { Game().Execute(cmd::BuildAirfield{}); }
+void TfrmMain::pbResearchClick() { Game().Execute(cmd::Research{}); }
 
 void TfrmMain::pbGrantClick() {
   Game().CancelPendingMove();
@@ -640,14 +640,14 @@ void TfrmMain::pbDeploymentClick() {
 }
 
 void TfrmMain::pbSystemClick() { Game().OpenSystemFunctions(); }
-void TfrmMain::pbEndTurnClick() { Game().EndTurn(); }
+void TfrmMain::pbEndTurnClick() { Game().Execute(cmd::EndTurn{}); }
 
 void TfrmMain::pbHelpClick() {
   Game().CancelPendingMove();
   ShowHelp(1);
 }
 
-void TfrmMain::pbUndoClick() { Game().Undo(); }
+void TfrmMain::pbUndoClick() { Game().Execute(cmd::Undo{}); }
 
 void TfrmMain::SaveKey() {
   if (!Game().Quiet()) Game().SystemSaveGame();
@@ -678,7 +678,7 @@ void TfrmMain::imMusicClick() {
 }
 
 void TfrmMain::imAutoClick() {
-  Game().ToggleAutoReserve();
+  Game().Execute(cmd::ToggleAutoReserve{});
   ShowToggles();
 }
 
