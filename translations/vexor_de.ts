@@ -1445,6 +1445,11 @@
         <source>Open a Saved Game</source>
         <translation>Gespeichertes Spiel öffnen</translation>
     </message>
+    <message>
+        <source>%1: %2 in %3</source>
+        <comment>unit type, count, zone</comment>
+        <translation>%1: %2 in %3</translation>
+    </message>
 </context>
 <context>
     <name>UnitNotes</name>
@@ -1874,6 +1879,21 @@
     <message>
         <source>Midway</source>
         <translation>Midway</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Open Sea</source>
+        <translation>Offene See</translation>
+    </message>
+    <message>
+        <source>Sea off %1</source>
+        <translation>See vor %1</translation>
+    </message>
+    <message>
+        <source>Sea off %1 and %2</source>
+        <translation>See vor %1 und %2</translation>
     </message>
 </context>
 <context>

@@ -261,8 +261,8 @@ void ApplyEventEffect(TGame& game, int event) {
 
 void AskVichyGovernment(TGame& game) {
   const bool yes = game.State.Nations[nNaziGermany].Computer ||
-                   game.View.ShowMessage(Message(TMsg::VichyQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-                       TMsgResult::Yes;
+                   game.View.AskCarefully(Message(TMsg::VichyQuestion), TMsgKind::Confirmation, TMsgButtons::YesNo,
+                                          TMsgResult::No) == TMsgResult::Yes;
   if (yes) game.State.AddEvent(evVichyGovernment);
 }
 

@@ -3,6 +3,7 @@
 // aircraft that have nowhere to land when it ends.
 #include "flow/TurnSequence.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -65,6 +66,36 @@ constexpr TUnitType AirTypes[] = {utFighter, utBomber};
 bool IsStranded(const TGame& game, int zone) {
   const auto& marks = TTurnSequence::StrandedMarks(game);
   return zone >= 0 && zone < static_cast<int>(marks.size()) && marks[zone];
+}
+
+std::vector<TStrandedAircraft> StrandedAircraft(const TGame& game) {
+  const TGameState& gs = game.State;
+  const TNation nation = gs.CurrentNation;
+  std::vector<TStrandedAircraft> lost;
+  if (nation >= NationCount) return lost;
+  for (int i = 0; i < game.World.Count(); ++i) {
+    const TVexorTileBase& zone = game.World.Tile(i);
+    const TVexorTile* land = zone.IsLand() ? zone.AsLand() : nullptr;
+    // The room the removals make, one aircraft at a time, as RemoveStrandedAirUnits counts it.
+    int missing = 0;
+    if (land && HeldBySide(gs, *land))
+      missing = std::max(0, -AirfieldSpace(gs, *land));
+    else if (!land)
+      missing = std::max(0, -CarrierSpace(gs, zone));
+    for (TUnitType type : AirTypes) {
+      const int count = zone.UnitCounts[nation][type];
+      if (count <= 0) continue;
+      int n = count;
+      if (land && HeldBySide(gs, *land)) {
+        n = std::min(count, missing);
+        missing -= n;
+      } else if (!land && type == utFighter) {
+        n = std::min(count, missing);
+      }
+      if (n > 0) lost.push_back({i, type, n});
+    }
+  }
+  return lost;
 }
 
 bool StacksMatchCurrentNation(const TGame& game) {
@@ -217,7 +248,7 @@ bool TGame::CheckAirUnits() {
     }
   }
   if (!anyStranded || Quiet()) return true;
-  return View.ShowMessage(Message(TMsg::StrandedAir), TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
+  return View.ConfirmStrandedAircraft(*this, Message(TMsg::StrandedAir));
 }
 
 void TGame::RemoveStrandedAirUnits() {

@@ -19,6 +19,16 @@ class TTurnSequence {
 
 // The zone holds air units of the current nation with nowhere to land (set by CheckAirUnits).
 bool IsStranded(const TGame& game, int zone);
+// What the turn's end would take of the current nation's aircraft with nowhere to land,
+// zone by zone in the world's order, fighters before bombers: what RemoveStrandedAirUnits
+// removes. Changes nothing.
+struct TStrandedAircraft {
+  int Zone = 0;
+  TUnitType Type = utFighter;
+  int Count = 0;
+  bool operator==(const TStrandedAircraft&) const = default;
+};
+std::vector<TStrandedAircraft> StrandedAircraft(const TGame& game);
 // Every zone's active and reserve stacks add up to the current nation's counts there.
 bool StacksMatchCurrentNation(const TGame& game);
 

@@ -26,6 +26,16 @@ class TGameView : public TTileListener {
  public:
   // A message box of the given kind and buttons; returns the button pressed.
   virtual TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) = 0;
+  // A question where either answer costs the player something: keys typed for what came
+  // before never answer it, and Enter gives the careful answer (Cancel: Enter gives none).
+  virtual TMsgResult AskCarefully(const std::string& text, TMsgKind kind, TMsgButtons buttons, TMsgResult /*careful*/) {
+    return ShowMessage(text, kind, buttons);
+  }
+  // The turn end's warning of aircraft with nowhere to land (text: its message); the window
+  // adds what will be lost (StrandedAircraft of flow/TurnSequence.h). True: end the turn.
+  virtual bool ConfirmStrandedAircraft(const TGame& /*game*/, const std::string& text) {
+    return AskCarefully(text, TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No) == TMsgResult::Yes;
+  }
   // A text-input box; false when the person cancels. value holds the default on entry.
   virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value) = 0;
   // An answer given ahead for the next question ("yes", "no", "cancel" or a text), as a

@@ -4,19 +4,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
 #include "flow/Game.h"
+#include "flow/TurnSequence.h"
+#include "model/Messages.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
+#include "ui/ZoneNames.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/media/ShakeFrames.h"
 #include "ui/windows/TfrmMain.h"
@@ -71,6 +76,71 @@ TMsgResult Result(int pressed, TMsgButtons buttons) {
   }
 }
 
+QMessageBox::StandardButton Button(TMsgResult answer) {
+  switch (answer) {
+    case TMsgResult::Yes:
+      return QMessageBox::Yes;
+    case TMsgResult::No:
+      return QMessageBox::No;
+    case TMsgResult::Ok:
+      return QMessageBox::Ok;
+    default:
+      return QMessageBox::NoButton;
+  }
+}
+
+// Keys typed in the box's first moments were meant for what came before it (a report the
+// player was clicking through): they are dropped.
+class TStrayKeyGuard : public QObject {
+ public:
+  explicit TStrayKeyGuard(QWidget& box) : Box(box) {
+    Shown.start();
+    qApp->installEventFilter(this);
+  }
+  ~TStrayKeyGuard() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+        type != QEvent::Shortcut)
+      return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == &Box && Shown.elapsed() < GuardMs;
+  }
+
+ private:
+  static constexpr int GuardMs = 600;
+  QWidget& Box;
+  QElapsedTimer Shown;
+};
+
+// Enter gives the careful answer, and only it: no other button takes Enter by having the
+// focus. The focus rests on the careful answer, or on none of the answers.
+void MakeCareful(QMessageBox& box, TMsgResult careful) {
+  for (QAbstractButton* button : box.buttons())
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+      push->setAutoDefault(false);
+      push->setDefault(false);
+    }
+  if (auto* answer = qobject_cast<QPushButton*>(box.button(Button(careful)))) {
+    box.setDefaultButton(answer);
+    answer->setFocus();
+  } else {
+    box.setDefaultButton(static_cast<QPushButton*>(nullptr));
+    box.setFocus();
+  }
+}
+
+TMsgResult AskCarefullyIn(QMessageBox& box, TMsgButtons buttons, TMsgResult careful) {
+  if (buttons == TMsgButtons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
+  if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+  MakeCareful(box, careful);
+  TStrayKeyGuard guard(box);
+  box.exec();
+  return Result(box.standardButton(box.clickedButton()), buttons);
+}
+
 }  // namespace
 
 int TQtView::InputWidthFor(const QString& title, const QFontMetrics& metrics) {
@@ -96,6 +166,24 @@ TMsgResult TQtView::ShowMessage(const std::string& text, TMsgKind kind, TMsgButt
   if (buttons == TMsgButtons::YesNo) box.setEscapeButton(QMessageBox::No);
   box.exec();
   return Result(box.standardButton(box.clickedButton()), buttons);
+}
+
+TMsgResult TQtView::AskCarefully(const std::string& text, TMsgKind kind, TMsgButtons buttons, TMsgResult careful) {
+  QMessageBox box(Icon(kind), MessageCaption(kind), GameText(text), Buttons(buttons), &Main);
+  return AskCarefullyIn(box, buttons, careful);
+}
+
+bool TQtView::ConfirmStrandedAircraft(const TGame& game, const std::string& text) {
+  QMessageBox box(Icon(TMsgKind::Confirmation), MessageCaption(TMsgKind::Confirmation), GameText(text),
+                  Buttons(TMsgButtons::YesNo), &Main);
+  QStringList lost;
+  for (const TStrandedAircraft& aircraft : StrandedAircraft(game))
+    lost << QCoreApplication::translate("TQtView", "%1: %2 in %3", "unit type, count, zone")
+                .arg(GameText(UnitName(aircraft.Type)))
+                .arg(aircraft.Count)
+                .arg(ZoneName(game.World, game.World.Tile(aircraft.Zone)));
+  box.setInformativeText(lost.join('\n'));
+  return AskCarefullyIn(box, TMsgButtons::YesNo, TMsgResult::No) == TMsgResult::Yes;
 }
 
 bool TQtView::InputText(const std::string& caption, const std::string& prompt, std::string& value) {

@@ -23,6 +23,8 @@ class TQtView : public TGameView {
   explicit TQtView(TfrmMain& main) : Main(main) {}
 
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
+  TMsgResult AskCarefully(const std::string& text, TMsgKind kind, TMsgButtons buttons, TMsgResult careful) override;
+  bool ConfirmStrandedAircraft(const TGame& game, const std::string& text) override;
   bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
   void PlaySound(const std::string& fileName) override;
   void Beep() override;

@@ -245,6 +245,11 @@ TEST_F(TurnSequenceTest, StrandedAircraftAreRemovedUntilTheRestCanLand) {
 
     EXPECT_TRUE(game.CheckAirUnits()) << c.Name;
     EXPECT_EQ(IsStranded(game, zone.Index), c.Marked) << c.Name;
+    // The warning names what the removal takes, before it takes it.
+    std::vector<TStrandedAircraft> lost;
+    if (c.Fighters > c.FightersLeft) lost.push_back({zone.Index, utFighter, c.Fighters - c.FightersLeft});
+    if (c.Bombers > c.BombersLeft) lost.push_back({zone.Index, utBomber, c.Bombers - c.BombersLeft});
+    EXPECT_EQ(StrandedAircraft(game), lost) << c.Name;
     game.RemoveStrandedAirUnits();
     EXPECT_EQ(row[utFighter], c.FightersLeft) << c.Name;
     EXPECT_EQ(row[utBomber], c.BombersLeft) << c.Name;

@@ -8,6 +8,8 @@
 
 #include "MainWindowFixture.h"
 #include "flow/SystemFunctions.h"
+#include "model/Messages.h"
+#include "model/VexorTile.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/windows/TfrmSplash.h"
 
@@ -50,6 +52,63 @@ TEST_F(TQtViewTest, AMessageBoxClosedWithoutAButtonAnswersCautiously) {
   EXPECT_EQ(Game().View.ShowMessage("Save?", TMsgKind::Confirmation, TMsgButtons::YesNoCancel), TMsgResult::Cancel);
   Answers.Then([](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); });
   EXPECT_EQ(Game().View.ShowMessage("Go?", TMsgKind::Confirmation, TMsgButtons::YesNo), TMsgResult::No);
+}
+
+// A question where either answer costs something: a key typed as it comes up was meant for
+// what came before and is dropped; Enter then gives the careful answer.
+TEST_F(TQtViewTest, ACarefulQuestionDropsTheFirstKeysAndEnterGivesTheCarefulAnswer) {
+  Frm->show();
+  QPushButton* defaultButton = nullptr;
+  QAbstractButton* no = nullptr;
+  Answers.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    defaultButton = box->defaultButton();
+    no = box->button(QMessageBox::No);
+    QTest::keyClick(box, Qt::Key_Y);  // would be Yes
+    QTest::keyClick(box, Qt::Key_Return);
+    // The box stays up through both keys; once the moment has passed, Enter answers.
+    QTest::qWait(900);
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  EXPECT_EQ(Game().View.AskCarefully("Impose?", TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No),
+            TMsgResult::No);
+  EXPECT_EQ(defaultButton, no);
+
+  // Once the moment has passed, the answer's own key answers.
+  Answers.Then([](QWidget* w) {
+    QTest::qWait(900);
+    QTest::keyClick(w, Qt::Key_Y);
+  });
+  EXPECT_EQ(Game().View.AskCarefully("Impose?", TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No),
+            TMsgResult::Yes);
+}
+
+TEST_F(TQtViewTest, TheStrandedAircraftWarningNamesTheZonesAndCounts) {
+  StartNewGame();
+  Frm->show();
+  for (int i = 0; i < Game().World.Count(); ++i) {
+    TVexorTileBase& zone = Game().Tile(i);
+    for (TUnitType type : {utFighter, utBomber}) {
+      zone.UnitCounts[nNaziGermany][type] = 0;
+      zone.ActiveUnits[type] = zone.ReserveUnits[type] = 0;
+    }
+  }
+  TVexorTileBase& sea = Game().Tile(Game().World.IndexOf("sENG"));
+  sea.UnitCounts[nNaziGermany][utBomber] = 2;
+  sea.ActiveUnits[utBomber] = 2;
+  TVexorTileBase& england = Game().Tile(Game().World.IndexOf("ENG"));
+  england.UnitCounts[nNaziGermany][utFighter] = 1;
+  england.ActiveUnits[utFighter] = 1;
+  QString details;
+  Answers.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    details = box->informativeText();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(Game().View.ConfirmStrandedAircraft(Game(), Message(TMsg::StrandedAir)));
+  // In the world's order of the zones.
+  EXPECT_EQ(details, "Bomber: 2 in Sea off England and France\nFighter: 1 in England");
 }
 
 TEST_F(TQtViewTest, TextInputReturnsTheTextOrRefuses) {
