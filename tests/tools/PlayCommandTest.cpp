@@ -22,10 +22,10 @@ struct TSimRun {
   std::string Err;
 };
 
-TSimRun Sim(const std::string& dir, const std::string& args) {
+TSimRun Sim(const std::string& dir, const std::string& args, const std::string& env = "") {
   const std::string errPath = dir + "stderr.txt";
-  const test::TCommandRun command =
-      test::RunCommand("cd " + dir + " && " + std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath);
+  const test::TCommandRun command = test::RunCommand("cd " + dir + " && env " + env + " " +
+                                                     std::string(VEXOR_SIM_PATH) + " " + args + " 2>" + errPath);
   TSimRun run;
   run.Exit = command.Exit;
   run.Text = command.Out;
@@ -62,6 +62,17 @@ TEST(VexorSimPlay, PrintsOneLinePerGameTurnAndTheEnd) {
   EXPECT_TRUE(end["end"] == "turns" || end["end"] == "allies" || end["end"] == "axis");
   if (end["end"] == "turns") {
     EXPECT_EQ(turns, 5);
+  }
+}
+
+TEST(VexorSimPlay, AnUnusableTemporaryFolderFallsBackToTheSystemsOwn) {
+  const std::string dir = test::FreshTempDir();
+  std::ofstream(dir + "plain") << "x";
+  for (const std::string& tmp : {dir + "missing", dir + "plain"}) {
+    SCOPED_TRACE(tmp);
+    const TSimRun run = Sim(dir, "play --seed 3 --turns 1", "TMPDIR=" + tmp);
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
   }
 }
 
