@@ -2,6 +2,7 @@
 #include "persistence/SavedGame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/ByteStream.h"
 #include "model/UnitTable.h"
@@ -135,7 +136,13 @@ bool CheckSavedGame(const std::vector<uint8_t>& bytes, const TWorld& world, std:
   if (turn < 0) return Refuse(error, "negative turn");
   if (bytes.size() != fixed + SavedGameHistoryPairSize * static_cast<size_t>(turn))
     return Refuse(error, "file length does not match its history");
-  r.Skip(NationCount * NationRecordSize + SavedGameHistoryPairSize * static_cast<size_t>(turn));
+  for (int n = 0; n < NationCount; ++n) {
+    const double resources = r.Real();
+    if (!(std::abs(resources) <= SavedTreasuryLimit))
+      return Refuse(error, "nation " + std::to_string(n) + ": treasury out of range");
+    r.Skip(NationRecordSize - 6);
+  }
+  r.Skip(SavedGameHistoryPairSize * static_cast<size_t>(turn));
   if (r.U8() > 31) return Refuse(error, "event out of range");
   return true;
 }

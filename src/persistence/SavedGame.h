@@ -15,6 +15,9 @@ namespace vexor {
 constexpr size_t SavedGameFixedSize = 25731;  // with the standard world, before the history
 constexpr size_t SavedGameHistoryPairSize = 28;
 constexpr double SavedGameVersion = 3.0;
+// The largest treasury a file may hold, either sign: far beyond any game played, and small
+// enough that every sum the rules make of it stays exact.
+constexpr double SavedTreasuryLimit = 1e9;
 
 // The bytes of a saved game of the state and zones.
 std::vector<uint8_t> EncodeSavedGame(const TGameState& gs, const TWorld& world);

@@ -115,6 +115,24 @@ struct TBadFile {
   std::function<void(std::vector<uint8_t>&)> Spoil;
 };
 
+// The file of gs with Italy's treasury set to resources.
+std::vector<uint8_t> WithTreasury(TGameState gs, const TWorld& world, double resources) {
+  gs.Nations[nItaly].Resources = resources;
+  return EncodeSavedGame(gs, world);
+}
+
+TEST(SavedGame, TreasuriesUpToTheLimitLoad) {
+  TWorld source;
+  TGameState sourceState;
+  MakeGame(sourceState, source, 2);
+  for (const double resources : {SavedTreasuryLimit, -SavedTreasuryLimit, 0.0}) {
+    TWorld world;
+    TGameState gs;
+    EXPECT_TRUE(DecodeSavedGame(WithTreasury(sourceState, source, resources), gs, world)) << resources;
+    EXPECT_EQ(gs.Nations[nItaly].Resources, resources);
+  }
+}
+
 TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
   TWorld source;
   TGameState sourceState;
@@ -134,6 +152,9 @@ TEST(SavedGame, RefusedFilesLeaveTheGameUntouched) {
       {"turn step disagrees with the nation", [&](auto& b) { b[turnAt - 7] = 1; }},
       {"zone owner out of range", [](auto& b) { b[7 + 218 + 4] = 8; }},
       {"event out of range", [&](auto& b) { b[eventAt] = 32; }},
+      {"a treasury of 1.7e38", [&](auto& b) { b = WithTreasury(sourceState, source, 1.7e38); }},
+      {"a treasury past the limit", [&](auto& b) { b = WithTreasury(sourceState, source, SavedTreasuryLimit + 1); }},
+      {"a debt past the limit", [&](auto& b) { b = WithTreasury(sourceState, source, -SavedTreasuryLimit - 1); }},
       // The first zone's record (a sea zone): its counts from byte 8, then the stacks.
       {"negative neutral count", [](auto& b) { b[8 + 2 * 63 + 1] = 0xFF; }},
       {"negative count of another nation", [](auto& b) { b[8 + 2 * (9 * nUK + utBomber) + 1] = 0x80; }},

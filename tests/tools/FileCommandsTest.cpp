@@ -149,6 +149,8 @@ TEST(VexorSimFiles, EncodeRefusesWhatIsOutOfRangeOrWouldNotLoad) {
        "\"currentEvent\" is out of range"},
       {"resources beyond a Real48", [](auto& j) { j["nations"][0]["resources"] = 1e39; },
        "nation 0: \"resources\" is out of range"},
+      {"a treasury beyond what play reaches", [](auto& j) { j["nations"][4]["resources"] = 1e10; },
+       "the game would refuse to load it: nation 4: treasury out of range"},
       {"a negative count", [&](auto& j) { j["zones"][ger]["unitCounts"][7][2] = -3; },
        "the game would refuse to load it: zone GER: FTR: negative count -3"},
       {"stacks that do not add up", [&](auto& j) { j["zones"][ger]["activeUnits"][0] = 99; },
