@@ -20,7 +20,10 @@ class TSilentView : public TGameView {
 }  // namespace
 
 bool AutosaveWanted(const TGame& game, bool freshTurn) {
-  return freshTurn && !game.Paths.AutosaveFile.empty() && !game.Quiet() && !game.State.GameOver;
+  // A network game lives in its shared file. Its autosave would hold nothing that tells it
+  // from a local game, so "Continue Last Game" would reopen it as a hot-seat game.
+  return freshTurn && !game.Paths.AutosaveFile.empty() && !game.Quiet() && !game.State.GameOver &&
+         !game.State.NetworkGame;
 }
 
 bool AutosaveTurnStart(TGame& game, bool freshTurn) {

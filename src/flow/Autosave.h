@@ -9,8 +9,8 @@
 
 namespace vexor {
 
-// A fresh turn of a nation played by a person, in a game that goes on, with a file to
-// write (game.Paths.AutosaveFile, "" for none).
+// A fresh turn of a nation played by a person, in a local game that goes on, with a file
+// to write (game.Paths.AutosaveFile, "" for none).
 bool AutosaveWanted(const TGame& game, bool freshTurn);
 // Writes the game to the autosave file when wanted; true when it was written. The first
 // failure of a game is said in one warning naming the file, later ones are silent; the

@@ -158,6 +158,12 @@ TEST_F(AutosaveTest, OnlyAFreshTurnOfAPersonInAGameThatGoesOnWithAFileIsWanted) 
   Game.State.GameOver = true;
   EXPECT_FALSE(AutosaveWanted(Game, true));
   Game.State.GameOver = false;
+  // A network game's autosave would reopen as a hot-seat game.
+  Game.State.NetworkGame = true;
+  EXPECT_FALSE(AutosaveWanted(Game, true));
+  EXPECT_FALSE(AutosaveTurnStart(Game, true));
+  EXPECT_FALSE(std::filesystem::exists(Autosave));
+  Game.State.NetworkGame = false;
   Game.Paths.AutosaveFile.clear();
   EXPECT_FALSE(AutosaveWanted(Game, true));
   EXPECT_FALSE(AutosaveTurnStart(Game, true));
