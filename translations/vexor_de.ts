@@ -2140,6 +2140,10 @@
 <context>
     <name>vexor::TfrmMain</name>
     <message>
+        <source>The game has no folder for its own files, because neither HOME nor XDG_DATA_HOME names one. No high scores and no autosave are kept.</source>
+        <translation>Das Spiel hat keinen Ordner für seine eigenen Dateien, weil weder HOME noch XDG_DATA_HOME einen nennt. Es werden keine Bestenliste und keine automatische Sicherung geführt.</translation>
+    </message>
+    <message>
         <source>Vexor 3.0</source>
         <translation type="vanished">Vexor 3.0</translation>
     </message>

@@ -195,6 +195,7 @@ class TScriptRun {
   }
 
   const TWorld& World() const { return Game.World; }
+  bool GallerySaveFailed() const { return Game.HighScores.SaveFailed; }
 
   // Runs one command and the turn starts it leaves pending; "" when the script may go on,
   // else the reason it stops.
@@ -253,6 +254,11 @@ bool RunScript(std::istream& script, std::ostream& out, std::ostream& err, const
   out.flush();
   if (script.bad()) {
     err << "the script could not be read to its end\n";
+    return false;
+  }
+  // The game went on after the warning, but a victory's entries were lost.
+  if (run.GallerySaveFailed()) {
+    err << "the high scores could not be saved\n";
     return false;
   }
   return true;

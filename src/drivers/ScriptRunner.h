@@ -64,7 +64,8 @@ class TScriptSession {
 
 // Runs every line of script. Messages and beeps go to out as JSON lines, "dump" prints
 // there too; a bad line, a refused command or a failed load stops the script with
-// "line N: reason" on err. True when the script ran to its end.
+// "line N: reason" on err. True when the script ran to its end and every gallery save
+// it caused was written.
 bool RunScript(std::istream& script, std::ostream& out, std::ostream& err, const TScriptRunOptions& options);
 
 }  // namespace vexor

@@ -191,10 +191,16 @@ bool THighScores::RecordNationalBest(TGameView& view, TNation nation, int32_t va
 
 bool THighScores::SaveHighScores(const std::string& path, TGameView& view) {
   if (!Recorded) return true;
+  // No data folder: no gallery is kept (the caller said so once).
+  if (path.empty()) {
+    Recorded = false;
+    return true;
+  }
   if (Unreadable) {
     // Said once already by the load that found it.
     if (DamageSaid != path) view.ShowMessage(UnreadableGalleryText(path), TMsgKind::Warning, TMsgButtons::Ok);
     DamageSaid = path;
+    SaveFailed = true;
     return false;
   }
   auto& lines = strScores.Strings;
@@ -208,6 +214,7 @@ bool THighScores::SaveHighScores(const std::string& path, TGameView& view) {
   }
   if (!WriteFileAtomically(path, bytes)) {
     view.ShowMessage("Save data failed!", TMsgKind::Warning, TMsgButtons::Ok);
+    SaveFailed = true;
     return false;
   }
   Recorded = false;

@@ -73,13 +73,16 @@ class THighScores {
   // Writes the lists to the file if anything was recorded since they were loaded. A file
   // that cannot be written gets one "Save data failed!" warning; the lists keep their
   // entries. A file the load could not read is not replaced: the warning is
-  // UnreadableGalleryText. False on either failure.
+  // UnreadableGalleryText. False on either failure. An empty path keeps no gallery: nothing
+  // is written.
   bool SaveHighScores(const std::string& path, TGameView& view);
 
   // Damaged lines skipped by the last load.
   int SkippedLines = 0;
   // The last load found a file it could not read: it is never overwritten.
   bool Unreadable = false;
+  // A save of recorded entries has failed since the game began (a script's run reports it).
+  bool SaveFailed = false;
 
  private:
   void FillLists();

@@ -3,6 +3,7 @@
 #include "ui/ApplicationSetup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPalette>
 #include <QStandardPaths>
@@ -16,6 +17,19 @@
 
 namespace vexor {
 
+QString GameDataFolder() {
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  const QByteArray home = qgetenv("HOME");
+  const QString app = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (dataHome.startsWith('/')) return app;
+  if (!home.startsWith('/')) return QString();
+  if (dataHome.isEmpty()) return app;
+  // Qt takes a relative XDG_DATA_HOME as it stands, relative to the current folder: the
+  // standard says to ignore it, so the folder is HOME's.
+  const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return QFile::decodeName(home) + "/.local/share" + app.mid(generic.size());
+}
+
 QString GameCaption() { return QStringLiteral("Vexor %1").arg(QLatin1String(VexorVersion)); }
 
 void SetUpApplication() {
@@ -23,7 +37,7 @@ void SetUpApplication() {
   QApplication::setApplicationName("vexor");
   QApplication::setApplicationVersion(VexorVersion);
   QGuiApplication::setDesktopFileName(DesktopId);
-  SetUserDataFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+  SetUserDataFolder(GameDataFolder().toStdString());
   {
     // The profile's "Language" (de, en, ...) overrides the system's locale.
     TProfile profile;

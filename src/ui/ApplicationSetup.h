@@ -13,6 +13,11 @@ constexpr const char* DesktopId = "org.vexor.Vexor";
 
 void SetUpApplication();
 
+// The folder the game writes the player's own files into (~/.local/share/vexor). "" when
+// neither XDG_DATA_HOME nor HOME is an absolute path: there is then no such folder, and
+// nothing is written into the root or the current folder instead.
+QString GameDataFolder();
+
 // The caption of the main window and the start-up dialog: the product and the build's
 // version, as --version, About and the credits give it.
 QString GameCaption();

@@ -19,6 +19,7 @@
 #include "flow/Game.h"
 #include "flow/TurnSequence.h"
 #include "model/Messages.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/ZoneNames.h"
@@ -230,10 +231,15 @@ QString TQtView::SavesFolder() const {
   QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
   const QString given = Main.StartOptions().SavesFolder;
-  QString folder =
-      !given.isEmpty() ? given : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/saves";
-  QDir().mkpath(folder);
-  return folder;
+  if (!given.isEmpty()) {
+    QDir().mkpath(given);
+    return given;
+  }
+  // Without a data folder the dialog starts where it will; nothing is made anywhere.
+  const QString data = GameDataFolder();
+  if (data.isEmpty()) return QString();
+  QDir().mkpath(data + "/saves");
+  return data + "/saves";
 }
 
 void TQtView::RememberSavesFolder(const QString& file) {

@@ -64,6 +64,39 @@ TEST(VexorSimRun, AVictoryWritesTheGalleryOfTheUsersDataFolder) {
   }
 }
 
+TEST(VexorSimRun, WithoutADataFolderNoGalleryIsKeptAndItIsSaid) {
+  const std::string dir = test::FreshTempDir();
+  ASSERT_TRUE(test::WriteAxisVictoryGame(dir + "won.VXG"));
+  const std::string script = Script(dir, "answer Panzer Corps\nanswer no\nload " + dir + "won.VXG\n");
+  std::filesystem::create_directories(dir + "cwd");
+  for (const std::string& env :
+       {std::string("-u XDG_DATA_HOME -u HOME"), std::string("XDG_DATA_HOME=data HOME=home")}) {
+    SCOPED_TRACE(env);
+    const test::TCommandRun run = test::RunCommand("cd " + dir + "cwd && env " + env + " " + VEXOR_SIM_PATH + " run " +
+                                                   script + " 2>" + dir + "stderr.txt");
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out.find("Save data failed!"), std::string::npos) << run.Out;
+    EXPECT_EQ(test::ReadText(dir + "stderr.txt"),
+              "vexor-sim run: no data folder (neither XDG_DATA_HOME nor HOME is an absolute path), so no high scores "
+              "are kept\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dir + "cwd"));
+  }
+}
+
+// The script goes on after the warning, but the victory's entries are lost: the run fails.
+TEST(VexorSimRun, AGallerySaveThatFailsExitsWithOne) {
+  const std::string dir = test::FreshTempDir();
+  ASSERT_TRUE(test::WriteAxisVictoryGame(dir + "won.VXG"));
+  // The data folder is a file, so no gallery can be written under it.
+  std::ofstream(dir + "plain") << "x";
+  const std::string script = Script(dir, "answer Panzer Corps\nanswer no\nload " + dir + "won.VXG\n");
+  const test::TCommandRun run = test::RunCommand("env XDG_DATA_HOME=" + dir + "plain " + VEXOR_SIM_PATH + " run " +
+                                                 script + " 2>" + dir + "stderr.txt");
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_NE(run.Out.find(R"({"message":"Save data failed!","kind":"warning"})"), std::string::npos) << run.Out;
+  EXPECT_EQ(test::ReadText(dir + "stderr.txt"), "the high scores could not be saved\n");
+}
+
 TEST(VexorSimRun, UsageErrorsExitWithTwo) {
   const std::string dir = test::FreshTempDir();
   const std::string script = Script(dir, "new seed=1\n");

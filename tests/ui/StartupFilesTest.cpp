@@ -48,6 +48,49 @@ class StartupFilesTest : public TPlayerSession {
   }
 };
 
+// Sets an environment variable (unsets it for nullptr) while it lives.
+class TEnvironment {
+ public:
+  TEnvironment(const char* name, const char* value)
+      : Name(name), Was(qgetenv(name)), Had(qEnvironmentVariableIsSet(name)) {
+    if (value)
+      qputenv(name, value);
+    else
+      qunsetenv(name);
+  }
+  ~TEnvironment() {
+    if (Had)
+      qputenv(Name, Was);
+    else
+      qunsetenv(Name);
+  }
+  TEnvironment(const TEnvironment&) = delete;
+  TEnvironment& operator=(const TEnvironment&) = delete;
+
+ private:
+  const char* Name;
+  QByteArray Was;
+  bool Had;
+};
+
+// Never the root's ".local/share/vexor" nor a folder relative to wherever the game started.
+TEST(GameDataFolder, IsNoneWithoutAnAbsoluteHomeOrDataHome) {
+  const struct {
+    const char *DataHome, *Home;
+    QString Start;  // "" for no folder
+  } cases[] = {{nullptr, nullptr, ""}, {"", "", ""},
+               {"data", "home", ""},   {nullptr, "/h", "/h/.local/share/"},
+               {"/d", nullptr, "/d/"}, {"data", "/h", "/h/.local/share/"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.DataHome ? c.DataHome : "(unset)") + " " + (c.Home ? c.Home : "(unset)"));
+    const TEnvironment dataHome("XDG_DATA_HOME", c.DataHome);
+    const TEnvironment home("HOME", c.Home);
+    const QString folder = GameDataFolder();
+    EXPECT_EQ(folder.isEmpty(), c.Start.isEmpty()) << folder.toStdString();
+    EXPECT_TRUE(c.Start.isEmpty() || folder.startsWith(c.Start)) << folder.toStdString();
+  }
+}
+
 TEST_F(StartupFilesTest, ASavedGameGivenAtStartOpensWithoutTheStartupDialog) {
   const QString saved = Folder.filePath("GIVEN.VXG");
   WriteOpeningSave(saved);

@@ -20,7 +20,9 @@ namespace vexor {
 
 namespace {
 // The desktop game's user data folder (where Qt puts its application data on Linux):
-// a victory of a script enters the same gallery as the game's own.
+// a victory of a script enters the same gallery as the game's own. Without an absolute
+// XDG_DATA_HOME or HOME there is no such folder: no gallery, said once, and never one
+// in the current folder.
 std::string HighScorePath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
@@ -29,8 +31,11 @@ std::string HighScorePath() {
     folder = std::string(dataHome) + "/vexor";
   else if (home && home[0] == '/')
     folder = std::string(home) + "/.local/share/vexor";
-  else
-    return "HISCORE.TXT";
+  else {
+    std::cerr << "vexor-sim run: no data folder (neither XDG_DATA_HOME nor HOME is an absolute path), so no "
+                 "high scores are kept\n";
+    return "";
+  }
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   return folder + "/HISCORE.TXT";

@@ -73,18 +73,13 @@ constexpr int StatusHeight = 29;
 constexpr int ToolSize = 33;
 constexpr int EdgeButtonSize = 14;
 
-QString HighScorePath(const QString& given) {
+// A file in the game's data folder unless given; "" (none kept) without a data folder.
+QString DataFilePath(const QString& given, const QString& name) {
   if (!given.isEmpty()) return given;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  const QString folder = GameDataFolder();
+  if (folder.isEmpty()) return QString();
   QDir().mkpath(folder);
-  return folder + "/HISCORE.TXT";
-}
-
-QString AutosavePath(const QString& given) {
-  if (!given.isEmpty()) return given;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(folder);
-  return folder + "/AUTOSAVE.VXG";
+  return folder + "/" + name;
 }
 
 // Runs an action once, from the event loop, after the widget's first paint.
@@ -137,9 +132,15 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   // networks with their weights, and the computer player with its rules.
   View = std::make_unique<TQtView>(*this);
   GameObject = std::make_unique<TGame>(*View);
-  GameObject->Paths.HighScoreFile = HighScorePath(options.HighScoreFile).toStdString();
+  GameObject->Paths.HighScoreFile = DataFilePath(options.HighScoreFile, "HISCORE.TXT").toStdString();
   // Another running game may hold the usual file: this one then keeps a second.
-  AutosaveClaim = std::make_unique<TAutosaveClaim>(AutosavePath(options.AutosaveFile).toStdString());
+  AutosaveClaim = std::make_unique<TAutosaveClaim>(DataFilePath(options.AutosaveFile, "AUTOSAVE.VXG").toStdString());
+  if (GameObject->Paths.HighScoreFile.empty() || AutosaveClaim->Path().empty())
+    if (GameDataFolder().isEmpty())
+      View->ShowMessage(tr("The game has no folder for its own files, because neither HOME nor XDG_DATA_HOME names "
+                           "one. No high scores and no autosave are kept.")
+                            .toStdString(),
+                        TMsgKind::Warning, TMsgButtons::Ok);
   GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(*GameObject);
   GameObject->SetComputerLevels(TfrmNewGame::ProfileLevels(ProfileObject.Settings()));
