@@ -20,7 +20,7 @@ namespace vexor {
 QString GameDataFolder() {
   const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
   const QByteArray home = qgetenv("HOME");
-  const QString app = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QString app = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dataHome.startsWith('/')) return app;
   if (!home.startsWith('/')) return QString();
   if (dataHome.isEmpty()) return app;

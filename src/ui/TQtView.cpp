@@ -230,7 +230,7 @@ void TQtView::ShowAbout() { Main.ShowAbout(); }
 QString TQtView::SavesFolder() const {
   QString last = Main.ProfileSettings().value(SavesFolderKey).toString();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
-  const QString given = Main.StartOptions().SavesFolder;
+  QString given = Main.StartOptions().SavesFolder;
   if (!given.isEmpty()) {
     QDir().mkpath(given);
     return given;
