@@ -88,7 +88,9 @@ bool Enough(const TSimulatedOdds& odds, const TSimulationBudget& budget) {
   if (odds.Trials >= budget.MaxTrials) return true;
   if (odds.Trials % PrecisionRound != 0) return false;
   if (budget.Stop && budget.Stop->load(std::memory_order_relaxed)) return true;
-  return budget.TargetError > 0 && odds.Trials > 0 && odds.StandardError() <= budget.TargetError;
+  if (budget.TargetError <= 0 || odds.Trials == 0) return false;
+  if ((odds.Wins == 0 || odds.Wins == odds.Trials) && odds.Trials < MinOneSidedTrials) return false;
+  return odds.StandardError() <= budget.TargetError;
 }
 
 TNation OriginalOwner(const TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand()->NationOriginal : nCanada; }
@@ -106,8 +108,9 @@ class TBattleSimulator::TSilentView : public TGameView {
 
 double TSimulatedOdds::StandardError() const {
   if (Trials <= 0) return 1;
-  const double p = (Wins + 1.0) / (Trials + 2.0);
-  return std::sqrt(p * (1 - p) / Trials);
+  const double n = Trials, p = Rate();
+  // z = 1: the interval (centre +- this) is (p + 1/2n +- sqrt(p(1-p)/n + 1/4n^2)) / (1 + 1/n).
+  return std::sqrt(p * (1 - p) / n + 1 / (4 * n * n)) / (1 + 1 / n);
 }
 
 TZoneUnits::TZoneUnits(const TVexorTileBase& z)

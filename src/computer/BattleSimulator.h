@@ -24,14 +24,19 @@ struct TSimulatedOdds {
   int Trials = 0;
   int Wins = 0;
   double Rate() const { return Trials > 0 ? static_cast<double>(Wins) / Trials : 0.0; }
-  // The standard error of Rate, from a rate kept off 0 and 1 by one win and one loss more
-  // (so a hundred lost battles do not pass for a certainty).
+  // The half-width of the Wilson score interval of Rate at one standard error: unlike the
+  // plain standard error it does not shrink to nothing when every battle went one way.
   double StandardError() const;
 };
 
 // How many battles an estimate may fight: at most MaxTrials, and with TargetError above 0
 // no more than it takes (checked every hundred battles) for the standard error to come
-// down to TargetError. Stop, when set, breaks off between two hundreds.
+// down to TargetError, but never fewer than MinOneSidedTrials while every battle has gone
+// one way. Stop, when set, breaks off between two hundreds.
+// A battle won 97 times in a hundred is won a hundred times running one time in twenty;
+// three hundred running, once in ten thousand.
+constexpr int MinOneSidedTrials = 300;
+
 struct TSimulationBudget {
   int MaxTrials = 0;
   double TargetError = 0;

@@ -19,7 +19,14 @@ namespace vexor {
 
 namespace {
 
-QString Percent(double rate) { return QString::number(std::lround(100 * std::clamp(rate, 0.0, 1.0))) + " %"; }
+// Whole percent. Both figures are estimates, so neither is ever shown as a certainty: what
+// rounds to 100 % or 0 % shows as more than 99 % or less than 1 %.
+QString Percent(double rate) {
+  const long percent = std::lround(100 * std::clamp(rate, 0.0, 1.0));
+  if (percent >= 100) return ">99 %";
+  if (percent <= 0) return "<1 %";
+  return QString::number(percent) + " %";
+}
 
 }  // namespace
 

@@ -86,7 +86,8 @@ TEST(BattleSimulator, APrecisionTargetSpendsWhatEachBattleNeedsWithinItsBudget) 
       {"an even battle", even, {10000, 0.01}, 2300, 2600},
       {"an even battle on a small budget", even, {700, 0.01}, 700, 700},
       {"a budget not a hundred", even, {150, 0.01}, 150, 150},
-      {"a hopeless attack", hopeless, {10000, 0.01}, 100, 100},
+      // Every battle lost: believed only after a few hundred.
+      {"a hopeless attack", hopeless, {10000, 0.01}, MinOneSidedTrials, MinOneSidedTrials},
       {"no target: the whole budget", hopeless, {1000, 0}, 1000, 1000},
       {"stopped before it starts", even, {10000, 0.01, &stopped}, 0, 0},
   };
@@ -96,6 +97,25 @@ TEST(BattleSimulator, APrecisionTargetSpendsWhatEachBattleNeedsWithinItsBudget) 
     EXPECT_GE(odds.Trials, c.MinTrials) << c.Name;
     EXPECT_LE(odds.Trials, c.MaxTrials) << c.Name;
   }
+}
+
+// A battle won about 97 times in a hundred: its first hundred battles may all be won, and
+// that must not stop the estimate at a certain win.
+TEST(BattleSimulator, AllWonBattlesAreNoCertaintyBeforeAFewHundred) {
+  const TBattleSides likely =
+      Land(Units({{utInfantry, 5}, {utArmor, 2}, {utFighter, 2}}), Units({{utInfantry, 4}, {utArmor, 1}}));
+  const TSimulatedOdds seen = TBattleSimulator(3).Simulate(likely, TSimulationBudget{10000, 0.01});
+  EXPECT_GT(seen.Trials, 100);
+  EXPECT_LT(seen.Rate(), 1.0);
+  EXPECT_NEAR(seen.Rate(), TBattleSimulator(3).Simulate(likely, 20000).Rate(), 0.03);
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    const TSimulatedOdds odds = TBattleSimulator(seed).Simulate(likely, TSimulationBudget{10000, 0.01});
+    EXPECT_LT(odds.Rate(), 1.0) << seed;
+    EXPECT_GE(odds.Trials, odds.Wins == odds.Trials ? MinOneSidedTrials : 100) << seed;
+  }
+  // The interval stays wide while every battle has gone one way.
+  EXPECT_GT((TSimulatedOdds{100, 100}).StandardError(), 0.004);
+  EXPECT_NEAR((TSimulatedOdds{2500, 1250}).StandardError(), 0.01, 0.0001);
 }
 
 struct TSureCase {

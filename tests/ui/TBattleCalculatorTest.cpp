@@ -148,8 +148,12 @@ TEST_F(TBattleCalculatorTest, LargeStacksAreSimulatedAwayFromTheWindowsThread) {
 
 TEST(TBattleCalculatorCaption, NamesTheZoneWithBothFiguresInWholePercent) {
   EXPECT_EQ(TBattleCalculator::Caption("France", 0.734, 0.6815, 1000), "Odds on France: 73 %, simulated 68 %");
-  EXPECT_EQ(TBattleCalculator::Caption("Poland", 1.2, 0, 0), "Odds on Poland: 100 %");
-  EXPECT_EQ(TBattleCalculator::Caption("Poland", -0.1, 0, 0), "Odds on Poland: 0 %");
+  // Estimates are never shown as certainties, however they round.
+  EXPECT_EQ(TBattleCalculator::Caption("Poland", 1.2, 0, 0), "Odds on Poland: >99 %");
+  EXPECT_EQ(TBattleCalculator::Caption("Poland", -0.1, 0, 0), "Odds on Poland: <1 %");
+  EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.996, 1.0, 300), "Odds on Poland: >99 %, simulated >99 %");
+  EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.004, 0.0, 300), "Odds on Poland: <1 %, simulated <1 %");
+  EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.994, 0.006, 1000), "Odds on Poland: 99 %, simulated 1 %");
 }
 
 }  // namespace
