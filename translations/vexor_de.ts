@@ -1154,6 +1154,10 @@
         <source>Could not locate setup file.</source>
         <translation>Die Aufstellungsdatei wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>The war ends here: a saved game holds no game turn after this one.</source>
+        <translation>Der Krieg endet hier: Ein gespeichertes Spiel fasst keine weitere Spielrunde.</translation>
+    </message>
 </context>
 <context>
     <name>Nations</name>

@@ -96,6 +96,8 @@ class TGame {
   // --- turn sequence ---------------------------------------------------------------
   void StartGame(bool newGame, bool network);
   void BeginNationTurn(bool freshTurn);
+  // Ends the game at a turn start: the gallery, then the System Functions.
+  void EndGame();
   void EndTurn();  // pbEndTurnClick
   // True when the turn may end; marks the zones with stranded aircraft.
   bool CheckAirUnits();

@@ -154,6 +154,13 @@ void TGame::BeginNationTurn(bool freshTurn) {
   Undos.Clear();
   State.BombDropped = false;
   CancelPendingMove();
+  if (freshTurn && StartsGameTurn(State.CurrentNation) && State.Turn >= MaxGameTurn) {
+    // No victor: the game stands as its last game turn left it, its scores in the Scores
+    // window; nothing is entered in the gallery.
+    View.ShowMessage(Message(TMsg::LastGameTurn), TMsgKind::Information, TMsgButtons::Ok);
+    EndGame();
+    return;
+  }
   if (freshTurn) {
     if (StartsGameTurn(State.CurrentNation)) {
       ++State.Turn;
@@ -174,11 +181,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
   if (!State.VictoryCheckOff) {
     const int status = VictoryStatus(State);
     if (status != VictoryUndecided && !HandleVictory(*this, status)) {
-      // The other programs of a network game learn from the shared file that it is over.
-      if (State.NetworkGame) SaveNetworkFile(*this);
-      View.ShowHighScores(*this);
-      State.GameOver = true;
-      View.ShowSystemFunctions(*this);
+      EndGame();
       return;
     }
   }
@@ -197,6 +200,14 @@ void TGame::BeginNationTurn(bool freshTurn) {
   TVexorTile* capital = CapitalZone(World, State.CurrentNation);
   View.ShowProduction(*this);
   if (capital) GoToZone(capital->Index);
+}
+
+void TGame::EndGame() {
+  // The other programs of a network game learn from the shared file that it is over.
+  if (State.NetworkGame) SaveNetworkFile(*this);
+  View.ShowHighScores(*this);
+  State.GameOver = true;
+  View.ShowSystemFunctions(*this);
 }
 
 void TGame::EndTurn() {

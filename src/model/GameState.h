@@ -32,6 +32,10 @@ struct TNationState {
 // One value per playing nation for one game turn.
 using THistoryRecord = std::array<int16_t, NationCount>;
 
+// The last game turn a saved game can hold (its turn counter is 16-bit): the game ends when
+// this game turn is over.
+constexpr int16_t MaxGameTurn = 32767;
+
 // Everything of a game's record that decides what happens next.
 struct TPlayState {
   int PortZone = NoZone;

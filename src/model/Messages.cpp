@@ -98,6 +98,8 @@ const std::array<std::string, MessageCount> MessageTable = {
     QT_TRANSLATE_NOOP("Messages", "You cannot select all Nations in a network game."),                             // 81
     QT_TRANSLATE_NOOP("Messages", "Your Nation does not support attacks on neutral powers."),                      // 82
     QT_TRANSLATE_NOOP("Messages", "Could not locate setup file."),                                                 // 83
+    QT_TRANSLATE_NOOP("Messages",
+                      "The war ends here: a saved game holds no game turn after this one."),  // 84
 };
 const std::string Empty;
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace vexor {
 
-constexpr int MessageCount = 84;
+constexpr int MessageCount = 85;
 
 // The entries of the message table, named for what they say. The numbers are the table's
 // own and never change: entries nobody shows keep their place.
@@ -97,6 +97,7 @@ enum class TMsg : int {
   NotAllNations = 81,
   NoNeutralAttacks = 82,
   NoSetupFile = 83,
+  LastGameTurn = 84,
 };
 
 // The entry offset places after first (a season after Spring, a nation after the first name).

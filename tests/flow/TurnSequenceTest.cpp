@@ -89,6 +89,43 @@ TEST_F(TurnSequenceTest, EndingTheUsasTurnStartsANewGameTurn) {
   EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"events 2", "production 4"}));
 }
 
+// The turn counter is 16-bit: after the last game turn a file can hold the game ends, with
+// no victor, and the game it leaves can still be saved.
+TEST_F(TurnSequenceTest, TheGameEndsAfterTheLastGameTurnAFileCanHold) {
+  Game.StartGame(true, false);
+  Game.State.Turn = MaxGameTurn;
+  Game.State.ProductionHistory.resize(MaxGameTurn, Game.State.ProductionHistory.back());
+  Game.State.ValueHistory.resize(MaxGameTurn, Game.State.ValueHistory.back());
+  Game.State.TurnStep = 7;
+  Game.State.CurrentNation = nUSA;
+  Game.EndTurn();
+  View.Dialogs.clear();
+  View.Messages.clear();
+  Game.RunPendingTurnStart();
+
+  EXPECT_TRUE(Game.State.GameOver);
+  EXPECT_EQ(Game.State.Turn, MaxGameTurn);
+  EXPECT_EQ(Game.State.ValueHistory.size(), static_cast<size_t>(MaxGameTurn));
+  EXPECT_EQ(View.MessageTexts(), std::vector<std::string>{Message(TMsg::LastGameTurn)});
+  EXPECT_EQ(View.Dialogs, (std::vector<std::string>{"high scores", "system functions"}));
+  EXPECT_TRUE(SaveGame(Scratch.File("LAST.VXG"), Game.State, Game.World, View));
+  EXPECT_FALSE(Game.TurnStartPending());
+
+  // Before the end the last game turn is played as any other.
+  TRecordingView view;
+  TGame last(view, 42);
+  last.StartGame(true, false);
+  last.State.Turn = MaxGameTurn - 1;
+  last.State.ProductionHistory.resize(MaxGameTurn - 1, last.State.ProductionHistory.back());
+  last.State.ValueHistory.resize(MaxGameTurn - 1, last.State.ValueHistory.back());
+  last.State.TurnStep = 7;
+  last.State.CurrentNation = nUSA;
+  last.EndTurn();
+  last.RunPendingTurnStart();
+  EXPECT_FALSE(last.State.GameOver);
+  EXPECT_EQ(last.State.Turn, MaxGameTurn);
+}
+
 TEST_F(TurnSequenceTest, APersonWhoDoesNotEndTheTurnStaysInIt) {
   Game.StartGame(true, false);
   View.Answers = {"no"};
