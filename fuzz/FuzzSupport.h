@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "drivers/HeadlessView.h"
+#include "model/Position.h"
+#include "model/World.h"
 
 namespace vexor::fuzz {
 
@@ -21,6 +23,12 @@ void ClearScratchFolder();
 // A property of the reader does not hold: prints why and aborts, which libFuzzer reports
 // as a crash and keeps the input.
 [[noreturn]] void Fail(const std::string& why);
+// Puts the zones of from into to, as a load would leave them (no notices).
+inline void CopyZones(TWorld& to, const TWorld& from) {
+  TPlayState state;
+  SetPosition(PositionOf(state, from), state, to);
+}
+
 inline void Require(bool holds, const std::string& why) {
   if (!holds) Fail(why);
 }

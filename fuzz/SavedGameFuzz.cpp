@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What was accepted saves and reads back as the same game, byte for byte.
     const std::vector<uint8_t> saved = EncodeSavedGame(gs, decoded);
     TGameState gs2 = base.State;
-    again.CopyStateFrom(base.World);
+    fuzz::CopyZones(again, base.World);
     fuzz::Require(DecodeSavedGame(saved, gs2, again), "an accepted game, saved again, is refused");
     fuzz::Require(gs2 == gs, "an accepted game reads back as another state");
     fuzz::Require(again.SameState(decoded), "an accepted game reads back with other zones");
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(gs3 == base.State && loaded.SameState(base.World), "a refused load changed the game");
   }
   if (accepted) {
-    decoded.CopyStateFrom(base.World);
-    loaded.CopyStateFrom(base.World);
+    fuzz::CopyZones(decoded, base.World);
+    fuzz::CopyZones(loaded, base.World);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "model/Messages.h"
+#include "model/VexorTile.h"
 #include "persistence/SetupFile.h"
 
 using namespace vexor;
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An accepted setup writes out as the same file and applies again to the same zones.
     const std::vector<uint8_t> written = EncodeSetupFile(applied);
     fuzz::Require(written.size() == SetupFileSize(applied), "a setup writes a file of another size");
-    again.CopyStateFrom(base);
+    fuzz::CopyZones(again, base);
     fuzz::Require(ApplySetupFile(written, again), "an accepted setup, written again, is refused");
     fuzz::Require(SameOpening(again, applied), "an accepted setup reads back as other zones");
     fuzz::Require(EncodeSetupFile(again) == written, "a setup does not write the same twice");
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // As a file: the same verdict; a refusal says so and starts from the world data.
   const std::string path = fuzz::WriteInput("GAME.VXS", data, size);
   THeadlessView view;
-  read.CopyStateFrom(base);
+  fuzz::CopyZones(read, base);
   const bool readOk = ReadSetupFile(path, read, view);
   fuzz::Require(readOk == accepted, "ReadSetupFile and ApplySetupFile disagree");
   if (readOk) {
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   "a refused setup file did not say so once");
     fuzz::Require(SameOpening(read, fallback.World), "a refused setup file did not fall back to the world data");
   }
-  if (accepted) applied.CopyStateFrom(base);
+  if (accepted) fuzz::CopyZones(applied, base);
   return 0;
 }
