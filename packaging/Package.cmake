@@ -11,9 +11,15 @@ install(TARGETS vexor-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages and the Debian changelog, compressed as Debian wants them (-n: no name or
 # time stamp inside, so the package is the same from one build to the next).
+# packaging/vexor.LANG.6 is the game's page in another language, man's LANG/man6/vexor.6.
 find_program(VEXOR_GZIP gzip REQUIRED)
+set(VEXOR_MAN_LANGUAGES de)
+set(VEXOR_PAGES vexor.6 vexor-sim.6 changelog)
+foreach(language ${VEXOR_MAN_LANGUAGES})
+  list(APPEND VEXOR_PAGES vexor.${language}.6)
+endforeach()
 set(VEXOR_PACKAGE_OUTPUTS)
-foreach(page vexor.6 vexor-sim.6 changelog)
+foreach(page ${VEXOR_PAGES})
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${page} ${VEXOR_PACKAGE_OUT}/${page} @ONLY)
   add_custom_command(OUTPUT ${VEXOR_PACKAGE_OUT}/${page}.gz
     COMMAND ${VEXOR_GZIP} -9nf -k ${VEXOR_PACKAGE_OUT}/${page}
@@ -23,6 +29,10 @@ endforeach()
 add_custom_target(vexor_package_files ALL DEPENDS ${VEXOR_PACKAGE_OUTPUTS})
 install(FILES ${VEXOR_PACKAGE_OUT}/vexor.6.gz ${VEXOR_PACKAGE_OUT}/vexor-sim.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(language ${VEXOR_MAN_LANGUAGES})
+  install(FILES ${VEXOR_PACKAGE_OUT}/vexor.${language}.6.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6 RENAME vexor.6.gz)
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${VEXOR_PACKAGE_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -20,6 +20,7 @@ foreach(f
     share/icons/hicolor/scalable/mimetypes/application-x-vexor-saved-game.svg
     share/man/man6/vexor.6.gz
     share/man/man6/vexor-sim.6.gz
+    share/man/de/man6/vexor.6.gz
     share/doc/vexor/copyright
     share/icons/hicolor/scalable/apps/org.vexor.Vexor.svg
     share/icons/hicolor/48x48/apps/org.vexor.Vexor.png
