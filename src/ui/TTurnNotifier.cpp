@@ -42,7 +42,7 @@ bool TTurnNotifier::Notify(const QString& nation, int gameTurn) {
   const QVariantMap hints{{QStringLiteral("desktop-entry"), entry},
                           {QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
   call << QStringLiteral("Vexor") << LastId << entry << Summary() << Body(nation, gameTurn)
-       << QStringList{DefaultAction, tr("Show the game", "the notification's button")} << hints << -1;
+       << QStringList{DefaultAction, Action()} << hints << -1;
   // Never wait on the service: the window keeps answering while the reply comes.
   auto* watcher = new QDBusPendingCallWatcher(Bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {

@@ -19,6 +19,7 @@ class TTurnNotifier : public QObject {
   // The notification's texts.
   static QString Summary() { return tr("Your turn", "the notification's title"); }
   static QString Body(const QString& nation, int gameTurn);
+  static QString Action() { return tr("Show the game", "the notification's button"); }
 
   // Sends the notification (it replaces this program's previous one); false, and nothing
   // sent, when the bus or the service is not there.

@@ -225,6 +225,7 @@ TEST_F(PseudoLocaleTest, EveryWindowOfAGameShowsOnlyTranslatedText) {
   // The network game's waiting and its notification.
   Check("notification", TTurnNotifier::Summary());
   Check("notification", TTurnNotifier::Body(GameText(NationName(nUSSR)), 2));
+  Check("notification", TTurnNotifier::Action());
   Check("waiting", TfrmWaiting::FileAgeText(3 * 60));
 
   for (const std::string& text : Untranslated) ADD_FAILURE() << text;

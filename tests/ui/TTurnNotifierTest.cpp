@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "flow/NetworkFixture.h"
 #include "persistence/SavedGame.h"
 #include "ui/TTurnNotifier.h"
+#include "ui/Translations.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/windows/TfrmWaiting.h"
 
@@ -111,6 +113,33 @@ TEST_F(TTurnNotifierTest, TheNotificationNamesTheNationAndTheGameTurnAndReplaces
   ASSERT_TRUE(QTest::qWaitFor([this] { return Calls().size() == 2; }, 5000));
   EXPECT_EQ(Calls()[1]["body"].toString(), "United States is to move in game turn 6.");
   EXPECT_EQ(Calls()[1]["replaces"].toInt(), first["id"].toInt()) << "one notification of the game at a time";
+}
+
+// The desktop shows the notification in the player's language: title, body and button.
+TEST_F(TTurnNotifierTest, TheNotificationSpeaksThePlayersLanguage) {
+  struct TCase {
+    const char* Language;
+    const char* Summary;
+    const char* Body;
+    const char* Action;
+  };
+  const TCase cases[] = {
+      {"en", "Your turn", "Germany is to move in game turn 5.", "Show the game"},
+      {"de", "Sie sind am Zug", "Spielrunde 5: Deutschland ist am Zug.", "Spiel zeigen"},
+  };
+  const auto english = qScopeGuard([] { InstallTranslators("en"); });
+  StartStub(false);
+  TTurnNotifier notifier(*Bus);
+  for (const TCase& c : cases) {
+    InstallTranslators(c.Language);
+    const size_t before = Calls().size();
+    ASSERT_TRUE(notifier.Notify(GameText("Germany"), 5)) << c.Language;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Calls().size() == before + 1; }, 5000)) << c.Language;
+    const QJsonObject call = Calls().back();
+    EXPECT_EQ(call["summary"].toString(), c.Summary) << c.Language;
+    EXPECT_EQ(call["body"].toString(), c.Body) << c.Language;
+    EXPECT_EQ(call["actions"].toArray().at(1).toString(), c.Action) << c.Language;
+  }
 }
 
 TEST_F(TTurnNotifierTest, NothingIsSentWhereNoServiceRunsOrNoBusIs) {
