@@ -2,6 +2,7 @@
 // The High Score Gallery.
 #include "ui/windows/TfrmHiScore.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include "flow/Game.h"
 #include "scoring/HighScores.h"
 #include "ui/NamedColours.h"
+#include "ui/controls/FitFont.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/media/FlagBitmaps.h"
@@ -56,9 +58,9 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
 
   const int axisLeft = Margin + AllianceWidth + Gap;
   const int nationLeft = axisLeft + AllianceWidth + Gap;
-  lblAllies = Heading(tr("Allied Top 10"), Margin, Navy, false);
-  lblAxis = Heading(tr("Axis Top 10"), axisLeft, Maroon, false);
-  lblNation = Heading(tr("National Bests"), nationLeft, Qt::black, true);
+  lblAllies = Heading(tr("Allied Top 10"), Margin, AllianceWidth, Navy, false);
+  lblAxis = Heading(tr("Axis Top 10"), axisLeft, AllianceWidth, Maroon, false);
+  lblNation = Heading(tr("National Bests"), nationLeft, NationWidth, Qt::black, true);
   lbAllies = List("lbAllies", Margin, AllianceTopCount);
   lbAxis = List("lbAxis", axisLeft, AllianceTopCount);
   lbNation = List("lbNation", nationLeft, NationCount);
@@ -83,7 +85,7 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
   connect(pbClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* TfrmHiScore::Heading(const QString& text, int x, const QColor& ink, bool bold) {
+QLabel* TfrmHiScore::Heading(const QString& text, int x, int width, const QColor& ink, bool bold) {
   auto* label = new QLabel(text, this);
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, ink);
@@ -92,7 +94,11 @@ QLabel* TfrmHiScore::Heading(const QString& text, int x, const QColor& ink, bool
   font.setBold(bold);
   font.setPointSize(font.pointSize() + 1);
   label->setFont(font);
-  label->setGeometry(x, ListTop - 26, AllianceWidth, 22);
+  label->setGeometry(x, ListTop - 26, width, 22);
+  // A point larger than the lists where there is room; a longer heading in another
+  // language comes down to the lists' own size or a little below rather than be cut.
+  const int pixels = QFontInfo(font).pixelSize();
+  FitFontToWidth(label, pixels, width, pixels * 3 / 4);
   return label;
 }
 

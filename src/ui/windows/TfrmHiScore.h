@@ -36,7 +36,7 @@ class TfrmHiScore : public QDialog {
 
  private:
   TOwnerDrawListBox* List(const QString& name, int x, int rows);
-  QLabel* Heading(const QString& text, int x, const QColor& ink, bool bold);
+  QLabel* Heading(const QString& text, int x, int width, const QColor& ink, bool bold);
   void Fill(TOwnerDrawListBox* list, const std::vector<std::string>& lines);
   void lbAlliesDrawItem(TOwnerDrawListBox* list, QPainter& painter, const QRect& rect, int row);
   void lbNationDrawItem(QPainter& painter, const QRect& rect, int row);

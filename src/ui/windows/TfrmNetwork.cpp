@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "flow/Game.h"
 #include "flow/Network.h"
@@ -27,14 +28,16 @@ TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(g
 
   lblNations = new QLabel(tr("What Nation(s) do you wish to control?"), this);
   lblNations->setObjectName("lblNations");
-  lblNations->setGeometry(Margin, Margin, ClientWidth - 2 * Margin, 20);
+  // The dialog is as wide as the question needs in the language shown.
+  const int width = std::max(ClientWidth, lblNations->sizeHint().width() + 2 * Margin);
+  lblNations->setGeometry(Margin, Margin, width - 2 * Margin, 20);
 
   lbNations = new TOwnerDrawListBox(this);
   lbNations->setObjectName("lbNations");
   // A click adds a nation or takes it away again: several may be chosen without keys held.
   lbNations->setSelectionMode(QAbstractItemView::MultiSelection);
   lbNations->SetItemHeight(ItemHeight);
-  lbNations->setGeometry(Margin, 32, ClientWidth - 2 * Margin, ListHeight);
+  lbNations->setGeometry(Margin, 32, width - 2 * Margin, ListHeight);
   lbNations->OnDrawItem = [this](QPainter& p, const QRect& r, int row, bool selected) {
     lbNationsDrawItem(p, r, row, selected);
   };
@@ -42,10 +45,10 @@ TfrmNetwork::TfrmNetwork(TGame& game, QWidget* parent) : QDialog(parent), Game(g
   pbOK = new QPushButton(tr("&OK"), this);
   pbOK->setObjectName("pbOK");
   pbOK->setDefault(true);
-  pbOK->setGeometry((ClientWidth - 75) / 2, 32 + ListHeight + 10, 75, 27);
+  pbOK->setGeometry((width - 75) / 2, 32 + ListHeight + 10, 75, 27);
   connect(pbOK, &QPushButton::clicked, this, &TfrmNetwork::pbOKClick);
 
-  setFixedSize(ClientWidth, pbOK->geometry().bottom() + 1 + Margin);
+  setFixedSize(width, pbOK->geometry().bottom() + 1 + Margin);
 }
 
 void TfrmNetwork::showEvent(QShowEvent* event) {

@@ -43,7 +43,18 @@ TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Ga
 
   panelClient = AddClientPanel(this, Purple);
 
-  panelTitle = Panel("panelTitle", 6, 6, 300, 30, Qt::black);
+  // The radio buttons' panel takes the room its two captions need in the language shown,
+  // the title the rest of the row.
+  rbNation = new QRadioButton(tr("Nation Scores"), panelClient);
+  rbNation->setObjectName("rbNation");
+  rbAlliance = new QRadioButton(tr("Alliance Scores"), panelClient);
+  rbAlliance->setObjectName("rbAlliance");
+  const int nationWidth = std::max(140, rbNation->sizeHint().width());
+  const int allianceWidth = std::max(140, rbAlliance->sizeHint().width());
+  const int radioWidth = std::max(303, 12 + nationWidth + 8 + allianceWidth + 3);
+  const int radioLeft = 615 - radioWidth;
+
+  panelTitle = Panel("panelTitle", 6, 6, radioLeft - 12, 30, Qt::black);
   panelTitle->setText(tr("Historical Scores"));
   QFont big = panelTitle->font();
   big.setPointSize(12);
@@ -51,13 +62,11 @@ TfrmScores::TfrmScores(const TGame& game, QWidget* parent) : QDialog(parent), Ga
 
   // The radio buttons lie on the elastic panel itself, in front of their frame, so that
   // they move with the dialog's size as everything else does.
-  auto* panelRadio = Panel("panelRadio", 312, 6, 303, 30, Qt::black);
-  rbNation = new QRadioButton(tr("Nation Scores"), panelClient);
-  rbNation->setObjectName("rbNation");
-  rbNation->setGeometry(324, 9, 140, 24);
-  rbAlliance = new QRadioButton(tr("Alliance Scores"), panelClient);
-  rbAlliance->setObjectName("rbAlliance");
-  rbAlliance->setGeometry(472, 9, 140, 24);
+  auto* panelRadio = Panel("panelRadio", radioLeft, 6, radioWidth, 30, Qt::black);
+  rbNation->setGeometry(radioLeft + 12, 9, nationWidth, 24);
+  rbAlliance->setGeometry(radioLeft + 12 + nationWidth + 8, 9, allianceWidth, 24);
+  // Made before their panel, they are raised in front of it.
+  for (QRadioButton* rb : {rbNation, rbAlliance}) rb->raise();
   for (QRadioButton* rb : {rbNation, rbAlliance}) rb->setPalette(panelRadio->palette());
   rbNation->setChecked(true);
   connect(rbNation, &QRadioButton::clicked, this, &TfrmScores::rbNationClick);
