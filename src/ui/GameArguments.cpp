@@ -20,7 +20,7 @@ const QStringList QtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb",
 
 }  // namespace
 
-TGameArguments ParseGameArguments(const QStringList& arguments) {
+TGameArguments ParseGameArguments(const std::vector<std::string>& arguments) {
   QCommandLineParser parser;
   // Qt's options have one dash and whole words: -platform offscreen, -style=fusion.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -31,8 +31,13 @@ TGameArguments ParseGameArguments(const QStringList& arguments) {
   for (const QString& name : QtValueOptions) parser.addOption(QCommandLineOption(name, QString(), "value"));
   for (const QString& name : QtFlagOptions) parser.addOption(QCommandLineOption(name));
 
+  // Latin-1 maps each byte to one character and back, so the file's name keeps its bytes
+  // (a name that is not UTF-8 does not survive QString::fromLocal8Bit), while the options,
+  // all ASCII, read as they are.
+  QStringList words{"vexor"};
+  for (const std::string& argument : arguments) words << QString::fromLatin1(argument);
   TGameArguments parsed;
-  if (!parser.parse(QStringList{"vexor"} + arguments)) {
+  if (!parser.parse(words)) {
     parsed.Action = TGameArguments::TAction::Usage;
     return parsed;
   }
@@ -49,8 +54,14 @@ TGameArguments ParseGameArguments(const QStringList& arguments) {
     parsed.Action = TGameArguments::TAction::Usage;
     return parsed;
   }
-  if (!files.isEmpty()) parsed.File = files.first();
+  if (!files.isEmpty()) parsed.File = files.first().toLatin1().toStdString();
   return parsed;
+}
+
+TGameArguments ParseGameArguments(int argc, const char* const argv[]) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return ParseGameArguments(arguments);
 }
 
 }  // namespace vexor

@@ -3,6 +3,7 @@
 #include "ui/NetworkGameCommands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace {
 const QString GameExtension = "VXG";
 
 // The file of the last network game is offered again: the players usually share one.
-QString Start(const TGame& game) { return QString::fromStdString(game.State.NetworkFile); }
+QString Start(const TGame& game) { return QFile::decodeName(QByteArray::fromStdString(game.State.NetworkFile)); }
 }  // namespace
 
 bool ChooseNetworkFile(QWidget* parent, bool forSaving, const QString& start, QString& path) {
@@ -39,11 +40,11 @@ bool BeginNetworkGameCommand(TGame& game, QWidget* parent) {
   if (!game.View.ShowNewGameOptions(game)) return false;
   QString path;
   if (!ChooseNetworkFile(parent, true, Start(game), path)) return false;
-  return BeginNetworkGame(game, path.toStdString());
+  return BeginNetworkGame(game, QFile::encodeName(path).toStdString());
 }
 
 bool WaitForHostSetup(QWidget* parent, const QString& path) {
-  const std::string file = path.toStdString();
+  const std::string file = QFile::encodeName(path).toStdString();
   if (!NetworkGameBeingSetUp(file)) return true;
   QProgressDialog wait(
       QCoreApplication::translate("NetworkGame", "The game in %1 is still being set up. Waiting for it...",
@@ -69,7 +70,7 @@ bool JoinNetworkGameCommand(TGame& game, QWidget* parent) {
   QString path;
   if (!ChooseNetworkFile(parent, false, Start(game), path)) return false;
   if (!WaitForHostSetup(parent, path)) return false;
-  return JoinNetworkGame(game, path.toStdString());
+  return JoinNetworkGame(game, QFile::encodeName(path).toStdString());
 }
 
 }  // namespace vexor

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -255,7 +256,7 @@ bool TQtView::ChooseSaveGameFile(std::string& path) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   LastSaveName = dialog.selectedFiles().first();
   RememberSavesFolder(LastSaveName);
-  path = LastSaveName.toStdString();
+  path = QFile::encodeName(LastSaveName).toStdString();
   return true;
 }
 
@@ -266,7 +267,7 @@ bool TQtView::ChooseOpenGameFile(std::string& path) {
   // The saves folder and the autosave's folder are a click away wherever the dialog starts.
   QList<QUrl> places = dialog.sidebarUrls();
   places << QUrl::fromLocalFile(QDir(saves).absolutePath());
-  const QString autosave = QString::fromStdString(Main.Game().Paths.AutosaveFile);
+  const QString autosave = QFile::decodeName(QByteArray::fromStdString(Main.Game().Paths.AutosaveFile));
   if (!autosave.isEmpty()) places << QUrl::fromLocalFile(QFileInfo(autosave).absolutePath());
   dialog.setSidebarUrls(places);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -275,7 +276,7 @@ bool TQtView::ChooseOpenGameFile(std::string& path) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   LastOpenName = dialog.selectedFiles().first();
   RememberSavesFolder(LastOpenName);
-  path = LastOpenName.toStdString();
+  path = QFile::encodeName(LastOpenName).toStdString();
   return true;
 }
 

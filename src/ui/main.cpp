@@ -32,9 +32,7 @@ void PrintUsage(std::FILE* to) {
 int main(int argc, char* argv[]) {
   // Read before the application object, which needs a display: --help, --version and a
   // usage error answer without one.
-  QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const vexor::TGameArguments parsed = vexor::ParseGameArguments(arguments);
+  const vexor::TGameArguments parsed = vexor::ParseGameArguments(argc, argv);
   switch (parsed.Action) {
     case vexor::TGameArguments::TAction::Help:
       PrintUsage(stdout);

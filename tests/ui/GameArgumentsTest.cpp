@@ -18,9 +18,9 @@ using TAction = TGameArguments::TAction;
 
 TEST(GameArguments, OwnOptionsQtOptionsAndOneSavedGame) {
   struct TCase {
-    QStringList Args;
+    std::vector<std::string> Args;
     TAction Action;
-    QString File;
+    std::string File;
   };
   const std::vector<TCase> cases = {
       {{}, TAction::Play, ""},
@@ -36,11 +36,19 @@ TEST(GameArguments, OwnOptionsQtOptionsAndOneSavedGame) {
       {{"-x"}, TAction::Usage, ""},
       {{"-platform"}, TAction::Usage, ""},
       {{"ONE.VXG", "TWO.VXG"}, TAction::Usage, ""},
+      // A name that is not UTF-8 keeps its bytes, wherever it stands.
+      {{"lat\xe9.VXG"}, TAction::Play, "lat\xe9.VXG"},
+      {{"-platform", "offscreen", "\xff\xfe.VXG"}, TAction::Play, "\xff\xfe.VXG"},
+      {{"-title", "lat\xe9.VXG", "lat\xe9.VXG"}, TAction::Play, "lat\xe9.VXG"},
+      {{"--", "-lat\xe9.VXG"}, TAction::Play, "-lat\xe9.VXG"},
+      {{"\xe9\xe9", "lat\xe9.VXG"}, TAction::Usage, ""},
   };
   for (const TCase& c : cases) {
+    std::string line;
+    for (const std::string& word : c.Args) line += word + " ";
     const TGameArguments parsed = ParseGameArguments(c.Args);
-    EXPECT_EQ(parsed.Action, c.Action) << c.Args.join(' ').toStdString();
-    EXPECT_EQ(parsed.File, c.File) << c.Args.join(' ').toStdString();
+    EXPECT_EQ(parsed.Action, c.Action) << line;
+    EXPECT_EQ(parsed.File, c.File) << line;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "drivers/HeadlessView.h"
 #include "flow/NewGame.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/GameArguments.h"
 #include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
@@ -18,13 +19,14 @@ namespace {
 class StartupFilesTest : public TPlayerSession {
  protected:
   // A game saved where its first turn starts; Germany moves first.
-  static void WriteOpeningSave(const QString& path) {
+  static void WriteOpeningSave(const std::string& path) {
     THeadlessView view;
     TGame game(view, 5);
     ASSERT_TRUE(game.ApplyNewGameOptions(TNewGameOptions{}));
     game.StartGame(true, false);
-    ASSERT_TRUE(game.SaveGameTo(path.toStdString()));
+    ASSERT_TRUE(game.SaveGameTo(path));
   }
+  static void WriteOpeningSave(const QString& path) { WriteOpeningSave(QFile::encodeName(path).toStdString()); }
 
   void StartWith(const TfrmMainOptions& options) {
     Frm = std::make_unique<TfrmMain>(options);
@@ -91,15 +93,23 @@ TEST(GameDataFolder, IsNoneWithoutAnAbsoluteHomeOrDataHome) {
   }
 }
 
+// Read as main reads its arguments. The shell can give any bytes as a name: "lat\xe9" is
+// Latin-1, not UTF-8, and a trip through QString would open "lat\xef\xbf\xbd" instead.
 TEST_F(StartupFilesTest, ASavedGameGivenAtStartOpensWithoutTheStartupDialog) {
-  const QString saved = Folder.filePath("GIVEN.VXG");
-  WriteOpeningSave(saved);
-  TfrmMainOptions options = Options();
-  options.OpenFile = saved;
-  StartWith(options);
-  ASSERT_TRUE(WaitForGermanysTurn());
-  EXPECT_TRUE(ShownBoxes().empty());
-  EXPECT_EQ(Frm->findChild<TfrmSplash*>(), nullptr);
+  for (const std::string name : {"GIVEN.VXG", "lat\xe9.VXG"}) {
+    const std::string saved = QFile::encodeName(Folder.path()).toStdString() + "/" + name;
+    WriteOpeningSave(saved);
+    const char* const argv[] = {"vexor", "-platform", "offscreen", saved.c_str()};
+    TfrmMainOptions options = Options();
+    options.OpenFile = ParseGameArguments(4, argv).File;
+    StartWith(options);
+    ASSERT_TRUE(WaitForGermanysTurn()) << name;
+    EXPECT_TRUE(ShownBoxes().empty()) << name;
+    EXPECT_EQ(Frm->findChild<TfrmSplash*>(), nullptr) << name;
+    Frm->Game().State.GameOver = true;
+    Frm->close();
+    Frm.reset();
+  }
 }
 
 TEST_F(StartupFilesTest, ARefusedFileGivenAtStartIsReportedThenTheStartupDialogShows) {
@@ -119,7 +129,7 @@ TEST_F(StartupFilesTest, ARefusedFileGivenAtStartIsReportedThenTheStartupDialogS
     WhenClick(GameCaption(), "Begin a &New Game");
     WhenClick("New Game Options", "&OK");
     TfrmMainOptions options = Options();
-    options.OpenFile = path;
+    options.OpenFile = QFile::encodeName(path).toStdString();
     StartWith(options);
     ASSERT_TRUE(WaitForGermanysTurn()) << c.Name;
     EXPECT_EQ(ShownBoxes(), std::vector<QString>{"Load data failed!"}) << c.Name;

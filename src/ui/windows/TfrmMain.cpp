@@ -108,7 +108,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
     : QMainWindow(parent), Options(options), ProfileObject(options.ProfilePath) {
   setObjectName("frmMain");
   setWindowTitle(GameCaption());
-  if (options.FirstActivation && options.OpenFile.isEmpty()) TfrmSplash::PreparePicture();
+  if (options.FirstActivation && options.OpenFile.empty()) TfrmSplash::PreparePicture();
   FontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
 
   auto* client = new QWidget(this);
@@ -713,10 +713,10 @@ void TfrmMain::FormActivate() {
   // A saved game given at start opens as "Open a Saved Game" would; one that does not load
   // has said why, and the start-up dialog follows.
   bool opened = false;
-  if (!Options.OpenFile.isEmpty()) {
+  if (!Options.OpenFile.empty()) {
     ShowMap();
     CreateWindows();
-    opened = Game().OpenGameFrom(Options.OpenFile.toStdString());
+    opened = Game().OpenGameFrom(Options.OpenFile);
   }
   if (!opened) {
     auto* frmSplash = new TfrmSplash(Game(), this);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 
 #include "flow/Game.h"
 #include "ui/TProfile.h"
@@ -53,7 +54,7 @@ struct TfrmMainOptions {
   QString HighScoreFile;        // "" for HISCORE.TXT in the user's data folder
   QString AutosaveFile;         // "" for AUTOSAVE.VXG in the user's data folder
   QString SavesFolder;          // "" for saves/ in the user's data folder: Save and Open start there
-  QString OpenFile;             // a saved game opened at the first activation instead of the start-up dialog
+  std::string OpenFile;         // a saved game opened at the first activation instead of the start-up dialog (bytes)
   bool FirstActivation = true;  // the start-up dialog when the window first shows
 };
 
