@@ -61,6 +61,17 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Stark</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>%1 forces attack %2!</source>
@@ -1639,6 +1650,21 @@
     </message>
 </context>
 <context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Open Sea</source>
+        <translation>Offene See</translation>
+    </message>
+    <message>
+        <source>Sea off %1</source>
+        <translation>See vor %1</translation>
+    </message>
+    <message>
+        <source>Sea off %1 and %2</source>
+        <translation>See vor %1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>Zones</name>
     <message>
         <source>Western Canada</source>
@@ -1886,21 +1912,6 @@
     </message>
 </context>
 <context>
-    <name>ZoneNames</name>
-    <message>
-        <source>Open Sea</source>
-        <translation>Offene See</translation>
-    </message>
-    <message>
-        <source>Sea off %1</source>
-        <translation>See vor %1</translation>
-    </message>
-    <message>
-        <source>Sea off %1 and %2</source>
-        <translation>See vor %1 und %2</translation>
-    </message>
-</context>
-<context>
     <name>vexor::TBattleCalculator</name>
     <message numerus="yes">
         <source>Attack odds: the computer player&apos;s estimate and the share of %n simulated attacks won</source>
@@ -1985,6 +1996,33 @@
     <message>
         <source>Vexor is free software: you may share and change it under the terms of the GNU General Public License, version 3 or any later version. It comes with no warranty.</source>
         <translation>Vexor ist freie Software: Sie dürfen es unter den Bedingungen der GNU General Public License, Version 3 oder jeder späteren Version, weitergeben und verändern. Es gibt keinerlei Garantie.</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmAgainstComputer</name>
+    <message>
+        <source>Play against the Computer</source>
+        <translation>Gegen den Computer spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Your nation:</source>
+        <translation>&amp;Ihre Nation:</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s &amp;level:</source>
+        <translation>&amp;Stärke des Computers:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Every other nation is played by the computer.</source>
+        <translation>Alle anderen Nationen spielt der Computer.</translation>
     </message>
 </context>
 <context>
@@ -2319,7 +2357,7 @@
     <name>vexor::TfrmNewGame</name>
     <message>
         <source>Hard computer</source>
-        <translation>Starker Computer</translation>
+        <translation type="vanished">Starker Computer</translation>
     </message>
     <message>
         <source>New Game Options</source>
@@ -2360,6 +2398,10 @@
     <message>
         <source>&amp;Load Setup File</source>
         <translation>Aufstellungsdatei &amp;laden</translation>
+    </message>
+    <message>
+        <source>How strongly the computer plays %1</source>
+        <translation>Wie stark der Computer %1 spielt</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2580,10 @@
     <message>
         <source>&amp;Continue Last Game</source>
         <translation>&amp;Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Play against the Computer</source>
+        <translation>Gegen den Com&amp;puter spielen</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "drivers/HeadlessView.h"
 #include "model/ProgramDirectory.h"
+#include "ui/controls/LevelBox.h"
 #include "ui/controls/TFlag.h"
 #include "ui/windows/TfrmNewGame.h"
 
@@ -62,37 +64,41 @@ TEST_F(TfrmNewGameTest, OpensWithItsCaptionRowsAndBars) {
   EXPECT_EQ(d.minimumSize(), d.maximumSize());
 }
 
-TEST_F(TfrmNewGameTest, AToggleCyclesHumanComputerHardComputerForItsOwnNationOnly) {
+TEST_F(TfrmNewGameTest, AToggleSwitchesItsOwnNationAndOpensItsLevelToAChoice) {
   TfrmNewGame& d = Open();
+  // Every level is offered, in every row, and only a computer's can be chosen.
+  for (QComboBox* levels : d.cbLevels) {
+    ASSERT_EQ(levels->count(), static_cast<int>(ComputerLevelChoices().size()));
+    EXPECT_EQ(levels->itemText(0), "Standard");
+    EXPECT_EQ(levels->itemText(1), "Hard");
+    EXPECT_TRUE(levels->isVisible());
+    EXPECT_FALSE(levels->isEnabled());
+  }
   const struct {
     const char* Caption;
     bool Computer;
-    TComputerLevel Level;
-  } cycle[] = {
-      {"Computer", true, TComputerLevel::Standard},
-      {"Hard computer", true, TComputerLevel::Hard},
-      {"Human", false, TComputerLevel::Standard},
-      {"Computer", true, TComputerLevel::Standard},
-  };
+  } cycle[] = {{"Computer", true}, {"Human", false}, {"Computer", true}};
   for (const auto& step : cycle) {
     Click(d.Toggle(nItaly));
     EXPECT_EQ(d.Toggle(nItaly)->text(), step.Caption);
     EXPECT_EQ(d.Options().Computer[nItaly], step.Computer) << step.Caption;
-    EXPECT_EQ(d.Levels()[nItaly], step.Level) << step.Caption;
+    EXPECT_EQ(d.LevelList(nItaly)->isEnabled(), step.Computer) << step.Caption;
     EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Human");
-    EXPECT_EQ(d.Levels()[nJapanOld], TComputerLevel::Standard);
+    EXPECT_FALSE(d.LevelList(nJapanOld)->isEnabled());
   }
-  // The longest caption fits its button.
-  Click(d.Toggle(nItaly));
+  ChooseLevel(*d.LevelList(nItaly), TComputerLevel::Hard);
+  EXPECT_EQ(d.Levels()[nItaly], TComputerLevel::Hard);
+  // A person plays at no level, whatever the list last said.
+  ChooseLevel(*d.LevelList(nJapanOld), TComputerLevel::Hard);
+  EXPECT_EQ(d.Levels()[nJapanOld], TComputerLevel::Standard);
   SaveShot(d, "new-game-hard-computer");
-  EXPECT_LE(d.Toggle(nItaly)->fontMetrics().horizontalAdvance("Hard computer"), d.Toggle(nItaly)->width());
 }
 
 TEST_F(TfrmNewGameTest, OkHandsTheLevelsToTheGameBesideItsComputerFlags) {
   TfrmNewGame& d = Open();
-  Click(d.Toggle(nUSSR));  // Computer
+  Click(d.Toggle(nUSSR));  // Computer, Standard
   Click(d.Toggle(nItaly));
-  Click(d.Toggle(nItaly));  // Hard computer
+  ChooseLevel(*d.LevelList(nItaly), TComputerLevel::Hard);
   Click(d.pbOK);
   ASSERT_EQ(d.result(), QDialog::Accepted);
   for (int n = 0; n < NationCount; ++n) {
@@ -249,9 +255,9 @@ TEST_F(TfrmNewGameTest, TheProfileKeysAreWrittenAtCloseAndReadBackNextRun) {
 TEST_F(TfrmNewGameTest, TheLevelGoesToItsOwnKeyAndAnOlderProfileStillLoads) {
   {
     TfrmNewGame& d = Open();
-    Click(d.Toggle(nUK));  // Computer
+    Click(d.Toggle(nUK));  // Computer, Standard
     Click(d.Toggle(nJapanOld));
-    Click(d.Toggle(nJapanOld));  // Hard computer
+    ChooseLevel(*d.LevelList(nJapanOld), TComputerLevel::Hard);
     Click(d.pbCancel);
   }
   {
@@ -273,17 +279,21 @@ TEST_F(TfrmNewGameTest, TheLevelGoesToItsOwnKeyAndAnOlderProfileStillLoads) {
   {
     TfrmNewGame& d = Open();
     EXPECT_EQ(d.Toggle(nUK)->text(), "Computer");
-    EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Hard computer");
+    EXPECT_EQ(d.Toggle(nJapanOld)->text(), "Computer");
+    EXPECT_EQ(ChosenLevel(*d.LevelList(nJapanOld)), TComputerLevel::Hard);
+    EXPECT_EQ(ChosenLevel(*d.LevelList(nUK)), TComputerLevel::Standard);
     EXPECT_EQ(d.Toggle(nUSA)->text(), "Human");
   }
 
-  // A profile from before the level: Control keys alone, and a Level left on a person.
+  // A profile from before the level: Control keys alone, a Level left on a person, and a
+  // level number no build knows.
   Frm.reset();
   {
     QSettings ini(Folder.filePath("ORBANE.INI"), QSettings::IniFormat);
     ini.clear();
     ini.setValue("VEXOR/Control1", "Computer");
     ini.setValue("VEXOR/Control5", "Computer");
+    ini.setValue("VEXOR/Level5", 77);
     ini.setValue("VEXOR/Control6", "Human");
     ini.setValue("VEXOR/Level6", 1);
     ini.sync();
@@ -293,7 +303,9 @@ TEST_F(TfrmNewGameTest, TheLevelGoesToItsOwnKeyAndAnOlderProfileStillLoads) {
   TfrmNewGame& d = Open();
   EXPECT_EQ(d.pbControls[0]->text(), "Computer");
   EXPECT_EQ(d.pbControls[4]->text(), "Computer");
+  EXPECT_EQ(ChosenLevel(*d.cbLevels[4]), TComputerLevel::Standard);
   EXPECT_EQ(d.pbControls[5]->text(), "Human");
+  EXPECT_FALSE(d.cbLevels[5]->isEnabled());
   EXPECT_EQ(d.pbControls[1]->text(), "Human");
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,10 +15,12 @@
 #include "flow/Calendar.h"
 #include "model/TextHolders.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/controls/LevelBox.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TCreditsBox.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmAgainstComputer.h"
 #include "ui/windows/TfrmNewGame.h"
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmZoom.h"
@@ -182,7 +185,11 @@ TEST_F(TfrmSplashTest, TheAutosavedGameIsOfferedWithItsNationAndTurnAndContinued
   again.show();
   ASSERT_TRUE(again.pbContinue->isVisible());
   EXPECT_EQ(again.pbContinue->text(), "&Continue Last Game\nGermany, " + QString::fromStdString(TurnHeading(1)));
-  QTest::mouseClick(again.pbContinue, Qt::LeftButton);
+  // Enter takes the last game, wherever the focus stands among the commands.
+  EXPECT_TRUE(again.pbContinue->isDefault());
+  EXPECT_FALSE(again.pbNewGame->isDefault());
+  again.pbOpenGame->setFocus();
+  QTest::keyClick(again.pbOpenGame, Qt::Key_Return);
   EXPECT_EQ(again.result(), QDialog::Accepted);
   EXPECT_EQ(Game().State.Turn, 1);
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
@@ -195,6 +202,49 @@ TEST_F(TfrmSplashTest, TheAutosavedGameIsOfferedWithItsNationAndTurnAndContinued
   TfrmSplash none(Game(), Frm.get());
   none.show();
   EXPECT_FALSE(none.pbContinue->isVisible());
+  EXPECT_TRUE(none.pbNewGame->isDefault());
+}
+
+TEST_F(TfrmSplashTest, PlayingAgainstTheComputerTakesANationAndALevelAndRemembersThem) {
+  // Germany moves first, so the person's turn begins at once.
+  Answers.Then([](QWidget* w) {
+    auto* against = qobject_cast<TfrmAgainstComputer*>(w);
+    ASSERT_NE(against, nullptr);
+    EXPECT_EQ(against->ChosenNation(), nUSA);  // nothing remembered yet
+    EXPECT_TRUE(against->pbPlay->isDefault());
+    against->cbNation->setCurrentIndex(against->cbNation->findData(static_cast<int>(nNaziGermany)));
+    ChooseLevel(*against->cbLevel, TComputerLevel::Hard);
+    QTest::mouseClick(against->pbPlay, Qt::LeftButton);
+  });
+  QTest::mouseClick(Splash->pbAgainstComputer, Qt::LeftButton);
+  EXPECT_EQ(Splash->result(), QDialog::Accepted);
+  ASSERT_FALSE(Answers.Texts.empty());
+  EXPECT_EQ(Answers.Texts[0], "Play against the Computer");
+  const TGameState& gs = Game().State;
+  EXPECT_EQ(gs.Turn, 1);
+  EXPECT_EQ(gs.CurrentNation, nNaziGermany);
+  for (int n = 0; n < NationCount; ++n) {
+    EXPECT_EQ(gs.Nations[n].Computer, n != nNaziGermany) << n;
+    EXPECT_EQ(Game().ComputerLevels[n], n == nNaziGermany ? TComputerLevel::Standard : TComputerLevel::Hard) << n;
+    EXPECT_DOUBLE_EQ(gs.Nations[n].Randomness, 5.0) << n;
+    EXPECT_DOUBLE_EQ(gs.Nations[n].ProductionFactor, 1.0) << n;
+  }
+  EXPECT_FALSE(gs.FreeForAll);
+
+  // The next time the same choice is offered; cancelling starts nothing.
+  TfrmSplash again(Game(), Frm.get());
+  again.show();
+  Answers.Then([](QWidget* w) {
+    auto* against = qobject_cast<TfrmAgainstComputer*>(w);
+    ASSERT_NE(against, nullptr);
+    EXPECT_EQ(against->ChosenNation(), nNaziGermany);
+    EXPECT_EQ(ChosenLevel(*against->cbLevel), TComputerLevel::Hard);
+    QTest::mouseClick(against->pbCancel, Qt::LeftButton);
+  });
+  Game().State.Turn = 7;
+  QTest::mouseClick(again.pbAgainstComputer, Qt::LeftButton);
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(Game().State.Turn, 7);
 }
 
 TEST_F(TfrmSplashTest, CancellingTheOpenDialogKeepsTheDialogOpen) {

@@ -3,6 +3,7 @@
 #include "ui/windows/TfrmNewGame.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/controls/FixedColours.h"
+#include "ui/controls/LevelBox.h"
 #include "ui/controls/SerifFont.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/ValueBar.h"
@@ -37,23 +39,25 @@ constexpr int DefaultProd = 100;
 
 QString Human() { return GameText(Message(TMsg::Human)); }
 QString Computer() { return GameText(Message(TMsg::Computer)); }
-QString HardComputer() { return TfrmNewGame::tr("Hard computer"); }
 
 QString Key(const QString& name) { return QString("%1/%2").arg(TProfile::Section, name); }
 QString ControlKey(int row) { return Key(QString("Control%1").arg(row + 1)); }
-// Beside ControlN, which keeps saying Human or Computer: 1 for the Hard computer.
+// Beside ControlN, which keeps saying Human or Computer: the level's number.
 QString LevelKey(int row) { return Key(QString("Level%1").arg(row + 1)); }
 
 // The profile keeps the game's own words whatever language the interface speaks, so that
 // changing the language keeps who plays which nation.
 QString ProfileWord(TMsg word) { return QString::fromStdString(Message(word)); }
 
-// A row's caption from the profile; anything but the computer's words (or, from an earlier
-// build, their translation) is a person.
-QString ProfileCaption(const QSettings& profile, int row) {
+// Whether the profile has a row played by the computer; anything but the computer's words
+// (or, from an earlier build, their translation) is a person.
+bool ProfileComputer(const QSettings& profile, int row) {
   const QString stored = profile.value(ControlKey(row)).toString();
-  if (stored != ProfileWord(TMsg::Computer) && stored != Computer()) return Human();
-  return profile.value(LevelKey(row), 0).toInt() == 1 ? HardComputer() : Computer();
+  return stored == ProfileWord(TMsg::Computer) || stored == Computer();
+}
+
+TComputerLevel ProfileLevel(const QSettings& profile, int row) {
+  return ComputerLevelOfNumber(profile.value(LevelKey(row), 0).toInt());
 }
 
 const std::array<const char*, 2> RandomKeys = {"RandomAllies", "RandomAxis"};
@@ -132,11 +136,16 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     pbControls[row] = new QPushButton(Human(), group);
     pbControls[row]->setObjectName(QString("pbControl%1").arg(row + 1));
     pbControls[row]->setAutoDefault(false);
-    pbControls[row]->setMinimumWidth(pbControls[row]->fontMetrics().horizontalAdvance(HardComputer()) + 28);
+    const QFontMetrics metrics = pbControls[row]->fontMetrics();
+    pbControls[row]->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(Human()), metrics.horizontalAdvance(Computer())) + 28);
+    cbLevels[row] = NewLevelBox(group, QString("cbLevel%1").arg(row + 1));
+    cbLevels[row]->setToolTip(tr("How strongly the computer plays %1").arg(GameText(NationName(RowNations[row]))));
     lblNations[row]->setBuddy(pbControls[row]);
     rows[alliance]->addWidget(flags[row], line, 0);
     rows[alliance]->addWidget(lblNations[row], line, 1);
     rows[alliance]->addWidget(pbControls[row], line, 2);
+    rows[alliance]->addWidget(cbLevels[row], line, 3);
     QPushButton* toggle = pbControls[row];
     connect(toggle, &QPushButton::clicked, this, [this, toggle] { pbControlClick(toggle); });
   }
@@ -208,12 +217,19 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
   layout->addLayout(setup);
   layout->addLayout(buttons);
   RefreshLabels();
+  RefreshLevelLists();
   setFixedSize(sizeHint());
 }
 
 QPushButton* TfrmNewGame::Toggle(TNation nation) const {
   for (int row = 0; row < NationCount; ++row)
     if (RowNations[row] == nation) return pbControls[row];
+  return nullptr;
+}
+
+QComboBox* TfrmNewGame::LevelList(TNation nation) const {
+  for (int row = 0; row < NationCount; ++row)
+    if (RowNations[row] == nation) return cbLevels[row];
   return nullptr;
 }
 
@@ -233,14 +249,14 @@ TNewGameOptions TfrmNewGame::Options() const {
 std::array<TComputerLevel, NationCount> TfrmNewGame::Levels() const {
   std::array<TComputerLevel, NationCount> levels{};
   for (int row = 0; row < NationCount; ++row)
-    if (pbControls[row]->text() == HardComputer()) levels[RowNations[row]] = TComputerLevel::Hard;
+    if (pbControls[row]->text() != Human()) levels[RowNations[row]] = ChosenLevel(*cbLevels[row]);
   return levels;
 }
 
 std::array<TComputerLevel, NationCount> TfrmNewGame::ProfileLevels(const QSettings& profile) {
   std::array<TComputerLevel, NationCount> levels{};
   for (int row = 0; row < NationCount; ++row)
-    if (ProfileCaption(profile, row) == HardComputer()) levels[RowNations[row]] = TComputerLevel::Hard;
+    if (ProfileComputer(profile, row)) levels[RowNations[row]] = ProfileLevel(profile, row);
   return levels;
 }
 
@@ -283,8 +299,12 @@ void TfrmNewGame::showEvent(QShowEvent* event) {
 void TfrmNewGame::pbControlClick(QPushButton* toggle) {
   // The drum sounds whatever the sound setting says.
   Game.View.PlaySound("DRUM.WAV");
-  const QString now = toggle->text();
-  toggle->setText(now == Human() ? Computer() : now == Computer() ? HardComputer() : Human());
+  toggle->setText(toggle->text() == Human() ? Computer() : Human());
+  RefreshLevelLists();
+}
+
+void TfrmNewGame::RefreshLevelLists() {
+  for (int row = 0; row < NationCount; ++row) cbLevels[row]->setEnabled(pbControls[row]->text() != Human());
 }
 
 void TfrmNewGame::cbSetupFileClick() { lbSetupFiles->setVisible(cbSetupFile->isChecked()); }
@@ -306,7 +326,11 @@ void TfrmNewGame::RefreshSetupFiles() {
 }
 
 void TfrmNewGame::ReadProfile() {
-  for (int row = 0; row < NationCount; ++row) pbControls[row]->setText(ProfileCaption(Profile, row));
+  for (int row = 0; row < NationCount; ++row) {
+    pbControls[row]->setText(ProfileComputer(Profile, row) ? Computer() : Human());
+    ChooseLevel(*cbLevels[row], ProfileLevel(Profile, row));
+  }
+  RefreshLevelLists();
   for (int a = 0; a < 2; ++a) {
     scrollRandom[a]->setValue(Profile.value(Key(RandomKeys[a]), DefaultRandom).toInt());
     scrollProd[a]->setValue(Profile.value(Key(ProdKeys[a]), DefaultProd).toInt());
@@ -318,7 +342,8 @@ void TfrmNewGame::WriteProfile() {
   for (int row = 0; row < NationCount; ++row) {
     const bool person = pbControls[row]->text() == Human();
     Profile.setValue(ControlKey(row), ProfileWord(person ? TMsg::Human : TMsg::Computer));
-    Profile.setValue(LevelKey(row), int(pbControls[row]->text() == HardComputer()));
+    // A person's row keeps the level chosen for the day the computer plays it again.
+    Profile.setValue(LevelKey(row), static_cast<int>(ChosenLevel(*cbLevels[row])));
   }
   for (int a = 0; a < 2; ++a) {
     Profile.setValue(Key(RandomKeys[a]), scrollRandom[a]->value());

@@ -13,6 +13,7 @@
 #include "model/Nations.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -30,16 +31,19 @@ class TfrmNewGame : public QDialog {
  public:
   TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent = nullptr);
 
-  // The rows top to bottom: the Allies, then the Axis; row i has Flag<i+1>, its label and its
-  // toggle, and keeps its toggle under the profile keys "Control<i+1>" (Human or Computer)
-  // and "Level<i+1>" (1 for the Hard computer, else 0; missing in older profiles).
+  // The rows top to bottom: the Allies, then the Axis; row i has Flag<i+1>, its label, its
+  // toggle and its computer's level, kept under the profile keys "Control<i+1>" (Human or
+  // Computer) and "Level<i+1>" (the level's number, 0 Standard, 1 Hard; missing in older
+  // profiles).
   static constexpr std::array<TNation, NationCount> RowNations = {nUSA,         nUK,    nUSSR,    nFrance,
                                                                   nNaziGermany, nItaly, nJapanOld};
 
   std::array<TFlag*, NationCount> flags{};        // Flag1 .. Flag7, by row
   std::array<QLabel*, NationCount> lblNations{};  // by row
-  // The toggles, by row: Human, Computer, Hard computer, round and round.
+  // The toggles, by row: Human or Computer.
   std::array<QPushButton*, NationCount> pbControls{};
+  // The computer's level, by row; open to a choice while the row's toggle says Computer.
+  std::array<QComboBox*, NationCount> cbLevels{};
   // By alliance (0 the Allies, 1 the Axis).
   std::array<QScrollBar*, 2> scrollRandom{}, scrollProd{};
   std::array<QLabel*, 2> lblRandom{}, lblProd{};
@@ -47,12 +51,13 @@ class TfrmNewGame : public QDialog {
   QListWidget* lbSetupFiles = nullptr;
   QPushButton *pbOK = nullptr, *pbCancel = nullptr;
 
-  // The toggle of a nation.
+  // The toggle and the level list of a nation.
   QPushButton* Toggle(TNation nation) const;
+  QComboBox* LevelList(TNation nation) const;
   // What OK would hand to the game.
   TNewGameOptions Options() const;
-  // The level of each nation's computer, by TNation, as the toggles say; OK hands it to the
-  // game's ComputerLevels.
+  // The level of each nation's computer, by TNation, as the lists say (Standard for a
+  // person); OK hands it to the game's ComputerLevels.
   std::array<TComputerLevel, NationCount> Levels() const;
   // The same as the profile has them, for a program that has not opened the dialog yet.
   static std::array<TComputerLevel, NationCount> ProfileLevels(const QSettings& profile);
@@ -71,6 +76,8 @@ class TfrmNewGame : public QDialog {
 
  private:
   void pbControlClick(QPushButton* toggle);
+  // A level can be chosen for a computer only.
+  void RefreshLevelLists();
   void cbSetupFileClick();
   void RefreshLabels();
   void RefreshSetupFiles();

@@ -26,6 +26,8 @@
 #include "ui/controls/TCreditsBox.h"
 #include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmAgainstComputer.h"
+#include "ui/windows/TfrmMain.h"
 #include "ui/windows/TfrmZoom.h"
 
 namespace vexor {
@@ -104,6 +106,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
     pb->setMinimumHeight(32);
     return pb;
   };
+  pbAgainstComputer = button("pbAgainstComputer", tr("&Play against the Computer"));
   pbNewGame = button("pbNewGame", tr("Begin a &New Game"));
   pbOpenGame = button("pbOpenGame", tr("&Open a Saved Game"));
   pbBeginNetwork = button("pbBeginNetwork", tr("&Begin a Network Game"));
@@ -120,14 +123,18 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
                             .arg(GameText(NationName(last->CurrentNation)), GameText(TurnHeading(last->Turn))));
     pbContinue->setMinimumHeight(pbContinue->sizeHint().height());
     pbContinue->show();
+    // Enter goes back to the game left last.
+    pbNewGame->setDefault(false);
+    pbContinue->setDefault(true);
+    pbContinue->setFocus();
   }
 
   auto* commands = new QVBoxLayout;
   commands->setSpacing(6);
   commands->addWidget(lblTitle);
   commands->addSpacing(12);
-  for (QPushButton* pb :
-       {pbContinue, pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork, pbDocumentation, pbNotThisTime})
+  for (QPushButton* pb : {pbContinue, pbAgainstComputer, pbNewGame, pbOpenGame, pbBeginNetwork, pbJoinNetwork,
+                          pbDocumentation, pbNotThisTime})
     commands->addWidget(pb);
   commands->addStretch(1);
   commands->addWidget(pbCredits);
@@ -141,6 +148,7 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
 
   connect(pbContinue, &QPushButton::clicked, this, &TfrmSplash::pbContinueClick);
   connect(pbNewGame, &QPushButton::clicked, this, &TfrmSplash::pbNewGameClick);
+  connect(pbAgainstComputer, &QPushButton::clicked, this, &TfrmSplash::pbAgainstComputerClick);
   connect(pbOpenGame, &QPushButton::clicked, this, &TfrmSplash::pbOpenGameClick);
   connect(pbBeginNetwork, &QPushButton::clicked, this, &TfrmSplash::pbBeginNetworkClick);
   connect(pbJoinNetwork, &QPushButton::clicked, this, &TfrmSplash::pbJoinNetworkClick);
@@ -163,6 +171,15 @@ void TfrmSplash::closeEvent(QCloseEvent* event) {
 
 void TfrmSplash::pbNewGameClick() {
   if (!Commands.View.ShowNewGameOptions(Commands)) return;
+  Commands.StartGame(true, false);
+  done(QDialog::Accepted);
+}
+
+void TfrmSplash::pbAgainstComputerClick() {
+  // The main window keeps the profile the choice is remembered in.
+  auto* main = qobject_cast<TfrmMain*>(parentWidget());
+  TfrmAgainstComputer frmAgainst(Commands, main ? &main->ProfileSettings() : nullptr, this);
+  if (frmAgainst.exec() != QDialog::Accepted) return;
   Commands.StartGame(true, false);
   done(QDialog::Accepted);
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start-up dialog: a new game, a saved game, a network game, the manual or not this
-// time; its picture tells about the battleships it shows, and its credits roll over it.
-// Modal over the main window until a game exists, with no close box.
+// The start-up dialog: the last game, a game against the computer, a new game, a saved
+// game, a network game, the manual or not this time; Enter takes the first of them there is; its picture tells about
+// the battleships it shows, and its credits roll over it. Modal over the main window until a game exists, with no close
+// box.
 #pragma once
 
 #include <QDialog>
@@ -24,7 +25,8 @@ class TfrmSplash : public QDialog {
 
   TClickImage* imSplash = nullptr;
   TCreditsBox* credits = nullptr;
-  QPushButton* pbContinue = nullptr;  // shown when there is an autosaved game to go back to
+  QPushButton* pbContinue = nullptr;         // shown when there is an autosaved game to go back to
+  QPushButton* pbAgainstComputer = nullptr;  // one nation against the computer, in two clicks
   QPushButton *pbNewGame = nullptr, *pbOpenGame = nullptr, *pbBeginNetwork = nullptr, *pbJoinNetwork = nullptr,
               *pbDocumentation = nullptr, *pbNotThisTime = nullptr, *pbCredits = nullptr;
 
@@ -39,6 +41,7 @@ class TfrmSplash : public QDialog {
  private:
   void pbContinueClick();
   void pbNewGameClick();
+  void pbAgainstComputerClick();
   void pbOpenGameClick();
   void pbBeginNetworkClick();
   void pbJoinNetworkClick();

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The levels a player can choose.
+#include "flow/ComputerLevel.h"
+
+#include <array>
+
+#include "model/TranslateMarker.h"
+
+namespace vexor {
+
+std::span<const TComputerLevelChoice> ComputerLevelChoices() {
+  // A new level is one more line here (and its value in the enum).
+  static constexpr std::array choices = {
+      TComputerLevelChoice{TComputerLevel::Standard, QT_TRANSLATE_NOOP("ComputerLevels", "Standard")},
+      TComputerLevelChoice{TComputerLevel::Hard, QT_TRANSLATE_NOOP("ComputerLevels", "Hard")},
+  };
+  return choices;
+}
+
+TComputerLevel ComputerLevelOfNumber(int number) {
+  for (const TComputerLevelChoice& choice : ComputerLevelChoices())
+    if (static_cast<int>(choice.Level) == number) return choice.Level;
+  return TComputerLevel::Standard;
+}
+
+}  // namespace vexor
