@@ -26,7 +26,7 @@ missing=()
 # Name is the game's own name, the same in every language.
 for key in GenericName Comment Keywords; do
   grep -q "^$key\[$language\]=" "$root/packaging/org.vexor.Vexor.desktop" ||
-    missing+=("$key[$language] in packaging/org.vexor.Vexor.desktop")
+    missing+=("${key}[$language] in packaging/org.vexor.Vexor.desktop")
 done
 grep -q "xml:lang=\"$language\"" "$root/packaging/org.vexor.Vexor.metainfo.xml.in" ||
   missing+=("xml:lang=\"$language\" texts in packaging/org.vexor.Vexor.metainfo.xml.in")

@@ -650,6 +650,7 @@
     </message>
     <message>
         <source> has discovered the secret of atomic power.</source>
+        <extracomment>piece of an older sentence (whole: NewTurnEvents, &quot;%1 has discovered the secret of atomic power.&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -824,10 +825,12 @@
     <name>Messages</name>
     <message>
         <source>Human</source>
+        <extracomment>New Game Options: the nation is played by a person</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Computer</source>
+        <extracomment>New Game Options: the nation is played by the computer</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -864,10 +867,12 @@
     </message>
     <message>
         <source>Resources</source>
+        <extracomment>the resources a nation spends; also the last word of a price (&quot;... for 20 Resources&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Move</source>
+        <extracomment>the command that moves the units of the selected zone</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -912,22 +917,27 @@
     </message>
     <message>
         <source>End Your Turn Now?</source>
+        <extracomment>the current nation&apos;s turn, not the game turn of all seven nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Turn On</source>
+        <extracomment>piece of a System Functions button, before &quot;So&amp;und&quot; or &quot;&amp;Music&quot;; the whole captions are in SystemFunctions</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Turn Off</source>
+        <extracomment>piece of a System Functions button, before &quot;So&amp;und&quot; or &quot;&amp;Music&quot;; the whole captions are in SystemFunctions</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>So&amp;und</source>
+        <extracomment>the sound effects (not the music); keep one &amp; for its key</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Music</source>
+        <extracomment>keep one &amp; for its key</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -940,26 +950,32 @@
     </message>
     <message>
         <source>Waiting for </source>
+        <extracomment>piece of an older sentence (whole: NetworkWaiting, &quot;Waiting for %1...&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Build a Factory</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build a Factory for %n Resources&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Build an AA-Gun</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build an AA-Gun for %n Resources&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Build an Airfield</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build an Airfield for %n Resources&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>for</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build a Factory for %n Resources&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Production Point Damage!</source>
+        <extracomment>piece of an older sentence (whole: StrategicBombing, &quot;%n Production Point Damage!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -988,6 +1004,7 @@
     </message>
     <message>
         <source>AA Fire</source>
+        <extracomment>anti-aircraft fire</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -996,10 +1013,12 @@
     </message>
     <message>
         <source>Ranking on Turn</source>
+        <extracomment>piece of an older sentence (whole: Scores, &quot;Ranking on Turn %1&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Spring</source>
+        <extracomment>the season</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1008,6 +1027,7 @@
     </message>
     <message>
         <source>Fall</source>
+        <extracomment>the season (autumn)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1016,6 +1036,7 @@
     </message>
     <message>
         <source>Turn</source>
+        <extracomment>a game turn of all seven nations; piece of an older sentence (whole: Calendar, &quot;Turn %1, %2 %3&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1032,58 +1053,72 @@
     </message>
     <message>
         <source> Computer Player is Acting ...</source>
+        <extracomment>piece of an older sentence (whole: ComputerPlayer); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> forces attack </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 forces attack %2!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>US</source>
+        <extracomment>a nation&apos;s adjective before a noun (&quot;US forces&quot;); the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>British</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>French</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Soviet</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>German</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Japanese</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Italian</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> forces have conquered </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 forces have conquered %2!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Computer Player has Completed its Turn</source>
+        <extracomment>piece of an older sentence (whole: ComputerPlayer); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> fleet engages enemy fleet near </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 fleet engages enemy fleet near %2!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Bombers have bombed </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 Bombers have bombed %2!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&apos;s Value is reduced by </source>
+        <extracomment>piece of an older sentence (whole: AtomicBomb, &quot;%1&apos;s Value is reduced by %2&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1092,14 +1127,17 @@
     </message>
     <message>
         <source>The Allies have</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Axis has</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> met their Victory Conditions!</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1108,26 +1146,32 @@
     </message>
     <message>
         <source> air units engage enemy fleet near </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 air units engage enemy fleet near %2!&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Top 10 Alliance Score</source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Top 10 Alliance Score: %1&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter Team Name for </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Enter Team Name for Allies:&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hi Score </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Hi Score %1: %2&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter Name of Player for </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Enter Name of Player for %1&quot;); keep its blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Do you want to enter Free For All mode?</source>
+        <extracomment>asked after a victory; in Free For All mode every nation fights for itself</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1152,6 +1196,10 @@
     </message>
     <message>
         <source>Could not locate setup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The war ends here: a saved game holds no game turn after this one.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1445,6 +1493,11 @@
         <source>Open a Saved Game</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: %2 in %3</source>
+        <comment>unit type, count, zone</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UnitNotes</name>
@@ -1630,6 +1683,24 @@
     </message>
 </context>
 <context>
+    <name>ZoneNames</name>
+    <message>
+        <source>Open Sea</source>
+        <extracomment>a sea zone with no land zone beside it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea off %1</source>
+        <extracomment>a sea zone: %1 the land zone beside it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea off %1 and %2</source>
+        <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Zones</name>
     <message>
         <source>Western Canada</source>
@@ -1781,6 +1852,7 @@
     </message>
     <message>
         <source>Hawaiins</source>
+        <extracomment>the key is misspelt and stays so; the zone is Hawaii</extracomment>
         <translation>Hawaii</translation>
     </message>
     <message>
@@ -1919,6 +1991,7 @@
     <name>vexor::TTouchScroller</name>
     <message>
         <source>Click and Drag Locator</source>
+        <extracomment>the overview map: drag the frame to move the world map</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2022,6 +2095,7 @@
     </message>
     <message>
         <source>United States is Acting...</source>
+        <extracomment>shown until the computer player begins; then its sentence from ComputerPlayer replaces it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2060,10 +2134,12 @@
     </message>
     <message>
         <source>Forces Movement Allowance:</source>
+        <extracomment>how many zones the selected forces may still move</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Unbased Aircraft:</source>
+        <extracomment>aircraft not on an airfield or a carrier, lost at the end of the turn</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2087,6 +2163,7 @@
     </message>
     <message>
         <source>How Many:</source>
+        <extracomment>the amount of resources to give</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2110,6 +2187,7 @@
     </message>
     <message>
         <source>National Bests</source>
+        <extracomment>the best score ever of each nation</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2121,10 +2199,12 @@
     <name>vexor::TfrmMain</name>
     <message>
         <source>Assign Acitve/Reserves</source>
+        <extracomment>the key is misspelt and stays so: &quot;Assign Active/Reserves&quot;, which units of the zone are active</extracomment>
         <translation>Assign Active/Reserves</translation>
     </message>
     <message>
         <source>Swap Actives/Reserves</source>
+        <extracomment>swaps the zone&apos;s active units and its reserves</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2169,6 +2249,7 @@
     </message>
     <message>
         <source>Kamakazi</source>
+        <extracomment>the key is misspelt and stays so: &quot;Kamikaze&quot;, the Japanese suicide air attack</extracomment>
         <translation>Kamikaze</translation>
     </message>
     <message>
@@ -2193,6 +2274,7 @@
     </message>
     <message>
         <source>Atmoic Research</source>
+        <extracomment>the key is misspelt and stays so: &quot;Atomic Research&quot;</extracomment>
         <translation>Atomic Research</translation>
     </message>
     <message>
@@ -2205,6 +2287,7 @@
     </message>
     <message>
         <source>Production This Turn</source>
+        <extracomment>what the current nation produces in its turn (not the game turn)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2221,6 +2304,7 @@
     </message>
     <message>
         <source>End Turn</source>
+        <extracomment>ends the current nation&apos;s turn; the game turn goes on with the next nation</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2233,22 +2317,27 @@
     </message>
     <message>
         <source>Current Player</source>
+        <extracomment>the nation whose turn it is</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Resources</source>
+        <extracomment>the treasury gauge: the resources the current nation can spend</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zone Owner</source>
+        <extracomment>the flag of the nation that holds the zone under the mouse</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Current Zone</source>
+        <extracomment>the zone under the mouse</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sound Effects</source>
+        <extracomment>the switch of the sound effects (not the music)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2266,6 +2355,10 @@
             <numerusform>%Ln Resource</numerusform>
             <numerusform>%Ln Resources</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game has no folder for its own files, because neither HOME nor XDG_DATA_HOME names one. No high scores and no autosave are kept.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2287,6 +2380,7 @@
     <name>vexor::TfrmNewGame</name>
     <message>
         <source>Hard computer</source>
+        <extracomment>the nation is played by the stronger computer player</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2307,10 +2401,12 @@
     </message>
     <message>
         <source>Randomness:</source>
+        <extracomment>a slider for each alliance: how much chance colours its computer players&apos; judgement</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Production:</source>
+        <extracomment>a slider for each alliance: the factor its zones&apos; production is multiplied by</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2349,6 +2445,7 @@
     </message>
     <message>
         <source>Production This Turn:</source>
+        <extracomment>the current nation&apos;s turn, not the game turn</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2357,10 +2454,12 @@
     </message>
     <message>
         <source>Bombing Repair:</source>
+        <extracomment>resources spent on repairing the damage of enemy bombing</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Resources Blockaded:</source>
+        <extracomment>resources lost to enemy submarines in the nation&apos;s port sea zones</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2373,6 +2472,7 @@
     </message>
     <message>
         <source>Left Over:</source>
+        <extracomment>resources not spent in the last turn</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2381,6 +2481,7 @@
     </message>
     <message>
         <source>Historical Net Production:</source>
+        <extracomment>a chart of the net production of every past game turn</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2389,6 +2490,7 @@
     </message>
     <message>
         <source>US Commitment:</source>
+        <extracomment>the share of its industry the United States put into the war, in percent</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2493,6 +2595,7 @@
     </message>
     <message>
         <source>Not &amp;This Time</source>
+        <extracomment>leaves the game from its start-up window</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2501,6 +2604,7 @@
     </message>
     <message>
         <source>Vexor %1 Credits</source>
+        <extracomment>the button that shows who made the game; %1 the version</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2558,6 +2662,7 @@
     <name>vexor::TfrmWaiting</name>
     <message>
         <source>Waiting For Germany</source>
+        <extracomment>shown until the game is read; then &quot;Waiting for %1...&quot; (NetworkWaiting) replaces it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2601,6 +2706,7 @@
     <name>vexor::TfrmZoom</name>
     <message>
         <source>Fact Box</source>
+        <extracomment>the window with a few lines of history about a picture</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

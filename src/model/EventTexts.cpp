@@ -62,6 +62,8 @@ const TStringHolder& EventTexts() {
       QT_TRANSLATE_NOOP("EventTexts", "Additionally, the USSR is no longer allowed to attack neutral countries."),
       "*C",
       // The dialog puts the discovering nation's name in front of this line.
+      //: piece of an older sentence (whole: NewTurnEvents, "%1 has discovered the secret of atomic power."); keep its
+      //: blanks
       QT_TRANSLATE_NOOP("EventTexts", " has discovered the secret of atomic power."),
       QT_TRANSLATE_NOOP("EventTexts", "Atomic bombs may now be used in strategic bombing runs."),
       "*D",

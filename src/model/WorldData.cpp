@@ -1612,6 +1612,7 @@ const std::array<TZoneData, ZoneCount> WorldZones = {{
      100},
     {"tileHawaiins",
      "HAW",
+     //: the key is misspelt and stays so; the zone is Hawaii
      QT_TRANSLATE_NOOP("Zones", "Hawaiins"),
      {16, 672, 153, 129},
      true,

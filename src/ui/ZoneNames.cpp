@@ -19,10 +19,13 @@ QString ZoneName(const TWorld& world, const TVexorTileBase& zone) {
     if (coasts.size() == 2) break;
   }
   switch (coasts.size()) {
+    //: a sea zone with no land zone beside it
     case 0:
       return QCoreApplication::translate("ZoneNames", "Open Sea");
+    //: a sea zone: %1 the land zone beside it
     case 1:
       return QCoreApplication::translate("ZoneNames", "Sea off %1").arg(coasts[0]);
+    //: a sea zone: %1 and %2 the land zones beside it
     default:
       return QCoreApplication::translate("ZoneNames", "Sea off %1 and %2").arg(coasts[0], coasts[1]);
   }

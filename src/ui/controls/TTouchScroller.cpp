@@ -16,6 +16,7 @@ namespace vexor {
 TTouchScroller::TTouchScroller(QWidget* parent) : QWidget(parent) {
   setObjectName("TouchScroller1");
   setCursor(Qt::CrossCursor);
+  //: the overview map: drag the frame to move the world map
   setToolTip(tr("Click and Drag Locator"));
 }
 

@@ -41,6 +41,7 @@ TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
   panelComputer->setFrameStyle(QFrame::Panel | QFrame::Raised);
   // The navy caption stands on a light panel under any desktop palette.
   FixWindowColours(*panelComputer, Qt::black, WindowGrey);
+  //: shown until the computer player begins; then its sentence from ComputerPlayer replaces it
   lblComputer = new QLabel(tr("United States is Acting..."), panelComputer);
   lblComputer->setObjectName("lblComputer");
   // The caption is centred in the room right of the flag.

@@ -67,8 +67,10 @@ TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), 
   pbClose = new QPushButton(tr("&Close"), this);
   pbClose->setObjectName("pbClose");
   auto* layout = new QVBoxLayout(this);
+  //: how many zones the selected forces may still move
   layout->addWidget(new QLabel(tr("Forces Movement Allowance:"), this));
   layout->addWidget(lbForces, 3);
+  //: aircraft not on an airfield or a carrier, lost at the end of the turn
   layout->addWidget(new QLabel(tr("Unbased Aircraft:"), this));
   layout->addWidget(lbAircraft, 1);
   layout->addWidget(pbClose, 0, Qt::AlignRight);

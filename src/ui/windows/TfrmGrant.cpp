@@ -77,6 +77,7 @@ TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   right->addWidget(TitleLabel(tr("Grant Resources To:"), this));
   right->addWidget(lbNations, 1);
   right->addSpacing(6);
+  //: the amount of resources to give
   right->addWidget(TitleLabel(tr("How Many:"), this));
   right->addWidget(spinResources);
   right->addSpacing(12);

@@ -60,6 +60,7 @@ TfrmHiScore::TfrmHiScore(const TGame& game, QWidget* parent) : QDialog(parent), 
   const int nationLeft = axisLeft + AllianceWidth + Gap;
   lblAllies = Heading(tr("Allied Top 10"), Margin, AllianceWidth, Navy, false);
   lblAxis = Heading(tr("Axis Top 10"), axisLeft, AllianceWidth, Maroon, false);
+  //: the best score ever of each nation
   lblNation = Heading(tr("National Bests"), nationLeft, NationWidth, Qt::black, true);
   lbAllies = List("lbAllies", Margin, AllianceTopCount);
   lbAxis = List("lbAxis", axisLeft, AllianceTopCount);

@@ -230,8 +230,10 @@ void TfrmMain::CreateToolbar() {
   buttons.setColor(QPalette::ButtonText, Qt::black);
   panelToolbar->setPalette(buttons);
   constexpr int top = 4, bottom = 36;
+  //: the key is misspelt and stays so: "Assign Active/Reserves", which units of the zone are active
   pbManage = ToolButton("pbManage", QT_TR_NOOP("Assign Acitve/Reserves"), 16, top, &TfrmMain::pbReservesClick);
   pbSwapReserves =
+      //: swaps the zone's active units and its reserves
       ToolButton("pbSwapReserves", QT_TR_NOOP("Swap Actives/Reserves"), 16, bottom, &TfrmMain::pbSwapReservesClick);
   pbActivateAll = ToolButton("pbActivateAll", QT_TR_NOOP("Activate All Units"), 48, top, &TfrmMain::pbActivateAllClick);
   pbReserveAll =
@@ -247,6 +249,7 @@ void TfrmMain::CreateToolbar() {
       ToolButton("pbReserveSea", QT_TR_NOOP("Place Sea Units in Reserve"), 144, bottom, &TfrmMain::pbReserveSeaClick);
   pbAirStrike = ToolButton("pbAirStrike", QT_TR_NOOP("Air Strike"), 184, top, &TfrmMain::pbAirStrikeClick);
   pbBomb = ToolButton("pbBomb", QT_TR_NOOP("Strategic Bombing"), 184, bottom, &TfrmMain::pbBombClick);
+  //: the key is misspelt and stays so: "Kamikaze", the Japanese suicide air attack
   pbKamakazi = ToolButton("pbKamakazi", QT_TR_NOOP("Kamakazi"), 216, top, &TfrmMain::pbKamakaziClick);
   pbABomb = ToolButton("pbABomb", QT_TR_NOOP("Atomic Bomb"), 216, bottom, &TfrmMain::pbABombClick);
   pbBuildUnit = ToolButton("pbBuildUnit", QT_TR_NOOP("Build Units"), 256, top, &TfrmMain::pbBuildUnitClick);
@@ -255,13 +258,16 @@ void TfrmMain::CreateToolbar() {
   pbBuildAA = ToolButton("pbBuildAA", QT_TR_NOOP("Build AA Gun"), 288, top, &TfrmMain::pbBuildAAClick);
   pbBuildAirfield =
       ToolButton("pbBuildAirfield", QT_TR_NOOP("Build Air Field"), 288, bottom, &TfrmMain::pbBuildAirfieldClick);
+  //: the key is misspelt and stays so: "Atomic Research"
   pbResearch = ToolButton("pbResearch", QT_TR_NOOP("Atmoic Research"), 320, top, &TfrmMain::pbResearchClick);
   pbGrant = ToolButton("pbGrant", QT_TR_NOOP("Grant Resources"), 320, bottom, &TfrmMain::pbGrantClick);
   pbViewUnits = ToolButton("pbViewUnits", QT_TR_NOOP("Unit List"), 360, top, &TfrmMain::pbViewUnitsClick);
+  //: what the current nation produces in its turn (not the game turn)
   pbViewProd = ToolButton("pbViewProd", QT_TR_NOOP("Production This Turn"), 360, bottom, &TfrmMain::pbViewProdClick);
   pbScores = ToolButton("pbScores", QT_TR_NOOP("Scores"), 392, top, &TfrmMain::pbScoresClick);
   pbDeployment = ToolButton("pbDeployment", QT_TR_NOOP("Troop Deployment"), 392, bottom, &TfrmMain::pbDeploymentClick);
   pbSystem = ToolButton("pbSystem", QT_TR_NOOP("System Functions"), 432, top, &TfrmMain::pbSystemClick);
+  //: ends the current nation's turn; the game turn goes on with the next nation
   pbEndTurn = ToolButton("pbEndTurn", QT_TR_NOOP("End Turn"), 432, bottom, &TfrmMain::pbEndTurnClick);
 
   TouchScroller1 = new TTouchScroller(panelToolbar);
@@ -346,6 +352,7 @@ void TfrmMain::CreateStatusBar() {
 
   flagPlayer = new TFlag(panelStatus);
   flagPlayer->setObjectName("flagPlayer");
+  //: the nation whose turn it is
   flagPlayer->setToolTip(tr("Current Player"));
   flagPlayer->move(6, 5);
   flagPlayer->SetNation(nUSA);
@@ -365,12 +372,14 @@ void TfrmMain::CreateStatusBar() {
 
   gResources = new TGauge(panelStatus);
   gResources->setObjectName("gResources");
+  //: the treasury gauge: the resources the current nation can spend
   gResources->setToolTip(tr("Resources"));
   gResources->setGeometry(226, 6, 160, 17);
   gResources->hide();
 
   flagZone = new TFlag(panelStatus);
   flagZone->setObjectName("flagZone");
+  //: the flag of the nation that holds the zone under the mouse
   flagZone->setToolTip(tr("Zone Owner"));
   flagZone->move(400, 5);
   flagZone->SetNation(nUSA);
@@ -378,6 +387,7 @@ void TfrmMain::CreateStatusBar() {
 
   lblZone = new QLabel(panelStatus);
   lblZone->setObjectName("lblZone");
+  //: the zone under the mouse
   lblZone->setToolTip(tr("Current Zone"));
   lblZone->setGeometry(438, 2, 260, StatusHeight - 4);
   lblZone->setFont(bold);
@@ -389,6 +399,7 @@ void TfrmMain::CreateStatusBar() {
   toggles->addStretch(1);
   imWav = new TClickImage(panelStatus);
   imWav->setObjectName("imWav");
+  //: the switch of the sound effects (not the music)
   imWav->setToolTip(tr("Sound Effects"));
   imMusic = new TClickImage(panelStatus);
   imMusic->setObjectName("imMusic");

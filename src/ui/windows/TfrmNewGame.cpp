@@ -161,9 +161,11 @@ TfrmNewGame::TfrmNewGame(TGame& game, QSettings& profile, QWidget* parent)
     lblRandom[a] = ValueLabel(this, "lblRandom" + name);
     lblProd[a] = ValueLabel(this, "lblProd" + name);
     auto* bars = new QGridLayout;
+    //: a slider for each alliance: how much chance colours its computer players' judgement
     bars->addWidget(new QLabel(tr("Randomness:"), this), 0, 0);
     bars->addWidget(scrollRandom[a], 0, 1);
     bars->addWidget(lblRandom[a], 0, 2);
+    //: a slider for each alliance: the factor its zones' production is multiplied by
     bars->addWidget(new QLabel(tr("Production:"), this), 1, 0);
     bars->addWidget(scrollProd[a], 1, 1);
     bars->addWidget(lblProd[a], 1, 2);

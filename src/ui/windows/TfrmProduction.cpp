@@ -43,6 +43,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
 
   panelClient = AddClientPanel(this, PanelBrown);
 
+  //: the current nation's turn, not the game turn
   Caption(tr("Production This Turn:"), 16, 10, 232, 22, 12);
   flagNation = new TFlag(panelClient);
   flagNation->setObjectName("flagNation");
@@ -57,11 +58,14 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   lblNation->setGraphicsEffect(shadow);
 
   dfGross = Field(tr("Gross Production:"), 84, Navy);
+  //: resources spent on repairing the damage of enemy bombing
   dfBombed = Field(tr("Bombing Repair:"), 114, Maroon);
+  //: resources lost to enemy submarines in the nation's port sea zones
   dfBlockaded = Field(tr("Resources Blockaded:"), 144, Maroon);
   Rule(176);
   dfNet = Field(tr("Net Production:"), 184, Navy);
   dfGranted = Field(tr("Resources Granted:"), 214, Navy);
+  //: resources not spent in the last turn
   dfLeftOver = Field(tr("Left Over:"), 244, Navy);
   Rule(276);
   dfTotal = Field(tr("Total Resources:"), 284, Navy);
@@ -91,6 +95,7 @@ TfrmProduction::TfrmProduction(const TGame& game, QWidget* parent) : QDialog(par
   bold.setBold(true);
   dfUSA->setFont(bold);
 
+  //: a chart of the net production of every past game turn
   Caption(tr("Historical Net Production:"), 264, 10, 300, 22, 12);
   chartProdHistory = new QChartView(panelClient);
   chartProdHistory->setObjectName("chartProdHistory");
@@ -178,6 +183,7 @@ void TfrmProduction::FormActivate() {
        {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment), static_cast<QWidget*>(dfUSA)})
     part->setVisible(commitment.Visible);
   // The USA's or the USSR's commitment to the war, in percent.
+  //: the share of its industry the United States put into the war, in percent
   lblCommitment->setText(nation == nUSA ? tr("US Commitment:") : tr("Soviet Commitment:"));
   dfUSA->setText(QString::fromStdString(commitment.Value));
 }

@@ -112,7 +112,9 @@ TfrmSplash::TfrmSplash(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   pbBeginNetwork = button("pbBeginNetwork", tr("&Begin a Network Game"));
   pbJoinNetwork = button("pbJoinNetwork", tr("&Join a Network Game"));
   pbDocumentation = button("pbDocumentation", tr("View &Documentation"));
+  //: leaves the game from its start-up window
   pbNotThisTime = button("pbNotThisTime", tr("Not &This Time"));
+  //: the button that shows who made the game; %1 the version
   pbCredits = button("pbCredits", tr("Vexor %1 Credits").arg(VexorVersion));
   pbCredits->setCheckable(true);
   pbNewGame->setDefault(true);

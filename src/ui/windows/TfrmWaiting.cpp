@@ -48,6 +48,7 @@ TfrmWaiting::TfrmWaiting(TGame& game, QWidget* parent, TNetworkWait::TClock cloc
   panelWaiting->setPalette(black);
   layout->addWidget(panelWaiting);
 
+  //: shown until the game is read; then "Waiting for %1..." (NetworkWaiting) replaces it
   lblWaiting = new QLabel(tr("Waiting For Germany"), panelWaiting);
   lblWaiting->setObjectName("lblWaiting");
   // Both labels may show text from the shared file: never read it as markup.

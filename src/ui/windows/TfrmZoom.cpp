@@ -16,6 +16,7 @@ TfrmZoom::TfrmZoom(QWidget* parent)
     // No system buttons: the box is closed by a click or by Close.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmZoom");
+  //: the window with a few lines of history about a picture
   setWindowTitle(tr("Fact Box"));
   setFixedSize(335, 189);
 
