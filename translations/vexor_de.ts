@@ -64,10 +64,12 @@
     <name>ComputerLevels</name>
     <message>
         <source>Standard</source>
+        <extracomment>how strongly a computer player plays</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
         <source>Hard</source>
+        <extracomment>how strongly a computer player plays: the stronger level</extracomment>
         <translation>Stark</translation>
     </message>
 </context>
@@ -661,6 +663,7 @@
     </message>
     <message>
         <source> has discovered the secret of atomic power.</source>
+        <extracomment>piece of an older sentence (whole: NewTurnEvents, &quot;%1 has discovered the secret of atomic power.&quot;); keep its blanks</extracomment>
         <translation> hat das Geheimnis der Atomkraft entdeckt.</translation>
     </message>
     <message>
@@ -835,10 +838,12 @@
     <name>Messages</name>
     <message>
         <source>Human</source>
+        <extracomment>New Game Options: the nation is played by a person</extracomment>
         <translation>Mensch</translation>
     </message>
     <message>
         <source>Computer</source>
+        <extracomment>New Game Options: the nation is played by the computer</extracomment>
         <translation>Computer</translation>
     </message>
     <message>
@@ -875,10 +880,12 @@
     </message>
     <message>
         <source>Resources</source>
+        <extracomment>the resources a nation spends; also the last word of a price (&quot;... for 20 Resources&quot;)</extracomment>
         <translation>Ressourcen</translation>
     </message>
     <message>
         <source>Move</source>
+        <extracomment>the command that moves the units of the selected zone</extracomment>
         <translation>Bewegen</translation>
     </message>
     <message>
@@ -923,22 +930,27 @@
     </message>
     <message>
         <source>End Your Turn Now?</source>
+        <extracomment>the current nation&apos;s turn, not the game turn of all seven nations</extracomment>
         <translation>Zug jetzt beenden?</translation>
     </message>
     <message>
         <source>Turn On</source>
+        <extracomment>piece of a System Functions button, before &quot;So&amp;und&quot; or &quot;&amp;Music&quot;; the whole captions are in SystemFunctions</extracomment>
         <translation>Einschalten</translation>
     </message>
     <message>
         <source>Turn Off</source>
+        <extracomment>piece of a System Functions button, before &quot;So&amp;und&quot; or &quot;&amp;Music&quot;; the whole captions are in SystemFunctions</extracomment>
         <translation>Ausschalten</translation>
     </message>
     <message>
         <source>So&amp;und</source>
+        <extracomment>the sound effects (not the music); keep one &amp; for its key</extracomment>
         <translation>Ge&amp;räusche</translation>
     </message>
     <message>
         <source>&amp;Music</source>
+        <extracomment>keep one &amp; for its key</extracomment>
         <translation>&amp;Musik</translation>
     </message>
     <message>
@@ -951,26 +963,32 @@
     </message>
     <message>
         <source>Waiting for </source>
+        <extracomment>piece of an older sentence (whole: NetworkWaiting, &quot;Waiting for %1...&quot;); keep its blanks</extracomment>
         <translation>Warten auf </translation>
     </message>
     <message>
         <source>Build a Factory</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build a Factory for %n Resources&quot;); keep its blanks</extracomment>
         <translation>Eine Fabrik bauen</translation>
     </message>
     <message>
         <source>Build an AA-Gun</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build an AA-Gun for %n Resources&quot;); keep its blanks</extracomment>
         <translation>Eine Flak bauen</translation>
     </message>
     <message>
         <source>Build an Airfield</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build an Airfield for %n Resources&quot;); keep its blanks</extracomment>
         <translation>Einen Flugplatz bauen</translation>
     </message>
     <message>
         <source>for</source>
+        <extracomment>piece of an older sentence (whole: BuildInstallation, &quot;Build a Factory for %n Resources&quot;); keep its blanks</extracomment>
         <translation>für</translation>
     </message>
     <message>
         <source>Production Point Damage!</source>
+        <extracomment>piece of an older sentence (whole: StrategicBombing, &quot;%n Production Point Damage!&quot;); keep its blanks</extracomment>
         <translation>Schaden an Produktionspunkten!</translation>
     </message>
     <message>
@@ -999,6 +1017,7 @@
     </message>
     <message>
         <source>AA Fire</source>
+        <extracomment>anti-aircraft fire</extracomment>
         <translation>Flakfeuer</translation>
     </message>
     <message>
@@ -1007,10 +1026,12 @@
     </message>
     <message>
         <source>Ranking on Turn</source>
+        <extracomment>piece of an older sentence (whole: Scores, &quot;Ranking on Turn %1&quot;); keep its blanks</extracomment>
         <translation>Rangfolge in Spielrunde</translation>
     </message>
     <message>
         <source>Spring</source>
+        <extracomment>the season</extracomment>
         <translation>Frühjahr</translation>
     </message>
     <message>
@@ -1019,6 +1040,7 @@
     </message>
     <message>
         <source>Fall</source>
+        <extracomment>the season (autumn)</extracomment>
         <translation>Herbst</translation>
     </message>
     <message>
@@ -1027,6 +1049,7 @@
     </message>
     <message>
         <source>Turn</source>
+        <extracomment>a game turn of all seven nations; piece of an older sentence (whole: Calendar, &quot;Turn %1, %2 %3&quot;)</extracomment>
         <translation>Spielrunde</translation>
     </message>
     <message>
@@ -1043,58 +1066,72 @@
     </message>
     <message>
         <source> Computer Player is Acting ...</source>
+        <extracomment>piece of an older sentence (whole: ComputerPlayer); keep its blanks</extracomment>
         <translation> Computerspieler ist am Zug ...</translation>
     </message>
     <message>
         <source> forces attack </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 forces attack %2!&quot;); keep its blanks</extracomment>
         <translation> Streitkräfte greifen an: </translation>
     </message>
     <message>
         <source>US</source>
+        <extracomment>a nation&apos;s adjective before a noun (&quot;US forces&quot;); the forms for each noun are in Nations</extracomment>
         <translation>US</translation>
     </message>
     <message>
         <source>British</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Britische</translation>
     </message>
     <message>
         <source>French</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Französische</translation>
     </message>
     <message>
         <source>Soviet</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Sowjetische</translation>
     </message>
     <message>
         <source>German</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Deutsche</translation>
     </message>
     <message>
         <source>Japanese</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Japanische</translation>
     </message>
     <message>
         <source>Italian</source>
+        <extracomment>a nation&apos;s adjective before a noun; the forms for each noun are in Nations</extracomment>
         <translation>Italienische</translation>
     </message>
     <message>
         <source> forces have conquered </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 forces have conquered %2!&quot;); keep its blanks</extracomment>
         <translation> Streitkräfte haben erobert: </translation>
     </message>
     <message>
         <source> Computer Player has Completed its Turn</source>
+        <extracomment>piece of an older sentence (whole: ComputerPlayer); keep its blanks</extracomment>
         <translation> Computerspieler hat seinen Zug beendet</translation>
     </message>
     <message>
         <source> fleet engages enemy fleet near </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 fleet engages enemy fleet near %2!&quot;); keep its blanks</extracomment>
         <translation> Flotte stellt feindliche Flotte bei </translation>
     </message>
     <message>
         <source> Bombers have bombed </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 Bombers have bombed %2!&quot;); keep its blanks</extracomment>
         <translation> Bomber haben bombardiert: </translation>
     </message>
     <message>
         <source>&apos;s Value is reduced by </source>
+        <extracomment>piece of an older sentence (whole: AtomicBomb, &quot;%1&apos;s Value is reduced by %2&quot;); keep its blanks</extracomment>
         <translation>: Wert sinkt um </translation>
     </message>
     <message>
@@ -1103,14 +1140,17 @@
     </message>
     <message>
         <source>The Allies have</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation>Die Alliierten haben</translation>
     </message>
     <message>
         <source>Axis has</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation>Die Achse hat</translation>
     </message>
     <message>
         <source> met their Victory Conditions!</source>
+        <extracomment>piece of an older sentence (whole: Victory); keep its blanks</extracomment>
         <translation> ihre Siegbedingungen erfüllt!</translation>
     </message>
     <message>
@@ -1119,26 +1159,32 @@
     </message>
     <message>
         <source> air units engage enemy fleet near </source>
+        <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 air units engage enemy fleet near %2!&quot;); keep its blanks</extracomment>
         <translation> Lufteinheiten stellen feindliche Flotte bei </translation>
     </message>
     <message>
         <source>Top 10 Alliance Score</source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Top 10 Alliance Score: %1&quot;); keep its blanks</extracomment>
         <translation>Die 10 besten Bündniswertungen</translation>
     </message>
     <message>
         <source>Enter Team Name for </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Enter Team Name for Allies:&quot;); keep its blanks</extracomment>
         <translation>Name der Mannschaft für </translation>
     </message>
     <message>
         <source>Hi Score </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Hi Score %1: %2&quot;); keep its blanks</extracomment>
         <translation>Höchstwertung </translation>
     </message>
     <message>
         <source>Enter Name of Player for </source>
+        <extracomment>piece of an older sentence (whole: HighScores, &quot;Enter Name of Player for %1&quot;); keep its blanks</extracomment>
         <translation>Name des Spielers für </translation>
     </message>
     <message>
         <source>Do you want to enter Free For All mode?</source>
+        <extracomment>asked after a victory; in Free For All mode every nation fights for itself</extracomment>
         <translation>Wollen Sie in den Modus Jeder gegen jeden wechseln?</translation>
     </message>
     <message>
@@ -1653,14 +1699,17 @@
     <name>ZoneNames</name>
     <message>
         <source>Open Sea</source>
+        <extracomment>a sea zone with no land zone beside it</extracomment>
         <translation>Offene See</translation>
     </message>
     <message>
         <source>Sea off %1</source>
+        <extracomment>a sea zone: %1 the land zone beside it</extracomment>
         <translation>See vor %1</translation>
     </message>
     <message>
         <source>Sea off %1 and %2</source>
+        <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
         <translation>See vor %1 und %2</translation>
     </message>
 </context>
@@ -1816,6 +1865,7 @@
     </message>
     <message>
         <source>Hawaiins</source>
+        <extracomment>the key is misspelt and stays so; the zone is Hawaii</extracomment>
         <translation>Hawaii</translation>
     </message>
     <message>
@@ -1954,6 +2004,7 @@
     <name>vexor::TTouchScroller</name>
     <message>
         <source>Click and Drag Locator</source>
+        <extracomment>the overview map: drag the frame to move the world map</extracomment>
         <translation>Klicken und Ziehen zum Verschieben</translation>
     </message>
 </context>
@@ -2084,6 +2135,7 @@
     </message>
     <message>
         <source>United States is Acting...</source>
+        <extracomment>shown until the computer player begins; then its sentence from ComputerPlayer replaces it</extracomment>
         <translation>Vereinigte Staaten sind am Zug...</translation>
     </message>
     <message>
@@ -2107,10 +2159,12 @@
     </message>
     <message>
         <source>Forces Movement Allowance:</source>
+        <extracomment>how many zones the selected forces may still move</extracomment>
         <translation>Bewegungsspielraum der Streitkräfte:</translation>
     </message>
     <message>
         <source>Unbased Aircraft:</source>
+        <extracomment>aircraft not on an airfield or a carrier, lost at the end of the turn</extracomment>
         <translation>Flugzeuge ohne Stützpunkt:</translation>
     </message>
     <message>
@@ -2149,6 +2203,7 @@
     </message>
     <message>
         <source>How Many:</source>
+        <extracomment>the amount of resources to give</extracomment>
         <translation>Wie viele:</translation>
     </message>
 </context>
@@ -2176,6 +2231,7 @@
     </message>
     <message>
         <source>National Bests</source>
+        <extracomment>the best score ever of each nation</extracomment>
         <translation>Die Besten jeder Nation</translation>
     </message>
 </context>
@@ -2191,10 +2247,12 @@
     </message>
     <message>
         <source>Assign Acitve/Reserves</source>
+        <extracomment>the key is misspelt and stays so: &quot;Assign Active/Reserves&quot;, which units of the zone are active</extracomment>
         <translation>Aktive/Reserve zuweisen</translation>
     </message>
     <message>
         <source>Swap Actives/Reserves</source>
+        <extracomment>swaps the zone&apos;s active units and its reserves</extracomment>
         <translation>Aktive und Reserve tauschen</translation>
     </message>
     <message>
@@ -2239,6 +2297,7 @@
     </message>
     <message>
         <source>Kamakazi</source>
+        <extracomment>the key is misspelt and stays so: &quot;Kamikaze&quot;, the Japanese suicide air attack</extracomment>
         <translation>Kamikaze</translation>
     </message>
     <message>
@@ -2263,6 +2322,7 @@
     </message>
     <message>
         <source>Atmoic Research</source>
+        <extracomment>the key is misspelt and stays so: &quot;Atomic Research&quot;</extracomment>
         <translation>Atomforschung</translation>
     </message>
     <message>
@@ -2275,6 +2335,7 @@
     </message>
     <message>
         <source>Production This Turn</source>
+        <extracomment>what the current nation produces in its turn (not the game turn)</extracomment>
         <translation>Produktion dieses Zuges</translation>
     </message>
     <message>
@@ -2291,6 +2352,7 @@
     </message>
     <message>
         <source>End Turn</source>
+        <extracomment>ends the current nation&apos;s turn; the game turn goes on with the next nation</extracomment>
         <translation>Zug beenden</translation>
     </message>
     <message>
@@ -2299,22 +2361,27 @@
     </message>
     <message>
         <source>Current Player</source>
+        <extracomment>the nation whose turn it is</extracomment>
         <translation>Aktueller Spieler</translation>
     </message>
     <message>
         <source>Resources</source>
+        <extracomment>the treasury gauge: the resources the current nation can spend</extracomment>
         <translation>Ressourcen</translation>
     </message>
     <message>
         <source>Zone Owner</source>
+        <extracomment>the flag of the nation that holds the zone under the mouse</extracomment>
         <translation>Besitzer der Zone</translation>
     </message>
     <message>
         <source>Current Zone</source>
+        <extracomment>the zone under the mouse</extracomment>
         <translation>Aktuelle Zone</translation>
     </message>
     <message>
         <source>Sound Effects</source>
+        <extracomment>the switch of the sound effects (not the music)</extracomment>
         <translation>Geräusche</translation>
     </message>
     <message>
@@ -2377,10 +2444,12 @@
     </message>
     <message>
         <source>Randomness:</source>
+        <extracomment>a slider for each alliance: how much chance colours its computer players&apos; judgement</extracomment>
         <translation>Zufall:</translation>
     </message>
     <message>
         <source>Production:</source>
+        <extracomment>a slider for each alliance: the factor its zones&apos; production is multiplied by</extracomment>
         <translation>Produktion:</translation>
     </message>
     <message>
@@ -2427,6 +2496,7 @@
     </message>
     <message>
         <source>Production This Turn:</source>
+        <extracomment>the current nation&apos;s turn, not the game turn</extracomment>
         <translation>Produktion dieses Zuges:</translation>
     </message>
     <message>
@@ -2435,10 +2505,12 @@
     </message>
     <message>
         <source>Bombing Repair:</source>
+        <extracomment>resources spent on repairing the damage of enemy bombing</extracomment>
         <translation>Bombenschäden:</translation>
     </message>
     <message>
         <source>Resources Blockaded:</source>
+        <extracomment>resources lost to enemy submarines in the nation&apos;s port sea zones</extracomment>
         <translation>Blockiert:</translation>
     </message>
     <message>
@@ -2451,6 +2523,7 @@
     </message>
     <message>
         <source>Left Over:</source>
+        <extracomment>resources not spent in the last turn</extracomment>
         <translation>Übrig:</translation>
     </message>
     <message>
@@ -2459,10 +2532,12 @@
     </message>
     <message>
         <source>Historical Net Production:</source>
+        <extracomment>a chart of the net production of every past game turn</extracomment>
         <translation>Bisherige Nettoproduktion:</translation>
     </message>
     <message>
         <source>US Commitment:</source>
+        <extracomment>the share of its industry the United States put into the war, in percent</extracomment>
         <translation>Kriegseinsatz USA:</translation>
     </message>
     <message>
@@ -2571,10 +2646,12 @@
     </message>
     <message>
         <source>Not &amp;This Time</source>
+        <extracomment>leaves the game from its start-up window</extracomment>
         <translation>Diesmal ni&amp;cht</translation>
     </message>
     <message>
         <source>Vexor %1 Credits</source>
+        <extracomment>the button that shows who made the game; %1 the version</extracomment>
         <translation>Vexor %1 – Mitwirkende</translation>
     </message>
     <message>
@@ -2640,6 +2717,7 @@
     <name>vexor::TfrmWaiting</name>
     <message>
         <source>Waiting For Germany</source>
+        <extracomment>shown until the game is read; then &quot;Waiting for %1...&quot; (NetworkWaiting) replaces it</extracomment>
         <translation>Warten auf Deutschland</translation>
     </message>
     <message>
@@ -2683,6 +2761,7 @@
     <name>vexor::TfrmZoom</name>
     <message>
         <source>Fact Box</source>
+        <extracomment>the window with a few lines of history about a picture</extracomment>
         <translation>Infokasten</translation>
     </message>
     <message>

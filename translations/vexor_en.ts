@@ -61,6 +61,19 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Standard</source>
+        <extracomment>how strongly a computer player plays</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>how strongly a computer player plays: the stronger level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>%1 forces attack %2!</source>
@@ -2037,6 +2050,33 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmAgainstComputer</name>
+    <message>
+        <source>Play against the Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Your nation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer&apos;s &amp;level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every other nation is played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmBuild</name>
     <message>
         <source>Build Forces</source>
@@ -2379,11 +2419,6 @@
 <context>
     <name>vexor::TfrmNewGame</name>
     <message>
-        <source>Hard computer</source>
-        <extracomment>the nation is played by the stronger computer player</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New Game Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2423,6 +2458,10 @@
     </message>
     <message>
         <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strongly the computer plays %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2605,6 +2644,10 @@
     <message>
         <source>Vexor %1 Credits</source>
         <extracomment>the button that shows who made the game; %1 the version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play against the Computer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -61,6 +61,19 @@
     </message>
 </context>
 <context>
+    <name>ComputerLevels</name>
+    <message>
+        <source>Standard</source>
+        <extracomment>how strongly a computer player plays</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>how strongly a computer player plays: the stronger level</extracomment>
+        <translation>Fort</translation>
+    </message>
+</context>
+<context>
     <name>ComputerLog</name>
     <message>
         <source>%1 forces attack %2!</source>
@@ -2037,6 +2050,33 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmAgainstComputer</name>
+    <message>
+        <source>Play against the Computer</source>
+        <translation>Jouer contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Your nation:</source>
+        <translation>&amp;Votre nation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s &amp;level:</source>
+        <translation>&amp;Niveau de l&apos;ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Every other nation is played by the computer.</source>
+        <translation>Toutes les autres nations sont jouées par l&apos;ordinateur.</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmBuild</name>
     <message>
         <source>Build Forces</source>
@@ -2379,11 +2419,6 @@
 <context>
     <name>vexor::TfrmNewGame</name>
     <message>
-        <source>Hard computer</source>
-        <extracomment>the nation is played by the stronger computer player</extracomment>
-        <translation>Ordinateur fort</translation>
-    </message>
-    <message>
         <source>New Game Options</source>
         <translation>Options de nouvelle partie</translation>
     </message>
@@ -2424,6 +2459,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>How strongly the computer plays %1</source>
+        <translation>Niveau de jeu de l&apos;ordinateur – %1</translation>
     </message>
 </context>
 <context>
@@ -2606,6 +2645,10 @@
     <message>
         <source>&amp;Continue Last Game</source>
         <translation>&amp;Continuer la dernière partie</translation>
+    </message>
+    <message>
+        <source>&amp;Play against the Computer</source>
+        <translation>Jo&amp;uer contre l&apos;ordinateur</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,9 @@ namespace vexor {
 std::span<const TComputerLevelChoice> ComputerLevelChoices() {
   // A new level is one more line here (and its value in the enum).
   static constexpr std::array choices = {
+      //: how strongly a computer player plays
       TComputerLevelChoice{TComputerLevel::Standard, QT_TRANSLATE_NOOP("ComputerLevels", "Standard")},
+      //: how strongly a computer player plays: the stronger level
       TComputerLevelChoice{TComputerLevel::Hard, QT_TRANSLATE_NOOP("ComputerLevels", "Hard")},
   };
   return choices;
