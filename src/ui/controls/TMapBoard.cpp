@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <cmath>
 
 #include "flow/Game.h"
 #include "model/ZoneCursor.h"
@@ -44,7 +45,7 @@ void TMapBoard::SetCursorZone(int zone) {
 }
 
 void TMapBoard::UpdateCursor() {
-  if (Game && Cursor >= 0 && Cursor < Game->World.Count()) update(ZoneRect(Game->World.Tile(Cursor)));
+  if (Game && Cursor >= 0 && Cursor < Game->World.Count()) update(OnBoard(ZoneRect(Game->World.Tile(Cursor))));
 }
 
 void TMapBoard::focusInEvent(QFocusEvent* event) {
@@ -87,6 +88,26 @@ void TMapBoard::keyPressEvent(QKeyEvent* event) {
   emit CursorMoved(next);
 }
 
+void TMapBoard::SetZoom(double zoom) {
+  if (!(zoom > 0)) return;
+  ZoomFactor = zoom;
+  setFixedSize(static_cast<int>(std::lround(MapWidth * zoom)), static_cast<int>(std::lround(MapHeight * zoom)));
+  update();
+}
+
+QRect TMapBoard::OnBoard(const QRect& mapRect) const {
+  if (ZoomFactor == 1.0) return mapRect;
+  // Rounded outwards, so that a repaint covers every pixel the zone's drawing touches.
+  const QRectF r(mapRect.x() * ZoomFactor, mapRect.y() * ZoomFactor, mapRect.width() * ZoomFactor,
+                 mapRect.height() * ZoomFactor);
+  return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QPoint TMapBoard::OnMap(QPoint boardPoint) const {
+  return {static_cast<int>(std::floor(boardPoint.x() / ZoomFactor)),
+          static_cast<int>(std::floor(boardPoint.y() / ZoomFactor))};
+}
+
 void TMapBoard::SetGame(const TGame* game) {
   Game = game;
   update();
@@ -94,6 +115,7 @@ void TMapBoard::SetGame(const TGame* game) {
 
 int TMapBoard::ZoneAt(QPoint point) const {
   if (!Game) return NoZone;
+  point = OnMap(point);
   for (int i = Game->World.Count() - 1; i >= 0; --i)
     if (ToQRect(Game->World.Tile(i).Bounds).contains(point)) return i;
   return NoZone;
@@ -104,17 +126,17 @@ QRect TMapBoard::ZoneRect(const TVexorTileBase& zone) const {
   return zone.Index == ShakingZone ? rect.translated(ShakeOffset) : rect;
 }
 
-void TMapBoard::ZoneChanged(const TVexorTileBase& zone) { update(ZoneRect(zone)); }
+void TMapBoard::ZoneChanged(const TVexorTileBase& zone) { update(OnBoard(ZoneRect(zone))); }
 
 void TMapBoard::FlashZone(const TVexorTileBase& zone, TRgb color) {
   // The pause is a look only: it draws from its own generator, not the game's.
   TZoneLook& look = Look(zone.Index);
   look.FlashColor = QColor(color.R, color.G, color.B);
   look.Flashing = true;
-  repaint(ZoneRect(zone));
+  repaint(OnBoard(ZoneRect(zone)));
   WaitMilliseconds(100 + QRandomGenerator::global()->bounded(200));
   look.Flashing = false;
-  repaint(ZoneRect(zone));
+  repaint(OnBoard(ZoneRect(zone)));
   WaitMilliseconds(50);
 }
 
@@ -122,7 +144,7 @@ void TMapBoard::ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs
   const QRect before = ZoneRect(zone);
   ShakingZone = dx == 0 && dy == 0 ? NoZone : zone.Index;
   ShakeOffset = QPoint(dx, dy);
-  repaint(before.united(ZoneRect(zone)));
+  repaint(OnBoard(before.united(ZoneRect(zone))));
   WaitMilliseconds(holdMs);
 }
 
@@ -135,12 +157,21 @@ void TMapBoard::PlayShake(const TVexorTileBase& zone, const std::vector<TShakeFr
   }
 }
 
-void TMapBoard::AtomicBlast(const TVexorTileBase& zone) { panelAtomic->Play(ToQRect(zone.Bounds)); }
+void TMapBoard::AtomicBlast(const TVexorTileBase& zone) { panelAtomic->Play(OnBoard(ToQRect(zone.Bounds))); }
 
 void TMapBoard::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QRect dirty = event->rect();
-  p.fillRect(dirty, Navy);
+  p.fillRect(event->rect(), Navy);
+  // Everything below is drawn in map pixels; a zoomed board scales it.
+  QRect dirty = event->rect();
+  if (ZoomFactor != 1.0) {
+    p.scale(ZoomFactor, ZoomFactor);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, ZoomFactor < 1.0);
+    dirty =
+        QRectF(dirty.x() / ZoomFactor, dirty.y() / ZoomFactor, dirty.width() / ZoomFactor, dirty.height() / ZoomFactor)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+  }
   const auto pictures = [&](int slot) {
     for (int picture : PicturesAfter[slot])
       if (ToQRect(MapPictures[picture].Rect).intersects(dirty)) PaintMapPicture(p, picture);

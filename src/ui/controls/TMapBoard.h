@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board of the map (Panel2): 2650 x 1200 pixels of navy sea with the continent
+// The board of the map (Panel2): 2650 x 1200 map pixels of navy sea with the continent
 // pictures and the 114 zones painted in creation order, each zone above those created
-// before it. It finds the zone under a click and plays the zones' effects.
+// before it. It finds the zone under a click and plays the zones' effects. At a zoom other
+// than 1 the board is that much larger or smaller on the screen; zones keep their map
+// rectangles and only the drawing and the hit test scale.
 #pragma once
 
 #include <QColor>
@@ -30,10 +32,18 @@ class TMapBoard : public QWidget {
   // The game whose zones the board shows; nothing but the sea is painted without one.
   void SetGame(const TGame* game);
 
+  // How large the map shows: 1 is one map pixel a screen pixel. The board takes the
+  // zoomed size of the map.
+  double Zoom() const { return ZoomFactor; }
+  void SetZoom(double zoom);
+  // A rectangle of the map as it lies on the zoomed board, and a point of the board on the map.
+  QRect OnBoard(const QRect& mapRect) const;
+  QPoint OnMap(QPoint boardPoint) const;
+
   // The zone under a point of the board: walking the zones from the last created to the
   // first, so Panama wins over the sea zone around it; NoZone where no zone lies.
   int ZoneAt(QPoint point) const;
-  // Where the zone is drawn now: its rectangle, moved while it shakes.
+  // Where the zone is drawn now, in map pixels: its rectangle, moved while it shakes.
   QRect ZoneRect(const TVexorTileBase& zone) const;
   // A zone's look changed: only its rectangle is painted again.
   void ZoneChanged(const TVexorTileBase& zone);
@@ -77,6 +87,7 @@ class TMapBoard : public QWidget {
   QPoint ShakeOffset;
   int PressedZone = NoZone;
   int Cursor = NoZone;
+  double ZoomFactor = 1.0;
   void UpdateCursor();
   TAtomicPanel* panelAtomic;
 };

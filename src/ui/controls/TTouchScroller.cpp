@@ -28,6 +28,11 @@ void TTouchScroller::SetScrollBox(QScrollArea* box) {
   update();
 }
 
+void TTouchScroller::MapResized() {
+  ScaleXValue = ScaleYValue = 0.0f;
+  ComputeScales();
+}
+
 // The range is the size of what the scroll box scrolls over, the map.
 int TTouchScroller::HorizontalRange() const {
   return ScrollBoxPtr && ScrollBoxPtr->widget() ? ScrollBoxPtr->widget()->width() : 0;

@@ -19,6 +19,8 @@ class TTouchScroller : public QWidget {
   QScrollArea* ScrollBox() const { return ScrollBoxPtr; }
   // A different scroll box resets the scales and computes them again.
   void SetScrollBox(QScrollArea* box);
+  // The map changed size (it was zoomed): the scales are computed again.
+  void MapResized();
 
   // The last scroll positions computed from the mouse.
   int MouseX() const { return MouseXValue; }

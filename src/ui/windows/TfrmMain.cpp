@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
@@ -46,6 +47,7 @@
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TMapBoard.h"
+#include "ui/controls/TMapZoom.h"
 #include "ui/controls/TTouchScroller.h"
 #include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
@@ -305,6 +307,11 @@ void TfrmMain::CreateDesktopKeys() {
   key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey);
   key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey);
   key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey);
+  // Ctrl+plus is Ctrl+= on keyboards whose plus needs Shift.
+  key(QKeySequence(QKeySequence::ZoomIn), &TfrmMain::ZoomInKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TfrmMain::ZoomInKey);
+  key(QKeySequence(QKeySequence::ZoomOut), &TfrmMain::ZoomOutKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), &TfrmMain::ActualSizeKey);
 }
 
 void TfrmMain::CreateMap() {
@@ -321,9 +328,12 @@ void TfrmMain::CreateMap() {
   ScrollBox1->setWidget(Panel2);
   connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
   connect(Panel2, &TMapBoard::CursorMoved, this, [this](int zone) {
-    const TRect& r = Game().World.Tile(zone).Bounds;
-    ScrollBox1->ensureVisible(r.Left + r.Width / 2, r.Top + r.Height / 2, r.Width / 2 + 8, r.Height / 2 + 8);
+    const TRect& z = Game().World.Tile(zone).Bounds;
+    const QRect r = Panel2->OnBoard(QRect(z.Left, z.Top, z.Width, z.Height));
+    ScrollBox1->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
   });
+  MapZoom = new TMapZoom(*ScrollBox1, *Panel2);
+  connect(MapZoom, &TMapZoom::Zoomed, this, [this] { TouchScroller1->MapResized(); });
 
   // Over the map, hidden at first; the media timer shows them at the map's ends.
   pbTimeLeft = new QToolButton(this);
@@ -515,8 +525,12 @@ void TfrmMain::SetMoveCursor(bool moveCursor) {
 }
 
 void TfrmMain::ScrollToZone(const TVexorTileBase& zone) {
-  ScrollBox1->horizontalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Left, ScrollBox1->width(), MapWidth));
-  ScrollBox1->verticalScrollBar()->setValue(GoToZoneScroll(zone.Bounds.Top, ScrollBox1->height(), MapHeight));
+  // Along the zoomed board: at zoom 1 as the map's own arithmetic has it.
+  const auto zoomed = [this](int mapPixels) { return static_cast<int>(std::lround(mapPixels * Panel2->Zoom())); };
+  ScrollBox1->horizontalScrollBar()->setValue(
+      GoToZoneScroll(zoomed(zone.Bounds.Left), ScrollBox1->width(), Panel2->width()));
+  ScrollBox1->verticalScrollBar()->setValue(
+      GoToZoneScroll(zoomed(zone.Bounds.Top), ScrollBox1->height(), Panel2->height()));
 }
 
 void TfrmMain::MusicChanged() {
@@ -673,6 +687,10 @@ void TfrmMain::QuitKey() {
   if (!Game().Quiet() && Game().SystemExit()) EndProgram();
 }
 
+void TfrmMain::ZoomInKey() { MapZoom->ZoomIn(); }
+void TfrmMain::ZoomOutKey() { MapZoom->ZoomOut(); }
+void TfrmMain::ActualSizeKey() { MapZoom->ActualSize(); }
+
 void TfrmMain::FullScreenKey() {
   if (isFullScreen())
     showMaximized();
@@ -695,7 +713,7 @@ void TfrmMain::imAutoClick() {
 }
 
 void TfrmMain::pbTimeLeftClick() {
-  ScrollBox1->horizontalScrollBar()->setValue(MapWidth - width());
+  ScrollBox1->horizontalScrollBar()->setValue(Panel2->width() - width());
   pbTimeRight->show();
   pbTimeLeft->hide();
 }
@@ -707,7 +725,7 @@ void TfrmMain::pbTimeRightClick() {
 }
 
 void TfrmMain::timerMediaTimer() {
-  const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), MapWidth, width());
+  const TEdgeButtons edges = EdgeButtonsVisible(ScrollBox1->horizontalScrollBar()->value(), Panel2->width(), width());
   pbTimeLeft->setVisible(edges.Left);
   pbTimeRight->setVisible(edges.Right);
   soundtrack.Poll();

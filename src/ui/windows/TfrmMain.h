@@ -34,6 +34,7 @@ class THardComputer;
 class TFlag;
 class TGauge;
 class TMapBoard;
+class TMapZoom;
 class TQtView;
 class TTouchScroller;
 class TfrmAbout;
@@ -94,6 +95,7 @@ class TfrmMain : public QMainWindow {
   // --- the map ---------------------------------------------------------------------
   QScrollArea* ScrollBox1 = nullptr;
   TMapBoard* Panel2 = nullptr;
+  TMapZoom* MapZoom = nullptr;  // Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel
   QToolButton *pbTimeLeft = nullptr, *pbTimeRight = nullptr;
 
   // --- the status bar --------------------------------------------------------------
@@ -185,6 +187,9 @@ class TfrmMain : public QMainWindow {
   void OpenKey();
   void QuitKey();
   void FullScreenKey();
+  void ZoomInKey();
+  void ZoomOutKey();
+  void ActualSizeKey();
   void imWavClick();
   void imMusicClick();
   void imAutoClick();
