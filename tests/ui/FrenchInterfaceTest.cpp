@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include "ui/Translations.h"
+#include "ui/windows/THelpViewer.h"
 
 namespace vexor::test {
 namespace {
@@ -18,9 +19,10 @@ class FrenchInterfaceTest : public ::testing::Test {
   void TearDown() override { InstallTranslators("en"); }
 };
 
-TEST_F(FrenchInterfaceTest, TheWindowsAndTheNumbersAreFrench) {
+TEST_F(FrenchInterfaceTest, TheWindowsTheManualAndTheNumbersAreFrench) {
   EXPECT_EQ(QCoreApplication::translate("vexor::TfrmSplash", "Begin a &New Game"), "Commencer une &nouvelle partie");
   EXPECT_EQ(QCoreApplication::translate("vexor::TfrmMain", "End Turn"), "Finir le tour");
+  EXPECT_TRUE(THelpViewer::ManualPath().endsWith("help/vexor_fr.html")) << THelpViewer::ManualPath().toStdString();
   EXPECT_EQ(QLocale().toString(5.0, 'f', 1), "5,0");
   // Qt's own buttons come from Qt's French.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");

@@ -43,21 +43,26 @@ TEST_F(THelpViewerTest, TheManualHasASectionForEveryHelpContextAndEveryLinkLeads
   }
 }
 
-TEST_F(THelpViewerTest, TheGermanManualHasEveryAnchorAndLinkOfTheEnglishOne) {
-  const auto read = [](const char* name) {
-    QFile file(QString::fromStdString(FindDataFile(std::string("help/") + name)));
+TEST_F(THelpViewerTest, EveryTranslatedManualHasEveryAnchorAndLinkOfTheEnglishOne) {
+  const auto read = [](const QString& name) {
+    QFile file(QString::fromStdString(FindDataFile(("help/" + name).toStdString())));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   };
-  const QString english = read("vexor.html"), german = read("vexor_de.html");
-  ASSERT_FALSE(english.isEmpty());
-  ASSERT_FALSE(german.isEmpty());
-  EXPECT_TRUE(german.contains("lang=\"de\""));
   // The help opens at anchors by name, so a translation keeps every one and every link.
   const QRegularExpression marks("(name|href)=\"([^\"]+)\"");
-  QStringList englishMarks, germanMarks;
-  for (auto it = marks.globalMatch(english); it.hasNext();) englishMarks << it.next().captured(0);
-  for (auto it = marks.globalMatch(german); it.hasNext();) germanMarks << it.next().captured(0);
-  EXPECT_EQ(germanMarks, englishMarks);
+  const auto marksOf = [&marks](const QString& manual) {
+    QStringList found;
+    for (auto it = marks.globalMatch(manual); it.hasNext();) found << it.next().captured(0);
+    return found;
+  };
+  const QString english = read("vexor.html");
+  ASSERT_FALSE(english.isEmpty());
+  for (const QString language : {"de", "fr"}) {
+    const QString translated = read("vexor_" + language + ".html");
+    ASSERT_FALSE(translated.isEmpty()) << language.toStdString();
+    EXPECT_TRUE(translated.contains("lang=\"" + language + "\"")) << language.toStdString();
+    EXPECT_EQ(marksOf(translated), marksOf(english)) << language.toStdString();
+  }
 }
 
 TEST_F(THelpViewerTest, TheWindowsKeepTheirHelpContexts) {
