@@ -127,6 +127,7 @@ TEST_F(TTurnNotifierTest, TheNotificationSpeaksThePlayersLanguage) {
       {"en", "Your turn", "Germany is to move in game turn 5.", "Show the game"},
       {"de", "Sie sind am Zug", "Spielrunde 5: Deutschland ist am Zug.", "Spiel zeigen"},
       {"fr", "À vous de jouer", "Tour de jeu 5\u00a0: Allemagne, à vous de jouer.", "Afficher la partie"},
+      {"ru", "Ваш ход", "Раунд 5. Очередь хода: Германия.", "Показать игру"},
   };
   const auto english = qScopeGuard([] { InstallTranslators("en"); });
   StartStub(false);
