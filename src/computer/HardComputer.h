@@ -13,6 +13,7 @@
 
 #include "computer/BattleSimulator.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/HardStyle.h"
 
 namespace vexor {
 
@@ -23,10 +24,8 @@ class THardComputer : public TComputer {
   // Concentrated attacks before and after the marches, each phase letting the window breathe.
   void RunComputerTurn() override;
 
-  // Attacks below this simulated chance are never made; a battle goes on while its chance,
-  // worked out again after every round, stays at least HoldOnOdds.
-  static constexpr double AttackThreshold = 0.7;
-  static constexpr double HoldOnOdds = 0.35;
+  // Its judgement: the Hard computer's own unless the Expert computer tries another.
+  THardStyle Style;
   // Battles fought out for one estimate.
   static constexpr int Trials = 48;
 

@@ -78,7 +78,7 @@ TUnitArray THardComputer::GarrisonFor(const TVexorTileBase& zone, const TVexorTi
   double ownDefence = 0;
   for (int t = 0; t < UnitTypeCount; ++t) ownDefence += own[t] * static_cast<double>(UnitStrDefense(gs, t));
   // Allies standing in the zone hold it too.
-  double need = threat * GarrisonShare(*land) - (FriendlyDefence(zone) - ownDefence);
+  double need = threat * GarrisonShare(*land) * Style.GarrisonScale - (FriendlyDefence(zone) - ownDefence);
   for (TUnitType t : GarrisonTypes) {
     if (need <= 0) break;
     const double d = UnitStrDefense(gs, t);
@@ -131,7 +131,7 @@ void THardComputer::ScoreLandTarget(int a, int b, bool again) {
     return;
   }
   if (a == b || !EnemyLand(gs, zone) || !source.IsAdjacent(zone) || !HasEnemy(gs, zone, cmLand | cmAir)) return;
-  if (AttackOdds(source, zone) < AttackThreshold) Plans[b].Score = ExcludedScore;
+  if (AttackOdds(source, zone) < Style.AttackThreshold) Plans[b].Score = ExcludedScore;
 }
 
 double THardComputer::FrontValue(const TVexorTileBase& zone) {
@@ -154,12 +154,12 @@ void THardComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
 }
 
 bool THardComputer::FightToEnd(TVexorTileBase& source, TVexorTileBase& target) {
-  if (AttackOdds(source, target) < AttackThreshold) return false;
+  if (AttackOdds(source, target) < Style.AttackThreshold) return false;
   for (int round = 0; round < MaxRoundsPerBattle; ++round) {
     if (Game.Current().Resources <= 0) return false;
     TComputer::ActOn(source, target);  // one round; the stack moves in when it has won
     if (!WouldFight(Game, source, target)) return true;
-    if (!source.HasActive(cmLand) || AttackOdds(source, target) < HoldOnOdds) return false;
+    if (!source.HasActive(cmLand) || AttackOdds(source, target) < Style.HoldOnOdds) return false;
   }
   return false;
 }
@@ -220,7 +220,7 @@ int THardComputer::ConcentratedAttacks() {
       TVexorTileBase& target = *Plans[b].Zone;
       if (!EnemyLand(gs, target) || !HasEnemy(gs, target, cmLand | cmAir)) continue;
       TCandidate c = PlanCandidate(target);
-      if (c.Odds >= AttackThreshold && c.Score > best.Score) best = std::move(c);
+      if (c.Odds >= Style.AttackThreshold && c.Score > best.Score) best = std::move(c);
     }
     if (!best.Target || !CarryOut(best)) break;
     ++made;
@@ -251,7 +251,7 @@ bool THardComputer::CarryOut(const TCandidate& candidate) {
       if (!WouldFight(Game, source, target) || !source.HasActive(cmLand)) break;
       std::vector<TUnitArray> rest{source.ActiveUnits};
       for (size_t j = k + 1; j < candidate.Sources.size(); ++j) rest.push_back(candidate.Sources[j].second);
-      if (CombinedOdds(rest, true, target) < HoldOnOdds) {
+      if (CombinedOdds(rest, true, target) < Style.HoldOnOdds) {
         MarkDone(source, cmLand);
         return true;
       }

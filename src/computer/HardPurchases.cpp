@@ -66,9 +66,11 @@ void THardComputer::BuyUnits() {
       type = utTransport;
       TransportShortfall = static_cast<int16_t>(TransportShortfall - 2 * TransportsPerWaitingLoad);
       ++transports;
-    } else if (free->Threat <= 0 && i % 8 == 7 && nation.Resources > AirPurchaseReserve) {
+    } else if (free->Threat <= 0 && i % Style.FighterEvery == Style.FighterEvery - 1 &&
+               nation.Resources > AirPurchaseReserve) {
       type = utFighter;
-    } else if (free->Threat <= 0 && i % 3 == 2 && nation.Resources >= UnitCost(gs, utArmor)) {
+    } else if (free->Threat <= 0 && i % Style.ArmorEvery == Style.ArmorEvery - 1 &&
+               nation.Resources >= UnitCost(gs, utArmor)) {
       type = utArmor;
     }
     const double before = nation.Resources;

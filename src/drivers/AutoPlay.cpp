@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "computer/ComputerPlayer.h"
+#include "computer/ExpertComputer.h"
 #include "computer/HardComputer.h"
 #include "flow/Events.h"
 #include "flow/Invariants.h"
@@ -159,6 +160,13 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
   if (std::find(options.Levels.begin(), options.Levels.end(), TComputerLevel::Hard) != options.Levels.end()) {
     hard = std::make_unique<THardComputer>(game, options.RulesPath);
     game.HardComputerPlayer = hard.get();
+  }
+  std::unique_ptr<TExpertComputer> expert;
+  if (std::find(options.Levels.begin(), options.Levels.end(), TComputerLevel::Expert) != options.Levels.end()) {
+    TExpertSettings settings;
+    settings.Threads = options.ExpertThreads;
+    expert = std::make_unique<TExpertComputer>(game, options.RulesPath, settings);
+    game.ExpertComputerPlayer = expert.get();
   }
   game.SetComputerLevels(options.Levels);
   std::unique_ptr<TComputerPlayer> standIn = options.MakeStandIn ? options.MakeStandIn(game) : nullptr;

@@ -31,6 +31,8 @@ struct TAutoPlayOptions {
   bool CheckSoundness = true;
   // The level each nation's computer plays at.
   std::array<TComputerLevel, NationCount> Levels{};
+  // The Expert computer's threads (0: the cores, at most 8); they never change a game.
+  int ExpertThreads = 0;
   // Nations played instead by a player the caller makes (a tool's or a test's opponent).
   std::array<bool, NationCount> StandIn{};
   std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeStandIn;

@@ -11,6 +11,7 @@ namespace vexor {
 enum class TComputerLevel : uint8_t {
   Standard = 0,  // the computer player of the rules
   Hard = 1,      // looks ahead; plays beside the Standard one
+  Expert = 2,    // plays the Hard computer's plans forward over sampled futures
 };
 
 // A level as the windows offer it: its name (translated in the context "ComputerLevels")

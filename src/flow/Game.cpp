@@ -44,6 +44,7 @@ void TGame::RefreshResources() { View.ResourcesChanged(*this); }
 TComputerPlayer* TGame::CurrentComputerPlayer() const {
   const auto level = ComputerLevels[static_cast<size_t>(State.CurrentNation)];
   if (level == TComputerLevel::Hard && HardComputerPlayer) return HardComputerPlayer;
+  if (level == TComputerLevel::Expert && ExpertComputerPlayer) return ExpertComputerPlayer;
   return ComputerPlayer;
 }
 
@@ -55,6 +56,14 @@ void TGame::GameLoaded() {
   ProductionReport = ProductionReportOfPosition(*this);
   Undos.Clear();
   View.GameReplaced(*this);
+}
+
+void TGame::PlayFrom(const TPosition& position) {
+  SetPosition(position, State, World);
+  State.NetworkGame = false;
+  State.NetworkFile.clear();
+  PendingTurnStart = false;
+  Undos.Clear();
 }
 
 void TGame::CancelPendingMove() {

@@ -59,8 +59,9 @@ class TGame {
   // The shared file of a network game as this program last read or wrote it: a save
   // replaces only that file (Network.h, SaveNetworkFile).
   TFileIdentity SharedFile;
-  TComputerPlayer* ComputerPlayer = nullptr;      // the Standard computer
-  TComputerPlayer* HardComputerPlayer = nullptr;  // plays the nations set to Hard, when given
+  TComputerPlayer* ComputerPlayer = nullptr;        // the Standard computer
+  TComputerPlayer* HardComputerPlayer = nullptr;    // plays the nations set to Hard, when given
+  TComputerPlayer* ExpertComputerPlayer = nullptr;  // plays the nations set to Expert, when given
   // Per nation, Standard by default; set through SetComputerLevel(s).
   std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
@@ -77,6 +78,10 @@ class TGame {
   TVexorTileBase& Tile(int index) { return World.Tile(index); }
   // Everything that decides what happens next, as a copy (model/Position.h).
   TPosition Position() const { return PositionOf(State, World); }
+  // Makes this game a scratch copy of another's position to play forward from (the
+  // computer's look ahead): the position set, nothing pending, nothing to take back, and
+  // no shared file to write.
+  void PlayFrom(const TPosition& position);
   // Plays a wave file if sound is on (callers decide about quiet mode).
   void PlayWave(const std::string& fileName);
   // The zone flash: sound, then the view's flash. Callers call it only outside quiet mode.

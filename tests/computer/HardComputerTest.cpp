@@ -51,11 +51,11 @@ TEST_F(HardComputer, AttacksOnlyAboveTheThresholdAndFightsToTheEnd) {
     hard.ActOn(Z("GER"), Z("FRA"));
     EXPECT_EQ(L("FRA").Nation == nNaziGermany, c.Taken) << "simulated odds " << odds;
     if (c.Taken) {
-      EXPECT_GE(odds, THardComputer::AttackThreshold);
+      EXPECT_GE(odds, THardStyle{}.AttackThreshold);
       EXPECT_GT(score, 0);
       EXPECT_EQ(Units("FRA", nFrance, utInfantry), 0);  // one call, one battle, to its end
     } else {
-      EXPECT_LT(odds, THardComputer::AttackThreshold);
+      EXPECT_LT(odds, THardStyle{}.AttackThreshold);
       EXPECT_DOUBLE_EQ(score, -10000.0);                          // never chosen
       EXPECT_EQ(Units("FRA", nFrance, utInfantry), c.Defenders);  // never attacked
       EXPECT_EQ(Units("GER", nNaziGermany, utArmor), 10);
@@ -112,8 +112,8 @@ TEST_F(HardComputer, JoinsTheStacksOfNeighbouringZones) {
   Put("FRA", nFrance, utInfantry, 9);
   std::vector<TUnitArray> alone{Z("GER").ActiveUnits};
   std::vector<TUnitArray> joined{Z("GER").ActiveUnits, Z("ITLY").ActiveUnits};
-  EXPECT_LT(Hard.CombinedOdds(alone, true, Z("FRA")), THardComputer::AttackThreshold);
-  EXPECT_GE(Hard.CombinedOdds(joined, true, Z("FRA")), THardComputer::AttackThreshold);
+  EXPECT_LT(Hard.CombinedOdds(alone, true, Z("FRA")), THardStyle{}.AttackThreshold);
+  EXPECT_GE(Hard.CombinedOdds(joined, true, Z("FRA")), THardStyle{}.AttackThreshold);
   EXPECT_EQ(Hard.ConcentratedAttacks(), 1);
   EXPECT_EQ(L("FRA").Nation, nNaziGermany);
   EXPECT_EQ(Units("FRA", nFrance, utInfantry), 0);

@@ -250,6 +250,9 @@ TEST(VexorSimPlay, BadLevelArgumentsAreUsageErrors) {
       {"play --seed 1 --hard", "--hard needs nation codes"},
       {"play --seed 1 --hard GER,XYZ", "\"XYZ\" is not a nation code"},
       {"play --seed 1 --hard GER --infantry-wall axis", "both name GER"},
+      {"play --seed 1 --hard axis --expert GER", "--hard and --expert both name GER"},
+      {"play --seed 1 --expert", "--expert needs nation codes"},
+      {"play --seed 1 --expert GER --threads 0", "--threads needs a whole number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args);
@@ -258,6 +261,18 @@ TEST(VexorSimPlay, BadLevelArgumentsAreUsageErrors) {
     EXPECT_NE(run.Err.find(c.Says), std::string::npos) << run.Err;
     EXPECT_TRUE(run.Out.empty());
   }
+}
+
+TEST(VexorSimPlay, TheExpertPlaysTheSameGameOnAnyNumberOfThreads) {
+  const std::string dir = test::FreshTempDir();
+  const TSimRun one = Sim(dir, "play --seed 6 --turns 3 --expert IT --threads 1 --timing");
+  const TSimRun three = Sim(dir, "play --seed 6 --turns 3 --expert IT --threads 3");
+  ASSERT_EQ(one.Exit, 0) << one.Err;
+  ASSERT_EQ(three.Exit, 0) << three.Err;
+  ASSERT_EQ(one.Out.size(), three.Out.size() + 1);  // the timing line
+  for (size_t i = 0; i < three.Out.size(); ++i) EXPECT_EQ(one.Out[i], three.Out[i]);
+  EXPECT_EQ(three.Out.back()["expert"], nlohmann::json::array({"IT"}));
+  EXPECT_GT(one.Out.back()["expertTurnMs"]["max"].get<double>(), 0.0);
 }
 
 TEST(VexorSimPlay, TheInfantryWallNeverTakesAZone) {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* MatchUsage =
     "usage: vexor-sim match --players P,P,... --games N --seed S [--turns T] [--threads T]\n"
-    "       players: standard, hard; threads: games side by side (default: the cores, at most 8)\n";
+    "       players: standard, hard, expert; threads: games side by side (default: the cores, at most 8)\n";
 
 struct TMatchArgs {
   std::vector<std::string> Players;
@@ -44,6 +44,10 @@ bool KnownLevel(const std::string& name, TComputerLevel& level) {
   }
   if (name == "hard") {
     level = TComputerLevel::Hard;
+    return true;
+  }
+  if (name == "expert") {
+    level = TComputerLevel::Expert;
     return true;
   }
   return false;
@@ -160,6 +164,8 @@ int CmdMatch(int argc, char* argv[]) {
       TAutoPlayOptions options;
       options.Turns = args.Turns;
       options.RulesPath = FindDataFile("RULES.TXT");
+      // Games side by side already use the cores: an Expert then thinks on one thread.
+      options.ExpertThreads = threadCount > 1 ? 1 : 0;
       const TGameState sides;  // the alliances as a new game has them
       for (int n = 0; n < NationCount; ++n)
         options.Levels[static_cast<size_t>(n)] =

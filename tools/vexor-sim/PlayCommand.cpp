@@ -32,7 +32,8 @@ namespace {
 constexpr const char* PlayUsage =
     "usage: vexor-sim play --seed N [--games G] [--turns T] [--setup FILE.VXS] [--load FILE.VXG]\n"
     "                      [--save FILE.VXG] [--ffa] [--randomness R] [--production P] [--timing]\n"
-    "                      [--hard NAT,...|all] [--bot NAT,... --bot-command CMD [--bot-turn-s S]]\n";
+    "                      [--hard NAT,...|all] [--expert NAT,...|all] [--threads T]\n"
+    "                      [--bot NAT,... --bot-command CMD [--bot-turn-s S]]\n";
 
 constexpr int BotTimeoutMs = 10000;
 
@@ -76,8 +77,9 @@ std::optional<std::string> ParseBotOption(const std::string& option, const TOpti
 
 // The levels and opponents of play's own options.
 struct TLevelArgs {
-  bool HardGiven = false;
-  std::vector<TNation> Hard;
+  bool HardGiven = false, ExpertGiven = false;
+  std::vector<TNation> Hard, Expert;
+  int Threads = 0;            // the Expert computer's; 0 the cores, at most 8
   std::vector<TNation> Wall;  // played by the infantry wall, a test opponent
 };
 
@@ -100,13 +102,19 @@ bool ParseNationSet(const std::string& text, std::vector<TNation>& nations, std:
 }
 
 std::optional<std::string> ParseLevelOption(const std::string& option, const TOptionValue& value, TLevelArgs& args) {
-  if (option != "--hard" && option != "--infantry-wall") return std::nullopt;
   std::string text, bad;
-  std::vector<TNation>& nations = option == "--hard" ? args.Hard : args.Wall;
+  if (option == "--threads") {
+    if (!value(text) || !ParseNumber(text, args.Threads) || args.Threads < 1 || args.Threads > 256)
+      return "--threads needs a whole number from 1 to 256";
+    return "";
+  }
+  if (option != "--hard" && option != "--expert" && option != "--infantry-wall") return std::nullopt;
+  std::vector<TNation>& nations = option == "--hard" ? args.Hard : option == "--expert" ? args.Expert : args.Wall;
   if (!value(text)) return option + " needs nation codes (USA UK FRA RUS GER JAP IT) or all";
   if (!ParseNationSet(text, nations, bad))
     return option + ": \"" + bad + "\" is not a nation code (USA UK FRA RUS GER JAP IT) or all";
   if (option == "--hard") args.HardGiven = true;
+  if (option == "--expert") args.ExpertGiven = true;
   return "";
 }
 
@@ -127,14 +135,16 @@ std::string ParseArgs(int argc, char* argv[], TPlayOptions& args, TLevelArgs& le
   if (std::string error = ParsePlayOptions(argc, argv, args, own); !error.empty()) return error;
   if (bot.Named != !bot.Command.empty()) return "--bot and --bot-command go together";
   if (bot.TurnSeconds && !bot.Named) return "--bot-turn-s is for play with a bot: --bot and --bot-command are required";
-  for (TNation n : bot.Nations)
-    for (const std::vector<TNation>* computer : {&levels.Hard, &levels.Wall})
-      if (std::find(computer->begin(), computer->end(), n) != computer->end())
-        return std::string("--bot and ") + (computer == &levels.Hard ? "--hard" : "--infantry-wall") + " both name " +
-               NationCode(n);
-  for (TNation n : levels.Wall)
-    if (std::find(levels.Hard.begin(), levels.Hard.end(), n) != levels.Hard.end())
-      return std::string("--hard and --infantry-wall both name ") + NationCode(n);
+  // Each nation has one player: the options that name nations may not share one.
+  const std::pair<const char*, const std::vector<TNation>*> named[] = {{"--bot", &bot.Nations},
+                                                                       {"--hard", &levels.Hard},
+                                                                       {"--expert", &levels.Expert},
+                                                                       {"--infantry-wall", &levels.Wall}};
+  for (size_t a = 0; a < std::size(named); ++a)
+    for (size_t b = a + 1; b < std::size(named); ++b)
+      for (TNation n : *named[a].second)
+        if (std::find(named[b].second->begin(), named[b].second->end(), n) != named[b].second->end())
+          return std::string(named[a].first) + " and " + named[b].first + " both name " + NationCode(n);
   if (!args.Load.empty() && args.NewGameOptions())
     return "--load plays on a saved game as it is: --setup, --ffa, --randomness and --production are for new games";
   return "";
@@ -173,6 +183,8 @@ int CmdPlay(int argc, char* argv[]) {
   options.RulesPath = FindDataFile("RULES.TXT");
   options.Paths.HighScoreFile = highScores;
   for (TNation n : levels.Hard) options.Levels[static_cast<size_t>(n)] = TComputerLevel::Hard;
+  for (TNation n : levels.Expert) options.Levels[static_cast<size_t>(n)] = TComputerLevel::Expert;
+  options.ExpertThreads = levels.Threads;
   for (TNation n : levels.Wall) options.StandIn[static_cast<size_t>(n)] = true;
   if (!levels.Wall.empty()) options.MakeStandIn = [](TGame&) { return std::make_unique<TInfantryWall>(); };
   for (TNation n : bot.Nations) options.People[static_cast<size_t>(n)] = true;
@@ -191,13 +203,15 @@ int CmdPlay(int argc, char* argv[]) {
 
   for (int game = 1; game <= args.Games; ++game) {
     options.Seed = *args.Seed + static_cast<uint64_t>(game - 1);
-    std::vector<double> times, hardTimes;
+    std::vector<double> times, hardTimes, expertTimes;
     bool saved = true;
     TAutoPlayHooks hooks;
     hooks.GameTurnStarted = [&](const TGame& g) { std::cout << Line(TurnLine(game, g.State)) << std::endl; };
     hooks.NationTurnPlayed = [&](const TGame& g, double ms) {
       times.push_back(ms);
-      if (g.ComputerLevels[static_cast<size_t>(g.State.CurrentNation)] == TComputerLevel::Hard) hardTimes.push_back(ms);
+      const TComputerLevel level = g.ComputerLevels[static_cast<size_t>(g.State.CurrentNation)];
+      if (level == TComputerLevel::Hard) hardTimes.push_back(ms);
+      if (level == TComputerLevel::Expert) expertTimes.push_back(ms);
     };
     hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { player.PlayTurn(g, view, game); };
     hooks.GameEnded = [&](TGame& g, const TAutoPlayResult&) {
@@ -211,6 +225,7 @@ int CmdPlay(int argc, char* argv[]) {
     }
     nlohmann::ordered_json end = EndLine(game, AutoPlayEndName(result.End), result.Turns);
     if (levels.HardGiven) end["hard"] = Codes(levels.Hard);
+    if (levels.ExpertGiven) end["expert"] = Codes(levels.Expert);
     std::cout << Line(end) << std::endl;
     if (bot.Named) {
       try {
@@ -223,6 +238,7 @@ int CmdPlay(int argc, char* argv[]) {
     if (args.Timing) {
       nlohmann::ordered_json timing = TimingLine(game, times);
       if (levels.HardGiven) timing["hardTurnMs"] = TimingLine(game, hardTimes)["nationTurnMs"];
+      if (levels.ExpertGiven) timing["expertTurnMs"] = TimingLine(game, expertTimes)["nationTurnMs"];
       std::cout << Line(timing) << std::endl;
     }
     if (!saved) {

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "computer/Rollout.h"
+
+#include "computer/HardComputer.h"
+#include "flow/Victory.h"
+#include "model/UnitTable.h"
+#include "model/VexorTile.h"
+
+namespace vexor {
+
+namespace {
+
+// FNV-1a, eight bytes at a time.
+class TFnv {
+ public:
+  void Add(uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      Value ^= (v >> (8 * i)) & 0xFF;
+      Value *= 1099511628211ULL;
+    }
+  }
+  uint64_t Value = 1469598103934665603ULL;
+};
+
+}  // namespace
+
+// A game no person watches: no sound, no dialogs; a question gets the computer's answer.
+class TRollout::TScratchView : public TGameView {
+ public:
+  TMsgResult ShowMessage(const std::string&, TMsgKind, TMsgButtons buttons) override {
+    return buttons == TMsgButtons::Ok ? TMsgResult::Ok : TMsgResult::Yes;
+  }
+  bool InputText(const std::string&, const std::string&, std::string&) override { return false; }
+  void PlaySound(const std::string&) override {}
+  void Beep() override {}
+};
+
+TRollout::TRollout(const std::string& rulesPath)
+    : View(std::make_unique<TScratchView>()),
+      Game(std::make_unique<TGame>(*View, 0)),
+      First(std::make_unique<THardComputer>(*Game, rulesPath)),
+      Playout(std::make_unique<THardComputer>(*Game, rulesPath)) {
+  Game->ComputerPlayer = Playout.get();
+}
+
+TRollout::~TRollout() = default;
+
+double TRollout::Play(const TPosition& from, const THardStyle& style, uint64_t seed, int nationTurns) {
+  TGame& game = *Game;
+  game.PlayFrom(from);
+  for (TNationState& n : game.State.Nations) n.Computer = true;
+  game.Rng.Seed(seed);
+  const TNation nation = game.State.CurrentNation;
+  First->Style = style;
+  First->PlayTurn(game);
+  game.EndTurn();
+  for (int i = 0; i < nationTurns && game.TurnStartPending(); ++i) {
+    // The victory test of the next turn start, without the gallery and questions of a real
+    // victory.
+    if (!game.State.VictoryCheckOff) {
+      const int status = VictoryStatus(game.State);
+      if (status != VictoryUndecided) return status == NationSide(game.State, nation, false) ? 1.0 : 0.0;
+    }
+    game.RunPendingTurnStart();
+    if (game.State.GameOver) break;
+  }
+  return HeldShare(game, nation);
+}
+
+double HeldShare(const TGame& game, TNation nation) {
+  double own = 0, all = 0;
+  game.World.ForEachLand([&](const TVexorTile& zone) {
+    if (zone.Nation >= NationCount) return;  // neutral
+    all += zone.Value;
+    if (SameSide(game.State, zone.Nation, nation)) own += zone.Value;
+  });
+  return all > 0 ? own / all : 0.5;
+}
+
+uint64_t PositionHash(const TPosition& position) {
+  TFnv h;
+  h.Add(static_cast<uint64_t>(position.State.Turn));
+  h.Add(static_cast<uint64_t>(position.State.CurrentNation));
+  h.Add(position.State.Events);
+  for (const TNationState& n : position.State.Nations) h.Add(static_cast<uint64_t>(n.Resources * 100.0));
+  for (const TZoneState& z : position.Zones) {
+    h.Add(static_cast<uint64_t>(z.Land.Nation));
+    for (const TUnitArray& row : z.Units.UnitCounts)
+      for (int16_t n : row) h.Add(static_cast<uint64_t>(static_cast<uint16_t>(n)));
+  }
+  return h.Value;
+}
+
+}  // namespace vexor

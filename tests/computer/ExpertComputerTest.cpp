@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Expert computer: its look ahead leaves the game alone, and its choice is the same on
+// any number of threads.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "computer/ExpertComputer.h"
+#include "computer/Rollout.h"
+#include "drivers/AutoPlay.h"
+
+namespace vexor::test {
+
+namespace {
+
+struct TStop : std::runtime_error {
+  TStop() : std::runtime_error("stop") {}
+};
+
+// Runs check on a new game at the start of the nation's first turn.
+template <typename F>
+void AtFirstTurnOf(TNation nation, uint64_t seed, F check) {
+  TAutoPlayOptions options;
+  options.Seed = seed;
+  options.Turns = 2;
+  options.People[static_cast<size_t>(nation)] = true;
+  TAutoPlayHooks hooks;
+  bool reached = false;
+  hooks.PersonTurn = [&](TGame& game, THeadlessView&) {
+    reached = true;
+    check(game);
+    throw TStop();
+  };
+  const TAutoPlayResult result = PlayComputerGame(options, hooks);
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(result.Error, "game turn 1, stop");
+}
+
+}  // namespace
+
+TEST(ExpertComputer, ItsLookAheadLeavesTheGameAsItWas) {
+  AtFirstTurnOf(nNaziGermany, 5, [](TGame& game) {
+    const TPosition before = game.Position();
+    const uint64_t draws = game.Rng.Draws();
+    TExpertSettings settings;
+    settings.Threads = 2;
+    settings.Rollouts = 2;
+    TExpertComputer expert(game, "", settings);
+    expert.ChooseStyle(before);
+    EXPECT_TRUE(game.Position() == before);
+    EXPECT_EQ(game.Rng.Draws(), draws);
+    EXPECT_FALSE(game.TurnStartPending());
+  });
+}
+
+TEST(ExpertComputer, ChoosesAlikeOnAnyNumberOfThreads) {
+  AtFirstTurnOf(nUSSR, 9, [](TGame& game) {
+    std::vector<std::vector<double>> scores;
+    std::vector<int> choices;
+    for (int threads : {1, 3, 4}) {
+      TExpertSettings settings;
+      settings.Threads = threads;
+      settings.Rollouts = 3;
+      TExpertComputer expert(game, "", settings);
+      choices.push_back(expert.ChooseStyle(game.Position()));
+      scores.push_back(expert.LastScores);
+    }
+    ASSERT_EQ(scores[0].size(), ExpertStyles().size());
+    for (size_t i = 1; i < scores.size(); ++i) {
+      EXPECT_EQ(scores[i], scores[0]);
+      EXPECT_EQ(choices[i], choices[0]);
+    }
+    // Every style's futures end somewhere between a loss and a win.
+    for (double s : scores[0]) {
+      EXPECT_GE(s, 0.0);
+      EXPECT_LE(s, 1.0);
+    }
+  });
+}
+
+TEST(ExpertComputer, ARolloutIsTheSameForTheSameSeed) {
+  AtFirstTurnOf(nUK, 3, [](TGame& game) {
+    const TPosition position = game.Position();
+    TRollout a(""), b("");
+    const double first = a.Play(position, THardStyle{}, 77, 7);
+    b.Play(position, THardStyle{0.55, 0.25, 0.8, 8, 3}, 12, 7);  // another future between
+    EXPECT_EQ(b.Play(position, THardStyle{}, 77, 7), first);
+    EXPECT_EQ(a.Play(position, THardStyle{}, 77, 7), first);
+  });
+}
+
+}  // namespace vexor::test
