@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in Russian: counts take Russian's three plural forms, nation adjectives agree
-// with the noun they stand before, and zone names stay in the form a label can hold.
+// with the noun they stand before, zone names stay in the form a label can hold, and the
+// Help window shows the Russian manual.
 #include <gtest/gtest.h>
 
 #include "ui/Translations.h"
+#include "ui/windows/THelpViewer.h"
 
 namespace vexor::test {
 namespace {
@@ -49,6 +51,10 @@ TEST_F(RussianInterfaceTest, ComposedTextsTakeThePluralFormsAndTheCasesOfRussian
       {"Poland's Value is reduced by 1200", MessagesContext, "Ценность зоны «Польша» снижена на 1\u00a0200"},
   };
   for (const auto& c : cases) EXPECT_EQ(GameText(c.English, c.Context), c.Russian) << c.English;
+}
+
+TEST_F(RussianInterfaceTest, TheManualIsShownInRussian) {
+  EXPECT_TRUE(THelpViewer::ManualPath().endsWith("help/vexor_ru.html")) << THelpViewer::ManualPath().toStdString();
 }
 
 }  // namespace

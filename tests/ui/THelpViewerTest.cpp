@@ -57,7 +57,7 @@ TEST_F(THelpViewerTest, EveryTranslatedManualHasEveryAnchorAndLinkOfTheEnglishOn
   };
   const QString english = read("vexor.html");
   ASSERT_FALSE(english.isEmpty());
-  for (const QString language : {"de", "fr"}) {
+  for (const QString language : {"de", "fr", "ru"}) {
     const QString translated = read("vexor_" + language + ".html");
     ASSERT_FALSE(translated.isEmpty()) << language.toStdString();
     EXPECT_TRUE(translated.contains("lang=\"" + language + "\"")) << language.toStdString();
