@@ -72,6 +72,11 @@
         <extracomment>how strongly a computer player plays: the stronger level</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>how strongly a computer player plays: the strongest level, which looks ahead over many possible futures</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComputerLog</name>
@@ -2129,6 +2134,11 @@
 </context>
 <context>
     <name>vexor::TfrmComputer</name>
+    <message>
+        <source>The computer is thinking</source>
+        <extracomment>the bar in the computer player&apos;s window while the Expert computer weighs its plans</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Computer Player</source>
         <translation type="unfinished"></translation>

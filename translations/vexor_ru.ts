@@ -75,6 +75,11 @@
         <extracomment>how strongly a computer player plays: the stronger level</extracomment>
         <translation>Сильный</translation>
     </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>how strongly a computer player plays: the strongest level, which looks ahead over many possible futures</extracomment>
+        <translation>Эксперт</translation>
+    </message>
 </context>
 <context>
     <name>ComputerLog</name>
@@ -2143,6 +2148,11 @@
 </context>
 <context>
     <name>vexor::TfrmComputer</name>
+    <message>
+        <source>The computer is thinking</source>
+        <extracomment>the bar in the computer player&apos;s window while the Expert computer weighs its plans</extracomment>
+        <translation>Компьютер думает</translation>
+    </message>
     <message>
         <source>Computer Player</source>
         <translation>Компьютерный игрок</translation>

@@ -32,6 +32,8 @@ class TComputerLog {
   virtual void LogLine(const std::string& line) = 0;
   // Called between the parts of a long turn, so a window can repaint and take events.
   virtual void KeepResponsive() {}
+  // How far the computer's thinking has got before it moves: done of total steps.
+  virtual void Progress(int /*done*/, int /*total*/) {}
 };
 
 class TComputer : public TComputerPlayer {

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
 #include <thread>
 
-#include "computer/HardComputer.h"
 #include "computer/Rollout.h"
 
 namespace vexor {
@@ -28,7 +30,7 @@ int ExpertThreads(int setting) {
 }
 
 TExpertComputer::TExpertComputer(TGame& game, const std::string& rulesPath, TExpertSettings settings)
-    : RulesPath(rulesPath), Settings(settings), Hard(std::make_unique<THardComputer>(game, rulesPath)) {}
+    : THardComputer(game, rulesPath), RulesPath(rulesPath), Settings(settings) {}
 
 TExpertComputer::~TExpertComputer() = default;
 
@@ -44,20 +46,38 @@ int TExpertComputer::ChooseStyle(const TPosition& position) {
   // the choice is the same with any number of threads.
   const uint64_t base = PositionHash(position);
   std::vector<double> results(static_cast<size_t>(jobs), 0.0);
-  std::atomic<int> next{0};
+  std::atomic<int> next{0}, done{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
   auto work = [&](TRollout& rollout) {
     for (int job = next++; job < jobs; job = next++) {
       const int style = job / rollouts, index = job % rollouts;
       const uint64_t seed = base ^ (0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(index + 1));
-      results[static_cast<size_t>(job)] =
-          rollout.Play(position, styles[static_cast<size_t>(style)], seed, Settings.NationTurns);
+      try {
+        results[static_cast<size_t>(job)] =
+            rollout.Play(position, styles[static_cast<size_t>(style)], seed, Settings.NationTurns);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+      ++done;
     }
   };
   {
+    // With a window, the game's own thread only waits: the window repaints and shows how
+    // far the thinking has got. Without one it takes a share of the work.
+    const int first = Log ? 0 : 1;
     std::vector<std::jthread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back([&, t] { work(*Workers[static_cast<size_t>(t)]); });
-    work(*Workers[0]);
+    for (int t = first; t < threads; ++t) pool.emplace_back([&, t] { work(*Workers[static_cast<size_t>(t)]); });
+    if (!Log) work(*Workers[0]);
+    for (int shown = -1; Log && done < jobs;) {
+      if (done != shown) Log->Progress(shown = done, jobs);
+      Log->KeepResponsive();
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    if (Log) Log->Progress(jobs, jobs);
   }
+  if (failure) std::rethrow_exception(failure);
 
   LastScores.assign(styles.size(), 0.0);
   for (int job = 0; job < jobs; ++job)
@@ -69,10 +89,10 @@ int TExpertComputer::ChooseStyle(const TPosition& position) {
   return best;
 }
 
-void TExpertComputer::PlayTurn(TGame& game) {
-  LastChoice = ChooseStyle(game.Position());
-  Hard->Style = ExpertStyles()[static_cast<size_t>(LastChoice)];
-  Hard->PlayTurn(game);
+void TExpertComputer::RunComputerTurn() {
+  LastChoice = ChooseStyle(Game.Position());
+  Style = ExpertStyles()[static_cast<size_t>(LastChoice)];
+  THardComputer::RunComputerTurn();
 }
 
 }  // namespace vexor

@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "computer/HardComputer.h"
 #include "computer/HardStyle.h"
-#include "flow/Game.h"
 
 namespace vexor {
 
-class THardComputer;
 class TRollout;
-class TComputerLog;
 
 struct TExpertSettings {
   int Threads = 0;      // 0: every core, up to MaxDefaultThreads
@@ -29,18 +27,18 @@ struct TExpertSettings {
 // The styles tried, the Hard computer's own first: a tie goes to it.
 const std::vector<THardStyle>& ExpertStyles();
 
-class TExpertComputer : public TComputerPlayer {
+// A Hard computer that first chooses its style. The futures are played on threads of
+// their own; meanwhile the calling thread keeps the window responsive and shows progress.
+class TExpertComputer : public THardComputer {
  public:
   TExpertComputer(TGame& game, const std::string& rulesPath, TExpertSettings settings = {});
   ~TExpertComputer() override;
 
-  void PlayTurn(TGame& game) override;
+  void RunComputerTurn() override;
 
   // What the last turn's futures gave each style, in ExpertStyles' order, and the one played.
   std::vector<double> LastScores;
   int LastChoice = 0;
-  // The Hard computer that plays the chosen style; its log is the turn's log.
-  THardComputer& Player() { return *Hard; }
 
   // The style to play on this position, by the futures it samples.
   int ChooseStyle(const TPosition& position);
@@ -48,7 +46,6 @@ class TExpertComputer : public TComputerPlayer {
  private:
   std::string RulesPath;
   TExpertSettings Settings;
-  std::unique_ptr<THardComputer> Hard;
   std::vector<std::unique_ptr<TRollout>> Workers;  // one scratch game a thread
 };
 

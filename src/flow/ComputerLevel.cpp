@@ -15,6 +15,8 @@ std::span<const TComputerLevelChoice> ComputerLevelChoices() {
       TComputerLevelChoice{TComputerLevel::Standard, QT_TRANSLATE_NOOP("ComputerLevels", "Standard")},
       //: how strongly a computer player plays: the stronger level
       TComputerLevelChoice{TComputerLevel::Hard, QT_TRANSLATE_NOOP("ComputerLevels", "Hard")},
+      //: how strongly a computer player plays: the strongest level, which looks ahead over many possible futures
+      TComputerLevelChoice{TComputerLevel::Expert, QT_TRANSLATE_NOOP("ComputerLevels", "Expert")},
   };
   return choices;
 }

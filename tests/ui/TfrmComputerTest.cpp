@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "DialogFixture.h"
 #include "MainWindowFixture.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/ExpertComputer.h"
 #include "computer/HardComputer.h"
 #include "ui/controls/TFlag.h"
 #include "ui/windows/TfrmComputer.h"
@@ -226,6 +228,21 @@ TEST_F(TfrmComputerMainTest, AHardNationPlaysWithTheHardComputerInTheSameWindow)
   for (const std::string& line : hard->LogLines) lines << QString::fromStdString(line);
   EXPECT_EQ(Frm->frmComputer->memoComputer->toPlainText(), lines.join("\n"));
   EXPECT_EQ(hard->Log, nullptr);
+}
+
+TEST_F(TfrmComputerMainTest, AnExpertNationThinksWithABarThenPlaysInTheSameWindow) {
+  auto* expert = dynamic_cast<TExpertComputer*>(Game().ExpertComputerPlayer);
+  ASSERT_NE(expert, nullptr);
+  PlayFranceAt(TComputerLevel::Expert);
+  EXPECT_EQ(Game().State.CurrentNation, nItaly);
+  EXPECT_EQ(Frm->frmComputer->lblComputer->text(), "French Computer Player has Completed its Turn");
+  // Every future it weighed was counted off on the bar, which is gone once it moves.
+  const QProgressBar& bar = *Frm->frmComputer->barThinking;
+  EXPECT_EQ(bar.maximum(), static_cast<int>(ExpertStyles().size()) * TExpertSettings{}.Rollouts);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_FALSE(bar.isVisible());
+  EXPECT_EQ(expert->LastScores.size(), ExpertStyles().size());
+  EXPECT_EQ(expert->Log, nullptr);
 }
 
 }  // namespace

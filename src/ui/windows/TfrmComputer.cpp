@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "flow/Game.h"
@@ -87,6 +88,14 @@ TfrmComputer::TfrmComputer(const TGame& game, QWidget* parent)
   boxPal.setColor(QPalette::WindowText, Qt::black);
   cbAutoClose->setPalette(boxPal);
 
+  barThinking = new QProgressBar(this);
+  barThinking->setObjectName("barThinking");
+  barThinking->setGeometry(8, 322, 200, 14);
+  barThinking->setTextVisible(false);
+  //: the bar in the computer player's window while the Expert computer weighs its plans
+  barThinking->setAccessibleName(tr("The computer is thinking"));
+  barThinking->hide();
+
   timerComputer.setInterval(500);
   connect(&timerComputer, &QTimer::timeout, this, &TfrmComputer::timerComputerTimer);
   connect(pbClose, &QPushButton::clicked, this, &TfrmComputer::pbCloseClick);
@@ -116,6 +125,12 @@ void TfrmComputer::LogLine(const std::string& line) {
 }
 
 void TfrmComputer::KeepResponsive() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void TfrmComputer::Progress(int done, int total) {
+  barThinking->setRange(0, std::max(1, total));
+  barThinking->setValue(done);
+  barThinking->setVisible(done < total);
+}
 
 void TfrmComputer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

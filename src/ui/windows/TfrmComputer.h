@@ -18,6 +18,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace vexor {
@@ -41,6 +42,8 @@ class TfrmComputer : public QDialog, public TComputerLog {
   // Between the parts of a long turn: the window repaints and timers run; clicks and keys
   // wait until the turn is over.
   void KeepResponsive() override;
+  // The Expert computer's thinking before it moves, as a bar that shows while it lasts.
+  void Progress(int done, int total) override;
 
   bool Busy() const { return BusyValue; }
 
@@ -50,6 +53,7 @@ class TfrmComputer : public QDialog, public TComputerLog {
   QPlainTextEdit* memoComputer;
   QPushButton* pbClose;
   QCheckBox* cbAutoClose;
+  QProgressBar* barThinking;
   QTimer timerComputer;
 
   void FormActivate();

@@ -24,6 +24,7 @@
 
 #include "computer/BattleNets.h"
 #include "computer/ComputerPlayer.h"
+#include "computer/ExpertComputer.h"
 #include "computer/HardComputer.h"
 #include "economy/Treasury.h"
 #include "flow/SystemFunctions.h"
@@ -155,6 +156,8 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   GameObject->ComputerPlayer = Computer.get();
   HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
   GameObject->HardComputerPlayer = HardComputer.get();
+  ExpertComputer = std::make_unique<TExpertComputer>(*GameObject, FindDataFile("RULES.TXT"));
+  GameObject->ExpertComputerPlayer = ExpertComputer.get();
   Panel2->SetGame(GameObject.get());
   lblOdds = new QLabel(panelStatus);
   // Beside the toggles at the right end, clear of the zone's name.

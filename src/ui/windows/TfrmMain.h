@@ -30,6 +30,7 @@ class TAutosaveClaim;
 class TBattleCalculator;
 class TClickImage;
 class TComputer;
+class TExpertComputer;
 class THardComputer;
 class TFlag;
 class TGauge;
@@ -225,8 +226,9 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
   std::unique_ptr<TComputer> Computer;
-  std::unique_ptr<THardComputer> HardComputer;    // plays the nations set to Hard
-  std::unique_ptr<TBattleCalculator> Calculator;  // goes before the game it reads
+  std::unique_ptr<THardComputer> HardComputer;      // plays the nations set to Hard
+  std::unique_ptr<TExpertComputer> ExpertComputer;  // plays the nations set to Expert
+  std::unique_ptr<TBattleCalculator> Calculator;    // goes before the game it reads
   bool Shown = false;
   bool MapShown = false;
   bool ActivatedOnce = false;
