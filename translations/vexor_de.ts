@@ -1717,6 +1717,70 @@
         <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
         <translation>See vor %1 und %2</translation>
     </message>
+    <message>
+        <source>Sea east of %1</source>
+        <translation>See östlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea southeast of %1</source>
+        <translation>See südöstlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea south of %1</source>
+        <translation>See südlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea southwest of %1</source>
+        <translation>See südwestlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea west of %1</source>
+        <translation>See westlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea northwest of %1</source>
+        <translation>See nordwestlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea north of %1</source>
+        <translation>See nördlich von %1</translation>
+    </message>
+    <message>
+        <source>Sea northeast of %1</source>
+        <translation>See nordöstlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea east of %1</source>
+        <translation>Offene See östlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southeast of %1</source>
+        <translation>Offene See südöstlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea south of %1</source>
+        <translation>Offene See südlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southwest of %1</source>
+        <translation>Offene See südwestlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea west of %1</source>
+        <translation>Offene See westlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northwest of %1</source>
+        <translation>Offene See nordwestlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea north of %1</source>
+        <translation>Offene See nördlich von %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northeast of %1</source>
+        <translation>Offene See nordöstlich von %1</translation>
+    </message>
 </context>
 <context>
     <name>Zones</name>
@@ -2178,19 +2242,14 @@
         <translation>Flugzeuge ohne Stützpunkt:</translation>
     </message>
     <message>
-        <source> Air</source>
+        <source>%1 (aircraft)</source>
         <comment>aircraft over a sea zone</comment>
-        <translation> Luft</translation>
+        <translation>%1 (Flugzeuge)</translation>
     </message>
     <message>
-        <source> Sea</source>
-        <comment>ships in a sea zone</comment>
-        <translation> See</translation>
-    </message>
-    <message>
-        <source> Air/Sea</source>
+        <source>%1 (aircraft and ships)</source>
         <comment>aircraft and ships in a sea zone</comment>
-        <translation> Luft/See</translation>
+        <translation>%1 (Flugzeuge und Schiffe)</translation>
     </message>
 </context>
 <context>

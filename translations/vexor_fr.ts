@@ -1717,6 +1717,70 @@
         <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
         <translation>Mer (%1 et %2)</translation>
     </message>
+    <message>
+        <source>Sea east of %1</source>
+        <translation>Mer à l&apos;est de %1</translation>
+    </message>
+    <message>
+        <source>Sea southeast of %1</source>
+        <translation>Mer au sud-est de %1</translation>
+    </message>
+    <message>
+        <source>Sea south of %1</source>
+        <translation>Mer au sud de %1</translation>
+    </message>
+    <message>
+        <source>Sea southwest of %1</source>
+        <translation>Mer au sud-ouest de %1</translation>
+    </message>
+    <message>
+        <source>Sea west of %1</source>
+        <translation>Mer à l&apos;ouest de %1</translation>
+    </message>
+    <message>
+        <source>Sea northwest of %1</source>
+        <translation>Mer au nord-ouest de %1</translation>
+    </message>
+    <message>
+        <source>Sea north of %1</source>
+        <translation>Mer au nord de %1</translation>
+    </message>
+    <message>
+        <source>Sea northeast of %1</source>
+        <translation>Mer au nord-est de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea east of %1</source>
+        <translation>Haute mer à l&apos;est de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southeast of %1</source>
+        <translation>Haute mer au sud-est de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea south of %1</source>
+        <translation>Haute mer au sud de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southwest of %1</source>
+        <translation>Haute mer au sud-ouest de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea west of %1</source>
+        <translation>Haute mer à l&apos;ouest de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northwest of %1</source>
+        <translation>Haute mer au nord-ouest de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea north of %1</source>
+        <translation>Haute mer au nord de %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northeast of %1</source>
+        <translation>Haute mer au nord-est de %1</translation>
+    </message>
 </context>
 <context>
     <name>Zones</name>
@@ -2160,21 +2224,6 @@
 <context>
     <name>vexor::TfrmDeployment</name>
     <message>
-        <source> Air</source>
-        <comment>aircraft over a sea zone</comment>
-        <translation> Air</translation>
-    </message>
-    <message>
-        <source> Sea</source>
-        <comment>ships in a sea zone</comment>
-        <translation> Mer</translation>
-    </message>
-    <message>
-        <source> Air/Sea</source>
-        <comment>aircraft and ships in a sea zone</comment>
-        <translation> Air/Mer</translation>
-    </message>
-    <message>
         <source>Troop Deployment</source>
         <translation>Déploiement des troupes</translation>
     </message>
@@ -2191,6 +2240,16 @@
         <source>Unbased Aircraft:</source>
         <extracomment>aircraft not on an airfield or a carrier, lost at the end of the turn</extracomment>
         <translation>Avions sans base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (aircraft)</source>
+        <comment>aircraft over a sea zone</comment>
+        <translation>%1 (avions)</translation>
+    </message>
+    <message>
+        <source>%1 (aircraft and ships)</source>
+        <comment>aircraft and ships in a sea zone</comment>
+        <translation>%1 (avions et navires)</translation>
     </message>
 </context>
 <context>

@@ -1730,6 +1730,70 @@
         <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
         <translation>Прибрежные воды: %1 и %2</translation>
     </message>
+    <message>
+        <source>Sea east of %1</source>
+        <translation>Море к востоку от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea southeast of %1</source>
+        <translation>Море к юго-востоку от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea south of %1</source>
+        <translation>Море к югу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea southwest of %1</source>
+        <translation>Море к юго-западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea west of %1</source>
+        <translation>Море к западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea northwest of %1</source>
+        <translation>Море к северо-западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea north of %1</source>
+        <translation>Море к северу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Sea northeast of %1</source>
+        <translation>Море к северо-востоку от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea east of %1</source>
+        <translation>Открытое море к востоку от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southeast of %1</source>
+        <translation>Открытое море к юго-востоку от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea south of %1</source>
+        <translation>Открытое море к югу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea southwest of %1</source>
+        <translation>Открытое море к юго-западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea west of %1</source>
+        <translation>Открытое море к западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northwest of %1</source>
+        <translation>Открытое море к северо-западу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea north of %1</source>
+        <translation>Открытое море к северу от берега: %1</translation>
+    </message>
+    <message>
+        <source>Open Sea northeast of %1</source>
+        <translation>Открытое море к северо-востоку от берега: %1</translation>
+    </message>
 </context>
 <context>
     <name>Zones</name>
@@ -2174,21 +2238,6 @@
 <context>
     <name>vexor::TfrmDeployment</name>
     <message>
-        <source> Air</source>
-        <comment>aircraft over a sea zone</comment>
-        <translation> воздух</translation>
-    </message>
-    <message>
-        <source> Sea</source>
-        <comment>ships in a sea zone</comment>
-        <translation> море</translation>
-    </message>
-    <message>
-        <source> Air/Sea</source>
-        <comment>aircraft and ships in a sea zone</comment>
-        <translation> воздух/море</translation>
-    </message>
-    <message>
         <source>Troop Deployment</source>
         <translation>Расположение войск</translation>
     </message>
@@ -2205,6 +2254,16 @@
         <source>Unbased Aircraft:</source>
         <extracomment>aircraft not on an airfield or a carrier, lost at the end of the turn</extracomment>
         <translation>Авиация без базы:</translation>
+    </message>
+    <message>
+        <source>%1 (aircraft)</source>
+        <comment>aircraft over a sea zone</comment>
+        <translation>%1 (авиация)</translation>
+    </message>
+    <message>
+        <source>%1 (aircraft and ships)</source>
+        <comment>aircraft and ships in a sea zone</comment>
+        <translation>%1 (авиация и корабли)</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "flow/Game.h"
 #include "ui/GameSentences.h"
 #include "ui/TCalculatorWorker.h"
+#include "ui/ZoneNames.h"
 #include "ui/controls/TMapBoard.h"
 
 namespace vexor {
@@ -107,7 +108,7 @@ void TBattleCalculator::Show() {
     Label.clear();
     return;
   }
-  ShownName = ZoneName(Game.World.Tile(PointerZone).TileName);
+  ShownName = ZoneName(Game.World, Game.World.Tile(PointerZone));
   ShownOdds = estimate->Odds;
   Label.setText(Caption(ShownName, ShownOdds, 0, 0));
   Label.show();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -92,6 +95,20 @@ TEST_F(TMapBoardTest, AClickOnAZoneReportsIt) {
   QObject::connect(&Board, &TMapBoard::ZoneClicked, [&](int zone) { clicked = zone; });
   QTest::mouseClick(&Board, Qt::LeftButton, {}, Inside("GER", 50, 60));
   EXPECT_EQ(clicked, Zone("GER"));
+}
+
+TEST_F(TMapBoardTest, TheHintNamesTheZoneUnderThePointerSeasIncluded) {
+  Board.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Board));
+  // The hint shown, or nothing when the board let the event pass.
+  const auto hintAt = [&](QPoint point) {
+    QHelpEvent help(QEvent::ToolTip, point, Board.mapToGlobal(point));
+    QApplication::sendEvent(&Board, &help);
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(hintAt(Inside("GER", 50, 60)), "Germany");
+  EXPECT_EQ(hintAt(Inside("sENG", 4, 4)), "Sea off England and France");
+  EXPECT_EQ(hintAt(QPoint(2, 2)), QString()) << "open map outside every zone";
 }
 
 TEST_F(TMapBoardTest, ACrowdedZoneKeepsEveryIconAndCountAboveItsFooter) {

@@ -49,6 +49,8 @@ TEST_F(TfrmDeploymentTest, OpensWithEveryZoneOfTheNationAndItsUnbasedAircraft) {
   EXPECT_EQ(Items(Frm.lbAircraft), aircraft);
   // Sea zones, whose labels begin with a blank, come first.
   EXPECT_TRUE(Frm.lbForces->item(0)->text().startsWith(" Sea;2;"));
+  // A sea row reads as the sea's name.
+  EXPECT_EQ(Frm.lbForces->item(0)->data(Qt::UserRole + 1).toString(), "Sea off England and France");
   EXPECT_EQ(Frm.lbAircraft->count(), 1);
   EXPECT_EQ(Frm.lbForces->visualItemRect(Frm.lbForces->item(0)).height(), 18);
   EXPECT_EQ(Frm.pbClose->text(), "&Close");

@@ -224,7 +224,7 @@ TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {
   Frm->tileWesternUSAClick(sea);
   EXPECT_EQ(Game().Tile(sea).UnitCounts[nNaziGermany][utInfantry], before + 1);
   EXPECT_EQ(Game().State.SelectedZone, sea);
-  EXPECT_EQ(Frm->lblZone->text(), "");
+  EXPECT_EQ(Frm->lblZone->text(), "Sea off France and Germany");  // seas are named too
   EXPECT_FALSE(Frm->flagZone->isVisible());
 }
 

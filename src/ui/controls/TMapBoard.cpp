@@ -7,12 +7,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QToolTip>
 #include <cmath>
 
 #include "flow/Game.h"
 #include "model/ZoneCursor.h"
 #include "ui/NamedColours.h"
 #include "ui/WaitMilliseconds.h"
+#include "ui/ZoneNames.h"
 #include "ui/controls/ZonePainter.h"
 #include "ui/media/ContinentPictures.h"
 #include "ui/media/TAtomicPanel.h"
@@ -158,6 +160,21 @@ void TMapBoard::PlayShake(const TVexorTileBase& zone, const std::vector<TShakeFr
 }
 
 void TMapBoard::AtomicBlast(const TVexorTileBase& zone) { panelAtomic->Play(OnBoard(ToQRect(zone.Bounds))); }
+
+bool TMapBoard::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  // The hint names the zone under the pointer, the seas too, which the map leaves unlabelled.
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const int zone = ZoneAt(help->pos());
+  if (zone == NoZone) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    const QRect rect = OnBoard(ZoneRect(Game->World.Tile(zone)));
+    QToolTip::showText(help->globalPos(), ZoneName(Game->World, Game->World.Tile(zone)), this, rect);
+  }
+  return true;
+}
 
 void TMapBoard::paintEvent(QPaintEvent* event) {
   QPainter p(this);

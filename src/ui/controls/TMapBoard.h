@@ -70,6 +70,7 @@ class TMapBoard : public QWidget {
   void CursorMoved(int zone);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

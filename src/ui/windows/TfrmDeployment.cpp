@@ -12,6 +12,7 @@
 #include "flow/Game.h"
 #include "military/UnitLists.h"
 #include "ui/GameSentences.h"
+#include "ui/ZoneNames.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 
 namespace vexor {
@@ -24,18 +25,22 @@ constexpr int MovesRole = Qt::UserRole + 2;
 constexpr int TextLeft = 2;
 constexpr int MovesRight = 5;
 
-// A row's zone as the player reads it: a land zone's name, or what is at sea there.
-QString ShownLabel(const std::string& label) {
-  if (label == " Air") return QCoreApplication::translate("vexor::TfrmDeployment", " Air", "aircraft over a sea zone");
-  if (label == " Sea") return QCoreApplication::translate("vexor::TfrmDeployment", " Sea", "ships in a sea zone");
-  if (label == " Air/Sea")
-    return QCoreApplication::translate("vexor::TfrmDeployment", " Air/Sea", "aircraft and ships in a sea zone");
-  return ZoneName(label);
+// A row's zone as the player reads it: a land zone's name, or the sea's and what is there.
+QString ShownLabel(const TWorld& world, const TDeploymentRow& row) {
+  QString name =
+      row.Zone >= 0 && row.Zone < world.Count() ? ZoneName(world, world.Tile(row.Zone)) : ZoneName(row.Label);
+  if (row.Label == " Air")
+    return QCoreApplication::translate("vexor::TfrmDeployment", "%1 (aircraft)", "aircraft over a sea zone").arg(name);
+  if (row.Label == " Air/Sea")
+    return QCoreApplication::translate("vexor::TfrmDeployment", "%1 (aircraft and ships)",
+                                       "aircraft and ships in a sea zone")
+        .arg(name);
+  return name;
 }
 
 // Refills the list unless it shows these rows already: a refill on activation would
 // otherwise drop the row a first click on the inactive window has just pressed.
-void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
+void Fill(TOwnerDrawListBox* list, const TWorld& world, const std::vector<TDeploymentRow>& rows) {
   bool same = list->count() == static_cast<int>(rows.size());
   for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text().toStdString() == rows[i].Item;
   if (same) return;
@@ -43,7 +48,7 @@ void Fill(TOwnerDrawListBox* list, const std::vector<TDeploymentRow>& rows) {
   for (const TDeploymentRow& row : rows) {
     auto* item = new QListWidgetItem(QString::fromStdString(row.Item), list);
     item->setData(ZoneRole, row.Zone);
-    item->setData(LabelRole, ShownLabel(row.Label));
+    item->setData(LabelRole, ShownLabel(world, row));
     item->setData(MovesRole, QString::fromStdString(row.MovesText));
   }
 }
@@ -93,8 +98,8 @@ void TfrmDeployment::changeEvent(QEvent* event) {
 void TfrmDeployment::FormActivate() {
   const TDeployment deployment = FillDeployment(Game.State, Game.World);
   for (TOwnerDrawListBox* list : {lbForces, lbAircraft}) list->setUpdatesEnabled(false);
-  Fill(lbForces, deployment.Forces);
-  Fill(lbAircraft, deployment.Aircraft);
+  Fill(lbForces, Game.World, deployment.Forces);
+  Fill(lbAircraft, Game.World, deployment.Aircraft);
   for (TOwnerDrawListBox* list : {lbForces, lbAircraft}) list->setUpdatesEnabled(true);
 }
 

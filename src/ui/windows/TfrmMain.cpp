@@ -42,6 +42,7 @@
 #include "ui/TBattleCalculator.h"
 #include "ui/TQtView.h"
 #include "ui/Translations.h"
+#include "ui/ZoneNames.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TClickImage.h"
 #include "ui/controls/TFlag.h"
@@ -472,7 +473,7 @@ void TfrmMain::ShowCurrentPlayer() {
 void TfrmMain::ShowSelectedZone() {
   const TVexorTileBase* zone = Game().SelectedTile();
   if (zone) Panel2->SetCursorZone(zone->Index);
-  lblZone->setText(zone ? ZoneName(zone->TileName) : QString());
+  lblZone->setText(zone ? ZoneName(Game().World, *zone) : QString());
   const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
   if (land && land->Nation != nCanada) {
     flagZone->SetNation(land->Nation);
