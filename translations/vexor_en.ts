@@ -1976,6 +1976,11 @@
         </translation>
     </message>
     <message>
+        <source>Odds on %1: %2, exactly %3</source>
+        <comment>%1: a zone; %2: the estimated odds; %3: the attack&apos;s chance worked out exactly from the rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Odds on %1: %2, simulated %3</source>
         <comment>%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won</comment>
         <translation type="unfinished"></translation>

@@ -2040,6 +2040,11 @@
         </translation>
     </message>
     <message>
+        <source>Odds on %1: %2, exactly %3</source>
+        <comment>%1: a zone; %2: the estimated odds; %3: the attack&apos;s chance worked out exactly from the rules</comment>
+        <translation>%1&#xa0;: chances estimées %2, exactes %3</translation>
+    </message>
+    <message>
         <source>Odds on %1: %2, simulated %3</source>
         <comment>%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won</comment>
         <translation>%1&#xa0;: chances estimées %2, simulées %3</translation>

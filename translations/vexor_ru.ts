@@ -2054,6 +2054,11 @@
         </translation>
     </message>
     <message>
+        <source>Odds on %1: %2, exactly %3</source>
+        <comment>%1: a zone; %2: the estimated odds; %3: the attack&apos;s chance worked out exactly from the rules</comment>
+        <translation>Шансы атаки (%1): %2, точно %3</translation>
+    </message>
+    <message>
         <source>Odds on %1: %2, simulated %3</source>
         <comment>%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won</comment>
         <translation>Шансы атаки (%1): %2, в моделировании %3</translation>

@@ -38,9 +38,10 @@ TBattleCalculator::TBattleCalculator(const TGame& game, TMapBoard& board, QLabel
       Label(label),
       // Its battles are fought on a scratch game of its own, never with the game's generator.
       Worker(std::make_unique<TCalculatorWorker>(
-          QRandomGenerator::global()->generate64(), [this](uint64_t request, TSimulatedOdds odds) {
+          QRandomGenerator::global()->generate64(),
+          [this](uint64_t request, TSimulatedOdds odds, std::optional<double> exact) {
             QMetaObject::invokeMethod(
-                this, [this, request, odds] { Simulated(request, odds); }, Qt::QueuedConnection);
+                this, [this, request, odds, exact] { Simulated(request, odds, exact); }, Qt::QueuedConnection);
           })) {
   Label.setObjectName("lblOdds");
   Label.setToolTip(tr("Attack odds: the computer player's estimate and the share of %n simulated attacks won", "",
@@ -65,6 +66,14 @@ QString TBattleCalculator::Caption(const QString& zoneName, double odds, double 
               "%1: a zone; %2: the estimated odds; %3: the share of simulated attacks won")
         .arg(zoneName, Percent(odds), Percent(simulatedRate));
   return tr("Odds on %1: %2", "%1: a zone; %2: the estimated odds").arg(zoneName, Percent(odds));
+}
+
+QString TBattleCalculator::ExactCaption(const QString& zoneName, double odds, double exact) {
+  // Only a sure thing shows as 100 % or 0 %; what merely rounds there keeps its caution.
+  const QString figure = exact >= 1.0 ? QStringLiteral("100 %") : exact <= 0.0 ? QStringLiteral("0 %") : Percent(exact);
+  return tr("Odds on %1: %2, exactly %3",
+            "%1: a zone; %2: the estimated odds; %3: the attack's chance worked out exactly from the rules")
+      .arg(zoneName, Percent(odds), figure);
 }
 
 bool TBattleCalculator::eventFilter(QObject* watched, QEvent* event) {
@@ -117,10 +126,11 @@ void TBattleCalculator::Show() {
                   TSimulationBudget{CalculatorTrials, CalculatorPrecision});
 }
 
-void TBattleCalculator::Simulated(uint64_t request, TSimulatedOdds odds) {
+void TBattleCalculator::Simulated(uint64_t request, TSimulatedOdds odds, std::optional<double> exact) {
   if (request == 0 || request != Awaited) return;
   Awaited = 0;
-  Label.setText(Caption(ShownName, ShownOdds, odds.Rate(), odds.Trials));
+  Label.setText(exact ? ExactCaption(ShownName, ShownOdds, *exact)
+                      : Caption(ShownName, ShownOdds, odds.Rate(), odds.Trials));
 }
 
 }  // namespace vexor

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "computer/BattleSimulator.h"
 #include "model/VexorTile.h"
@@ -43,6 +44,8 @@ class TBattleCalculator : public QObject {
 
   // The label's text for an estimate of the attack on a zone.
   static QString Caption(const QString& zoneName, double odds, double simulatedRate, int trials);
+  // With the exact chance: shown as it is, 100 % and 0 % included when they are exact.
+  static QString ExactCaption(const QString& zoneName, double odds, double exact);
   // A simulation is under way or its result has not reached the label yet.
   bool Simulating() const { return Awaited != 0; }
 
@@ -52,7 +55,7 @@ class TBattleCalculator : public QObject {
  private:
   void Show();
   // The worker's result for request; dropped unless it is still the one awaited.
-  void Simulated(uint64_t request, TSimulatedOdds odds);
+  void Simulated(uint64_t request, TSimulatedOdds odds, std::optional<double> exact);
 
   const TGame& Game;
   TMapBoard& Board;

@@ -2,6 +2,8 @@
 // The battle calculator's thread.
 #include "ui/TCalculatorWorker.h"
 
+#include "computer/ExactOdds.h"
+
 #include <utility>
 
 namespace vexor {
@@ -48,9 +50,13 @@ void TCalculatorWorker::Run() {
       Stop = false;
     }
     job.Budget.Stop = &Stop;
+    if (const std::optional<TExactOdds> exact = ExactAttackOdds(job.Attack)) {
+      if (!Stop) Done(job.Request, TSimulatedOdds{}, exact->Won);
+      continue;
+    }
     const TSimulatedOdds odds = Simulator.SimulateAttack(job.Attack, job.Budget);
     // A job broken off has no result worth showing.
-    if (!Stop) Done(job.Request, odds);
+    if (!Stop) Done(job.Request, odds, std::nullopt);
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The battle calculator's thread: fights out the latest attack it was handed on a
-// simulator of its own and hands the result back; a newer request breaks off an older one.
+// The battle calculator's thread: works out the latest attack it was handed exactly where
+// that is small enough, else fights it out on a simulator of its own, and hands the result
+// back; a newer request breaks off an older one.
 #pragma once
 
 #include <atomic>
@@ -17,15 +18,16 @@ namespace vexor {
 
 class TCalculatorWorker {
  public:
-  // done is called on the worker's thread with each finished request.
-  using TDone = std::function<void(uint64_t request, TSimulatedOdds odds)>;
+  // done is called on the worker's thread with each finished request: the exact chance
+  // where there is one (odds then has no trials), else the simulated share.
+  using TDone = std::function<void(uint64_t request, TSimulatedOdds odds, std::optional<double> exact)>;
   TCalculatorWorker(uint64_t seed, TDone done);
   ~TCalculatorWorker();
   TCalculatorWorker(const TCalculatorWorker&) = delete;
   TCalculatorWorker& operator=(const TCalculatorWorker&) = delete;
 
-  // Fights attack out within budget (its Stop is the worker's own), after breaking off
-  // whatever runs now.
+  // Works attack out, exactly or by simulation within budget (its Stop is the worker's
+  // own), after breaking off whatever runs now.
   void Request(uint64_t request, TAttackCopy attack, TSimulationBudget budget);
   // Breaks off what runs now and forgets what waits.
   void Cancel();

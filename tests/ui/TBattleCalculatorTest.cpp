@@ -66,8 +66,8 @@ TEST_F(TBattleCalculatorTest, TheFigureShowsOnlyForTheZoneAnArmedMoveWouldAttack
   RestOn(France);
   EXPECT_TRUE(Frm->lblOdds->isVisible());
   EXPECT_TRUE(Frm->lblOdds->text().startsWith("Odds on France: ")) << Frm->lblOdds->text().toStdString();
-  // The simulated share comes from the calculator's thread.
-  QTRY_VERIFY(Frm->lblOdds->text().contains(", simulated "));
+  // The exact chance of an opening-size battle comes from the calculator's thread.
+  QTRY_VERIFY(Frm->lblOdds->text().contains(", exactly "));
   EXPECT_FALSE(Frm->lblOdds->toolTip().isEmpty());
   SaveShot(*Frm->panelStatus, "status-bar-odds");
 
@@ -154,6 +154,18 @@ TEST(TBattleCalculatorCaption, NamesTheZoneWithBothFiguresInWholePercent) {
   EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.996, 1.0, 300), "Odds on Poland: >99 %, simulated >99 %");
   EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.004, 0.0, 300), "Odds on Poland: <1 %, simulated <1 %");
   EXPECT_EQ(TBattleCalculator::Caption("Poland", 0.994, 0.006, 1000), "Odds on Poland: 99 %, simulated 1 %");
+}
+
+TEST(TBattleCalculatorCaption, AnExactChanceIsACertaintyOnlyWhenItIsOne) {
+  const struct {
+    double Exact;
+    const char* Shown;
+  } cases[] = {
+      {0.96875, "Odds on Poland: 80 %, exactly 97 %"}, {1.0, "Odds on Poland: 80 %, exactly 100 %"},
+      {0.0, "Odds on Poland: 80 %, exactly 0 %"},      {0.9996, "Odds on Poland: 80 %, exactly >99 %"},
+      {0.0004, "Odds on Poland: 80 %, exactly <1 %"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TBattleCalculator::ExactCaption("Poland", 0.8, c.Exact), c.Shown) << c.Exact;
 }
 
 }  // namespace
