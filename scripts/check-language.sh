@@ -3,7 +3,8 @@
 # Checks one language of the game in one command:
 #   scripts/check-language.sh LANG [BUILD_DIR]      (LANG as in translations/vexor_LANG.ts)
 # - every text of the source has its translation in translations/vexor_LANG.ts (lupdate
-#   into a scratch copy; the file itself is not changed), and the file compiles;
+#   into a scratch copy; the file itself is not changed), each keeps its placeholders and
+#   keyboard mark, and the file compiles;
 # - the language's manual, man page, desktop entry, metainfo and MIME comment exist;
 # - the windows under the pseudo-language show no text that bypasses the translations,
 #   and the desktop entry and metainfo still pass their validators.
@@ -40,6 +41,7 @@ fi
 
 cmake -DSOURCE_DIR="$root" -DLUPDATE="$lupdate" -DLANGUAGE="$language" \
   -DSCRATCH="$build/tests/translations-check-$language" -P "$root/tests/translations/CheckTranslations.cmake"
+python3 "$root/tests/translations/check_placeholders.py" "$root/translations/vexor_$language.ts"
 # The build notices a new .ts file and compiles it too.
 cmake --build "$build" -j5 --target vexor_translations vexor_ui_tests
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ctest --test-dir "$build" --no-tests=error \
