@@ -1704,7 +1704,7 @@
     <name>ZoneNames</name>
     <message>
         <source>Open Sea</source>
-        <extracomment>a sea zone with no land zone beside it</extracomment>
+        <extracomment>a sea zone with no land zone near it</extracomment>
         <translation>Haute mer</translation>
     </message>
     <message>
@@ -1719,67 +1719,83 @@
     </message>
     <message>
         <source>Sea east of %1</source>
-        <translation>Mer à l&apos;est de %1</translation>
+        <extracomment>a sea zone beside land: it lies east of %1, a land zone</extracomment>
+        <translation>Mer à l&apos;est (%1)</translation>
     </message>
     <message>
         <source>Sea southeast of %1</source>
-        <translation>Mer au sud-est de %1</translation>
+        <extracomment>a sea zone beside land: it lies southeast of %1, a land zone</extracomment>
+        <translation>Mer au sud-est (%1)</translation>
     </message>
     <message>
         <source>Sea south of %1</source>
-        <translation>Mer au sud de %1</translation>
+        <extracomment>a sea zone beside land: it lies south of %1, a land zone</extracomment>
+        <translation>Mer au sud (%1)</translation>
     </message>
     <message>
         <source>Sea southwest of %1</source>
-        <translation>Mer au sud-ouest de %1</translation>
+        <extracomment>a sea zone beside land: it lies southwest of %1, a land zone</extracomment>
+        <translation>Mer au sud-ouest (%1)</translation>
     </message>
     <message>
         <source>Sea west of %1</source>
-        <translation>Mer à l&apos;ouest de %1</translation>
+        <extracomment>a sea zone beside land: it lies west of %1, a land zone</extracomment>
+        <translation>Mer à l&apos;ouest (%1)</translation>
     </message>
     <message>
         <source>Sea northwest of %1</source>
-        <translation>Mer au nord-ouest de %1</translation>
+        <extracomment>a sea zone beside land: it lies northwest of %1, a land zone</extracomment>
+        <translation>Mer au nord-ouest (%1)</translation>
     </message>
     <message>
         <source>Sea north of %1</source>
-        <translation>Mer au nord de %1</translation>
+        <extracomment>a sea zone beside land: it lies north of %1, a land zone</extracomment>
+        <translation>Mer au nord (%1)</translation>
     </message>
     <message>
         <source>Sea northeast of %1</source>
-        <translation>Mer au nord-est de %1</translation>
+        <extracomment>a sea zone beside land: it lies northeast of %1, a land zone</extracomment>
+        <translation>Mer au nord-est (%1)</translation>
     </message>
     <message>
         <source>Open Sea east of %1</source>
-        <translation>Haute mer à l&apos;est de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies east of %1, a land zone</extracomment>
+        <translation>Haute mer à l&apos;est (%1)</translation>
     </message>
     <message>
         <source>Open Sea southeast of %1</source>
-        <translation>Haute mer au sud-est de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies southeast of %1, a land zone</extracomment>
+        <translation>Haute mer au sud-est (%1)</translation>
     </message>
     <message>
         <source>Open Sea south of %1</source>
-        <translation>Haute mer au sud de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies south of %1, a land zone</extracomment>
+        <translation>Haute mer au sud (%1)</translation>
     </message>
     <message>
         <source>Open Sea southwest of %1</source>
-        <translation>Haute mer au sud-ouest de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies southwest of %1, a land zone</extracomment>
+        <translation>Haute mer au sud-ouest (%1)</translation>
     </message>
     <message>
         <source>Open Sea west of %1</source>
-        <translation>Haute mer à l&apos;ouest de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies west of %1, a land zone</extracomment>
+        <translation>Haute mer à l&apos;ouest (%1)</translation>
     </message>
     <message>
         <source>Open Sea northwest of %1</source>
-        <translation>Haute mer au nord-ouest de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies northwest of %1, a land zone</extracomment>
+        <translation>Haute mer au nord-ouest (%1)</translation>
     </message>
     <message>
         <source>Open Sea north of %1</source>
-        <translation>Haute mer au nord de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies north of %1, a land zone</extracomment>
+        <translation>Haute mer au nord (%1)</translation>
     </message>
     <message>
         <source>Open Sea northeast of %1</source>
-        <translation>Haute mer au nord-est de %1</translation>
+        <extracomment>a sea zone out of sight of land: it lies northeast of %1, a land zone</extracomment>
+        <translation>Haute mer au nord-est (%1)</translation>
     </message>
 </context>
 <context>
