@@ -78,6 +78,10 @@ void TComputer::FlyToward(TVexorTileBase& source, TVexorTileBase& target, bool a
   double cost = 0;
   if (best == &target) {
     if (attack && WouldFightWithAir(Game, source, target)) {
+      if (!AffordRound(source, target)) {
+        MarkDone(source, cmAir);
+        return;
+      }
       const TVexorTileBase* near = NearestLandZone(target);
       AddLog(NationAdjective(Game.State.CurrentNation) + Message(TMsg::AirEngagesFleet) +
              (near ? near->TileName : std::string()) + "!");

@@ -100,6 +100,7 @@ void TComputer::PlayTurn(TGame& game) {
   if (Busy) return;
   TBusyTurn busy(Busy);
   LogLines.clear();
+  Rounds.Refill();
   RunComputerTurn();
 }
 

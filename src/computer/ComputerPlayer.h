@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/RoundBudget.h"
 #include "computer/StrategyRules.h"
 #include "flow/Game.h"
 
@@ -63,6 +64,10 @@ class TComputer : public TComputerPlayer {
   void MarkDone(TVexorTileBase& zone, int mask);
   void AddLog(const std::string& text);
   void SpendResources(double cost);
+  // Charges a real round between the zones to the turn's budget; false when it is spent.
+  bool AffordRound(const TVexorTileBase& source, const TVexorTileBase& target) {
+    return Rounds.Charge(Game.State, source, target);
+  }
 
   // --- position evaluation -----------------------------------------------------------
   double Distance(const TVexorTileBase& a, const TVexorTileBase& b) const;
@@ -134,6 +139,7 @@ class TComputer : public TComputerPlayer {
   TGame& Game;
   bool Progress = false;
   bool Busy = false;
+  TRoundBudget Rounds;  // refilled at the start of every turn
   int16_t TransportShortfall = 0;
   std::vector<TRule> Rules;
   std::array<TZonePlan, PlanCount + 1> Plans{};  // [0] unused

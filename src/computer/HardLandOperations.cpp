@@ -154,9 +154,9 @@ void THardComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
 }
 
 bool THardComputer::FightToEnd(TVexorTileBase& source, TVexorTileBase& target) {
-  if (AttackOdds(source, target) < Style.AttackThreshold) return false;
+  if (!Rounds.Affords(Game.State, source, target) || AttackOdds(source, target) < Style.AttackThreshold) return false;
   for (int round = 0; round < MaxRoundsPerBattle; ++round) {
-    if (Game.Current().Resources <= 0) return false;
+    if (Game.Current().Resources <= 0 || !Rounds.Affords(Game.State, source, target)) return false;
     TComputer::ActOn(source, target);  // one round; the stack moves in when it has won
     if (!WouldFight(Game, source, target)) return true;
     if (!source.HasActive(cmLand) || AttackOdds(source, target) < Style.HoldOnOdds) return false;
@@ -245,7 +245,7 @@ bool THardComputer::CarryOut(const TCandidate& candidate) {
       return true;
     }
     for (int round = 0; round < MaxRoundsPerBattle && WouldFight(Game, source, target); ++round) {
-      if (Game.Current().Resources <= 0) return fought;
+      if (Game.Current().Resources <= 0 || !Rounds.Affords(Game.State, source, target)) return fought;
       TComputer::ActOn(source, target);
       fought = true;
       if (!WouldFight(Game, source, target) || !source.HasActive(cmLand)) break;

@@ -30,6 +30,10 @@ void TComputer::ActOn(TVexorTileBase& source, TVexorTileBase& target) {
   const std::string adjective = NationAdjective(gs.CurrentNation);
   const std::string conquered = adjective + Message(TMsg::ForcesConquered) + target.TileName + "!";
   if (WouldFight(Game, source, target)) {
+    if (!AffordRound(source, target)) {
+      MarkDone(source, cmLand | cmAir);
+      return;
+    }
     // As for a person's attack: event 11 hears of Axis attacks on the USSR.
     if (const TVexorTile* land = target.IsLand() ? target.AsLand() : nullptr;
         land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) && land->Nation == nUSSR)

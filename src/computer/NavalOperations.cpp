@@ -102,7 +102,7 @@ void TComputer::ApproachZone(TVexorTileBase& source, TVexorTileBase& target) {
 }
 
 void TComputer::NavalAttack(TVexorTileBase& source, TVexorTileBase& target) {
-  if (!WouldFightWithAir(Game, source, target)) {
+  if (!WouldFightWithAir(Game, source, target) || !AffordRound(source, target)) {
     MarkDone(source, cmSea);
     return;
   }
