@@ -3,38 +3,23 @@
 // level; the time measured is the planning of the nation turns alone.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
-#include "drivers/AutoPlay.h"
+#include "NationTurnTimes.h"
 
 namespace {
 
 using namespace vexor;
 
 void BM_HardNationTurn(benchmark::State& state) {
-  std::vector<double> all;
+  bench::TNationTurnTimes times;
   for (auto _ : state) {
     TAutoPlayOptions options;
     options.Seed = 5;
     options.Turns = static_cast<int>(state.range(0));
     options.CheckSoundness = false;
     options.Levels.fill(TComputerLevel::Hard);
-    double spent = 0;
-    TAutoPlayHooks hooks;
-    hooks.NationTurnPlayed = [&](const TGame&, double ms) {
-      spent += ms;
-      all.push_back(ms);
-    };
-    benchmark::DoNotOptimize(PlayComputerGame(options, hooks));
-    state.SetIterationTime(spent / 1000.0);
+    times.Play(state, options);
   }
-  std::sort(all.begin(), all.end());
-  if (!all.empty()) {
-    state.counters["nationTurns"] = static_cast<double>(all.size());
-    state.counters["medianMs"] = all[all.size() / 2];
-    state.counters["maxMs"] = all.back();
-  }
+  times.Report(state);
 }
 BENCHMARK(BM_HardNationTurn)->Arg(10)->Arg(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "computer/RoundBudget.h"
 #include "military/Battle.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
@@ -95,6 +96,31 @@ bool Enough(const TSimulatedOdds& odds, const TSimulationBudget& budget) {
 
 TNation OriginalOwner(const TVexorTileBase& zone) { return zone.IsLand() ? zone.AsLand()->NationOriginal : nCanada; }
 
+int64_t Total(const TUnitArray& units) {
+  int64_t n = 0;
+  for (int16_t count : units) n += count;
+  return n;
+}
+
+int64_t OtherNationsUnits(const TUnitCounts& counts, TNation current) {
+  int64_t n = 0;
+  for (int p = 0; p < NationRowCount; ++p)
+    if (p != current) n += Total(counts[p]);
+  return n;
+}
+
+// Every count times limit / total, rounded up.
+void Scale(TUnitArray& units, int64_t total, int limit) {
+  for (int16_t& n : units)
+    if (n > 0) n = static_cast<int16_t>((int64_t{n} * limit + total - 1) / total);
+}
+
+void Scale(TZoneUnits& zone, int64_t total, int limit) {
+  for (TUnitArray& row : zone.UnitCounts) Scale(row, total, limit);
+  Scale(zone.ActiveUnits, total, limit);
+  Scale(zone.ReserveUnits, total, limit);
+}
+
 }  // namespace
 
 // Shows nothing; a scratch game in quiet mode asks for nothing either.
@@ -136,6 +162,26 @@ TAttackCopy::TAttackCopy(const TGame& game, const TVexorTileBase& source, const 
       TargetLand(target.IsLand()),
       SameZone(&source == &target),
       TargetOriginal(OriginalOwner(target)) {}
+
+int64_t AttackUnits(const TAttackCopy& attack) {
+  return Total((attack.SameZone ? attack.To : attack.From).ActiveUnits) +
+         OtherNationsUnits(attack.To.UnitCounts, attack.State.CurrentNation);
+}
+
+void CutDownToUnits(TAttackCopy& attack, int maxUnits) {
+  const int64_t total = AttackUnits(attack);
+  if (total <= maxUnits) return;
+  Scale(attack.From, total, maxUnits);
+  Scale(attack.To, total, maxUnits);
+}
+
+void CutDownToUnits(std::vector<TUnitArray>& stacks, TZoneUnits& target, TNation current, int maxUnits) {
+  int64_t total = OtherNationsUnits(target.UnitCounts, current);
+  for (const TUnitArray& stack : stacks) total += Total(stack);
+  if (total <= maxUnits) return;
+  for (TUnitArray& stack : stacks) Scale(stack, total, maxUnits);
+  Scale(target, total, maxUnits);
+}
 
 TBattleSimulator::TBattleSimulator(uint64_t seed)
     : View(std::make_unique<TSilentView>()), Scratch(std::make_unique<TGame>(*View, seed)) {
@@ -188,6 +234,7 @@ bool TBattleSimulator::FightOut() {
   for (int round = 0; round < MaxRounds; ++round) {
     const int attackers = AttackerClasses(*SourceZone);
     if (!CanHit(attackers, defenders) || !CanHit(defenders, attackers)) break;
+    Work += TRoundBudget::RoundSize(game.State, *SourceZone, *TargetZone);
     FightRound(game, *SourceZone, *TargetZone);
     defenders = DefenderClasses(enemy, *TargetZone);
   }
@@ -255,12 +302,14 @@ TSimulatedOdds TBattleSimulator::SimulateAttack(const TAttackCopy& attack, const
   return odds;
 }
 
-TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks,
-                                                          bool landSources, const TVexorTileBase& target, int trials) {
+TSimulatedOdds TBattleSimulator::SimulateSequentialAttack(const TGame& game, std::vector<TUnitArray> stacks,
+                                                          bool landSources, const TVexorTileBase& target, int trials,
+                                                          int maxUnits) {
   const TNation keptOriginal = TakeConditions(game.State, landSources, target.IsLand(), OriginalOwner(target), false);
   const TNation current = game.State.CurrentNation;
   const TEnemyRows enemy = EnemyRows(Scratch->State);
-  const TZoneUnits to(target);
+  TZoneUnits to(target);
+  if (maxUnits > 0) CutDownToUnits(stacks, to, current, maxUnits);
   // Whether a stack from k on holds a land unit that could move into an emptied target.
   std::vector<bool> landLeft(stacks.size() + 1, false);
   for (size_t k = stacks.size(); k-- > 0;)

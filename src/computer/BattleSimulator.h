@@ -65,6 +65,15 @@ struct TAttackCopy {
   TAttackCopy(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
 };
 
+// The attacking active units and the units of other nations in the target.
+int64_t AttackUnits(const TAttackCopy& attack);
+// A battle of more than maxUnits units cut down to about maxUnits, every stack of every
+// zone in the same proportion, rounded up so that no type present drops out. Beyond some
+// thousands of units a battle's outcome hangs on the proportions, not on the numbers,
+// and a round costs a draw for every unit.
+void CutDownToUnits(TAttackCopy& attack, int maxUnits);
+void CutDownToUnits(std::vector<TUnitArray>& stacks, TZoneUnits& target, TNation current, int maxUnits);
+
 // An attack succeeds when, after rounds fought until one side has no unit left that can
 // hit a unit of the other, every enemy and neutral unit in the target is gone and, on
 // land, a land unit of the attacking stack is left to move in.
@@ -96,8 +105,12 @@ class TBattleSimulator {
   // it can fight no more, under the game's conditions as above. A success when every enemy
   // and neutral unit is gone and a land unit of the last stack that fought, or of a stack
   // yet to come, is left to move in. The game itself is not changed.
-  TSimulatedOdds SimulateSequentialAttack(const TGame& game, const std::vector<TUnitArray>& stacks, bool landSources,
-                                          const TVexorTileBase& target, int trials);
+  // With maxUnits above 0 the battle is cut down to it first (CutDownToUnits).
+  TSimulatedOdds SimulateSequentialAttack(const TGame& game, std::vector<TUnitArray> stacks, bool landSources,
+                                          const TVexorTileBase& target, int trials, int maxUnits = 0);
+
+  // Units set against each other in the rounds fought so far, for a caller's budget.
+  int64_t Work = 0;
 
   TGame& Game() { return *Scratch; }
   TVexorTileBase& Source() { return *SourceZone; }

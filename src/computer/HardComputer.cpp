@@ -35,6 +35,7 @@ THardComputer::THardComputer(TGame& game, const std::string& rulesPath)
 
 void THardComputer::RunComputerTurn() {
   OddsCache.clear();
+  Simulator.Work = 0;
   ResetPlans();
   ConcentratedAttacks();
   KeepResponsive();
@@ -74,8 +75,11 @@ double THardComputer::AttackOdds(TVexorTileBase& source, TVexorTileBase& target)
   h.Add(source.ActiveMovesUsed);
   const uint64_t seed = PositionSeed(h.Value, target);
   if (const auto it = OddsCache.find(seed); it != OddsCache.end()) return it->second;
+  if (Simulator.Work >= MaxSimulatedWork) return TComputer::AttackOdds(source, target);
   Simulator.Game().Rng.Seed(seed);
-  const double odds = Simulator.SimulateAttack(Game, source, target, Trials).Rate();
+  TAttackCopy attack(Game, source, target);
+  CutDownToUnits(attack, MaxSimulatedUnits);
+  const double odds = Simulator.SimulateAttack(attack, TSimulationBudget{Trials}).Rate();
   OddsCache.emplace(seed, odds);
   return odds;
 }
@@ -86,8 +90,10 @@ double THardComputer::CombinedOdds(const std::vector<TUnitArray>& stacks, bool l
   for (const TUnitArray& s : stacks) h.Add(s);
   const uint64_t seed = PositionSeed(h.Value, target);
   if (const auto it = OddsCache.find(seed); it != OddsCache.end()) return it->second;
+  if (Simulator.Work >= MaxSimulatedWork) return 0.0;
   Simulator.Game().Rng.Seed(seed);
-  const double odds = Simulator.SimulateSequentialAttack(Game, stacks, landSources, target, Trials).Rate();
+  const double odds =
+      Simulator.SimulateSequentialAttack(Game, stacks, landSources, target, Trials, MaxSimulatedUnits).Rate();
   OddsCache.emplace(seed, odds);
   return odds;
 }

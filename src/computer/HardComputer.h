@@ -28,6 +28,14 @@ class THardComputer : public TComputer {
   THardStyle Style;
   // Battles fought out for one estimate.
   static constexpr int Trials = 48;
+  // An estimate of a larger battle fights it cut down to this many units (CutDownToUnits).
+  // Played games stay below it: the largest seen was 17 000 units, at five times the
+  // production in a long Free-For-All.
+  static constexpr int MaxSimulatedUnits = 20'000;
+  // A turn's estimates fight at most about this much (TBattleSimulator::Work); then attacks
+  // are judged by the networks and no stacks join against one target. Played games use
+  // under a million, six at five times the production; this much takes a second or two.
+  static constexpr int64_t MaxSimulatedWork = 50'000'000;
 
   // --- judgement ---------------------------------------------------------------------
   // Next to the target: the share of simulated attacks the stack wins, neutral defenders
@@ -35,6 +43,8 @@ class THardComputer : public TComputer {
   double AttackOdds(TVexorTileBase& source, TVexorTileBase& target) override;
   // The chance that the stacks, attacking one after another, take the target.
   double CombinedOdds(const std::vector<TUnitArray>& stacks, bool landSources, TVexorTileBase& target);
+  // Fights the estimates; its Work is this turn's.
+  TBattleSimulator Simulator;
 
   // --- land operations ---------------------------------------------------------------
   void PlanLandUnits(int a, bool again) override;
@@ -69,7 +79,6 @@ class THardComputer : public TComputer {
   uint64_t PositionSeed(uint64_t salt, const TVexorTileBase& target) const;
   void KeepResponsive();
 
-  TBattleSimulator Simulator;
   std::unordered_map<uint64_t, double> OddsCache;  // this turn's estimates by position
 };
 

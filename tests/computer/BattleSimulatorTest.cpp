@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -15,6 +16,12 @@ TUnitArray Units(std::initializer_list<std::pair<TUnitType, int>> counts) {
   TUnitArray a{};
   for (auto [t, n] : counts) a[t] = static_cast<int16_t>(n);
   return a;
+}
+
+int64_t TotalUnits(const TUnitArray& a) {
+  int64_t n = 0;
+  for (int16_t count : a) n += count;
+  return n;
 }
 
 TBattleSides Land(TUnitArray attackers, TUnitArray defenders) { return {true, attackers, defenders}; }
@@ -256,6 +263,66 @@ TEST(BattleSimulator, TroopsAboardShipsCannotTakeALandZoneFromTheSea) {
   target->UnitCounts[nNaziGermany] = Units({{utInfantry, 1}});
   TBattleSimulator sim(2);
   EXPECT_EQ(sim.SimulateAttack(game, *source, *target, 50).Wins, 0);
+}
+
+// Full stacks are fought cut down: the same proportions, no type dropped, at most the limit
+// and one unit of rounding per stack.
+TEST(BattleSimulator, ABattleBeyondTheLimitIsCutDownInProportion) {
+  THeadlessView view;
+  TGame game(view, 1);
+  game.State.CurrentNation = nNaziGermany;
+  TVexorTileBase* source = game.World.Find("POL");
+  TVexorTileBase* target = game.World.Find("UKRA");
+  ASSERT_TRUE(source && target);
+  struct TCase {
+    const char* Name;
+    TUnitArray Attackers, Defenders;
+    int Limit;
+  };
+  const TCase cases[] = {
+      {"within the limit", Units({{utInfantry, 30}, {utArmor, 10}}), Units({{utInfantry, 60}}), 100},
+      {"full stacks", Units({{utInfantry, 32767}, {utArmor, 32767}, {utBomber, 1}}),
+       Units({{utInfantry, 32767}, {utFighter, 16000}}), 2000},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    source->UnitCounts = {};
+    target->UnitCounts = {};
+    source->ActiveUnits = c.Attackers;
+    source->UnitCounts[nNaziGermany] = c.Attackers;
+    target->UnitCounts[nUSSR] = c.Defenders;
+    target->UnitCounts[nNaziGermany] = Units({{utInfantry, 5000}});  // the mover's own: not fought
+    TAttackCopy attack(game, *source, *target);
+    const int64_t before = AttackUnits(attack);
+    ASSERT_EQ(before, TotalUnits(c.Attackers) + TotalUnits(c.Defenders));
+    CutDownToUnits(attack, c.Limit);
+    if (before <= c.Limit) {
+      EXPECT_EQ(attack.From.ActiveUnits, c.Attackers);
+      EXPECT_EQ(attack.To.UnitCounts[nUSSR], c.Defenders);
+      continue;
+    }
+    EXPECT_LE(AttackUnits(attack), c.Limit + 2 * UnitTypeCount);
+    const double scale = static_cast<double>(c.Limit) / static_cast<double>(before);
+    for (int t = 0; t < UnitTypeCount; ++t) {
+      EXPECT_NEAR(attack.From.ActiveUnits[t], std::max(c.Attackers[t] * scale, c.Attackers[t] > 0 ? 1.0 : 0.0), 1.0);
+      EXPECT_EQ(attack.From.ActiveUnits[t], attack.From.UnitCounts[nNaziGermany][t]);
+      EXPECT_NEAR(attack.To.UnitCounts[nUSSR][t], c.Defenders[t] * scale, 1.0);
+      EXPECT_EQ(attack.From.ActiveUnits[t] > 0, c.Attackers[t] > 0);
+    }
+  }
+}
+
+TEST(BattleSimulator, StacksAttackingInTurnAreCutDownTogether) {
+  std::vector<TUnitArray> stacks = {Units({{utArmor, 32767}}), Units({{utInfantry, 32767}, {utFighter, 3}})};
+  TZoneUnits target;
+  target.UnitCounts[nUSSR] = Units({{utInfantry, 32767}, {utArmor, 32767}});
+  target.UnitCounts[nNaziGermany] = Units({{utInfantry, 32767}});  // the mover's own
+  CutDownToUnits(stacks, target, nNaziGermany, 1000);
+  EXPECT_EQ(stacks[0][utArmor], 250);
+  EXPECT_EQ(stacks[1][utInfantry], 250);
+  EXPECT_EQ(stacks[1][utFighter], 1);
+  EXPECT_EQ(target.UnitCounts[nUSSR][utInfantry], 250);
+  EXPECT_EQ(target.UnitCounts[nUSSR][utArmor], 250);
 }
 
 }  // namespace

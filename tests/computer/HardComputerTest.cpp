@@ -11,6 +11,7 @@
 #include "computer/LandFixture.h"
 #include "computer/Odds.h"
 #include "drivers/AutoPlay.h"
+#include "model/TileQueries.h"
 
 namespace vexor::test {
 
@@ -127,6 +128,55 @@ TEST_F(HardComputer, AZoneEmptiedByAircraftIsTakenByTheStackAfterThem) {
   EXPECT_DOUBLE_EQ(Hard.CombinedOdds({bombers}, true, Z("FRA")), 0.0);  // nobody to move in
   EXPECT_GT(Hard.CombinedOdds({bombers, infantry}, true, Z("FRA")), 0.9);
   EXPECT_EQ(Units("FRA", nFrance, utInfantry), 1);  // the estimate changes nothing
+}
+
+// Full stacks are judged on a cut-down battle, and the judgement still goes the right way.
+TEST_F(HardComputer, FullStacksAreJudgedOnACutDownBattle) {
+  struct TCase {
+    const char* Name;
+    int Armor, Defenders;
+    bool Good;
+  };
+  const TCase cases[] = {{"many against few", MaxUnitCount, 3000, true},
+                         {"few against many", 3000, MaxUnitCount, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    StartTurn(nNaziGermany);
+    THardComputer hard(Game, "");
+    Put("GER", nNaziGermany, utArmor, c.Armor);
+    Put("GER", nNaziGermany, utInfantry, c.Armor);
+    Put("FRA", nFrance, utInfantry, c.Defenders);
+    Put("FRA", nFrance, utArmor, c.Defenders);
+    const double odds = hard.AttackOdds(Z("GER"), Z("FRA"));
+    if (c.Good)
+      EXPECT_GE(odds, THardStyle{}.AttackThreshold);
+    else
+      EXPECT_LT(odds, THardStyle{}.HoldOnOdds);
+    // Each battle of the estimate was fought with at most the cut-down number of units.
+    EXPECT_LE(hard.Simulator.Work, int64_t{THardComputer::Trials} * THardComputer::MaxSimulatedUnits * 10);
+    EXPECT_EQ(Units("GER", nNaziGermany, utArmor), c.Armor);  // the estimate changes nothing
+  }
+}
+
+// Once the turn's estimates have fought their fill, the networks judge, no stacks join,
+// and once its rounds are spent no battle is begun.
+TEST_F(HardComputer, ASpentBudgetFallsBackToTheNetworksAndBeginsNoBattle) {
+  SetOdds(0.9);
+  Put("GER", nNaziGermany, utArmor, 10);
+  Put("FRA", nFrance, utInfantry, 30);
+  ASSERT_LT(Hard.AttackOdds(Z("GER"), Z("FRA")), THardStyle{}.AttackThreshold);
+  Z("FRA").UnitCounts[nFrance][utInfantry] = 29;  // a position not estimated yet
+  Hard.Simulator.Work = THardComputer::MaxSimulatedWork;
+  EXPECT_NEAR(Hard.AttackOdds(Z("GER"), Z("FRA")), 0.9, 1e-6);  // the nets work in single precision
+  EXPECT_DOUBLE_EQ(Hard.CombinedOdds({Z("GER").ActiveUnits}, true, Z("FRA")), 0.0);
+
+  Hard.Simulator.Work = 0;
+  Z("FRA").UnitCounts[nFrance][utInfantry] = 2;  // taken with rounds to spare
+  Hard.Rounds.Refill(0);
+  Hard.ActOn(Z("GER"), Z("FRA"));
+  EXPECT_EQ(Units("FRA", nFrance, utInfantry), 2);
+  EXPECT_EQ(Units("GER", nNaziGermany, utArmor), 10);
+  EXPECT_EQ(L("FRA").Nation, nFrance);
 }
 
 TEST_F(HardComputer, KeepsAGarrisonAgainstTheThreatNextDoor) {
