@@ -910,31 +910,31 @@
     </message>
     <message>
         <source>Fighter</source>
-        <translation>Истребитель</translation>
+        <translation>Истребители</translation>
     </message>
     <message>
         <source>Bomber</source>
-        <translation>Бомбардировщик</translation>
+        <translation>Бомбардировщики</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation>Транспорт</translation>
+        <translation>Транспорты</translation>
     </message>
     <message>
         <source>Carrier</source>
-        <translation>Авианосец</translation>
+        <translation>Авианосцы</translation>
     </message>
     <message>
         <source>Destroyer</source>
-        <translation>Эсминец</translation>
+        <translation>Эсминцы</translation>
     </message>
     <message>
         <source>Submarine</source>
-        <translation>Подлодка</translation>
+        <translation>Подлодки</translation>
     </message>
     <message>
         <source>Battleship</source>
-        <translation>Линкор</translation>
+        <translation>Линкоры</translation>
     </message>
     <message>
         <source>End Your Turn Now?</source>
@@ -2583,7 +2583,7 @@
     <message>
         <source>Bombing Repair:</source>
         <extracomment>resources spent on repairing the damage of enemy bombing</extracomment>
-        <translation>Ремонт после бомбардировок:</translation>
+        <translation>Ремонт после бомбёжек:</translation>
     </message>
     <message>
         <source>Resources Blockaded:</source>
@@ -2610,7 +2610,7 @@
     <message>
         <source>Historical Net Production:</source>
         <extracomment>a chart of the net production of every past game turn</extracomment>
-        <translation>Чистое производство по ходам:</translation>
+        <translation>Чистое производство по раундам:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
