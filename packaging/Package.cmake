@@ -13,7 +13,7 @@ install(TARGETS vexor-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # time stamp inside, so the package is the same from one build to the next).
 # packaging/vexor.LANG.6 is the game's page in another language, man's LANG/man6/vexor.6.
 find_program(VEXOR_GZIP gzip REQUIRED)
-set(VEXOR_MAN_LANGUAGES de fr)
+set(VEXOR_MAN_LANGUAGES de fr ru)
 set(VEXOR_PAGES vexor.6 vexor-sim.6 changelog)
 foreach(language ${VEXOR_MAN_LANGUAGES})
   list(APPEND VEXOR_PAGES vexor.${language}.6)

@@ -22,6 +22,7 @@ foreach(f
     share/man/man6/vexor-sim.6.gz
     share/man/de/man6/vexor.6.gz
     share/man/fr/man6/vexor.6.gz
+    share/man/ru/man6/vexor.6.gz
     share/doc/vexor/copyright
     share/icons/hicolor/scalable/apps/org.vexor.Vexor.svg
     share/icons/hicolor/48x48/apps/org.vexor.Vexor.png

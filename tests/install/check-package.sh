@@ -47,7 +47,7 @@ for want in "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm" qt6-trans
 done
 for f in usr/$bindir/vexor usr/$bindir/vexor-sim usr/share/applications/org.vexor.Vexor.desktop \
     usr/share/metainfo/org.vexor.Vexor.metainfo.xml usr/share/mime/packages/vexor.xml \
-    usr/share/man/man6/vexor.6.gz usr/share/man/man6/vexor-sim.6.gz usr/share/man/de/man6/vexor.6.gz usr/share/man/fr/man6/vexor.6.gz \
+    usr/share/man/man6/vexor.6.gz usr/share/man/man6/vexor-sim.6.gz usr/share/man/de/man6/vexor.6.gz usr/share/man/fr/man6/vexor.6.gz usr/share/man/ru/man6/vexor.6.gz \
     usr/share/doc/vexor/copyright \
     usr/$datadir/BASIC.VXS usr/$datadir/RULES.TXT usr/$datadir/art/events/GERMANS.svg; do
   [[ -e $root/$f ]] || fail "not in the package: $f"
