@@ -1704,7 +1704,7 @@
     <name>ZoneNames</name>
     <message>
         <source>Open Sea</source>
-        <extracomment>a sea zone with no land zone beside it</extracomment>
+        <extracomment>a sea zone with no land zone near it</extracomment>
         <translation>Offene See</translation>
     </message>
     <message>
@@ -1719,66 +1719,82 @@
     </message>
     <message>
         <source>Sea east of %1</source>
+        <extracomment>a sea zone beside land: it lies east of %1, a land zone</extracomment>
         <translation>See östlich von %1</translation>
     </message>
     <message>
         <source>Sea southeast of %1</source>
+        <extracomment>a sea zone beside land: it lies southeast of %1, a land zone</extracomment>
         <translation>See südöstlich von %1</translation>
     </message>
     <message>
         <source>Sea south of %1</source>
+        <extracomment>a sea zone beside land: it lies south of %1, a land zone</extracomment>
         <translation>See südlich von %1</translation>
     </message>
     <message>
         <source>Sea southwest of %1</source>
+        <extracomment>a sea zone beside land: it lies southwest of %1, a land zone</extracomment>
         <translation>See südwestlich von %1</translation>
     </message>
     <message>
         <source>Sea west of %1</source>
+        <extracomment>a sea zone beside land: it lies west of %1, a land zone</extracomment>
         <translation>See westlich von %1</translation>
     </message>
     <message>
         <source>Sea northwest of %1</source>
+        <extracomment>a sea zone beside land: it lies northwest of %1, a land zone</extracomment>
         <translation>See nordwestlich von %1</translation>
     </message>
     <message>
         <source>Sea north of %1</source>
+        <extracomment>a sea zone beside land: it lies north of %1, a land zone</extracomment>
         <translation>See nördlich von %1</translation>
     </message>
     <message>
         <source>Sea northeast of %1</source>
+        <extracomment>a sea zone beside land: it lies northeast of %1, a land zone</extracomment>
         <translation>See nordöstlich von %1</translation>
     </message>
     <message>
         <source>Open Sea east of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies east of %1, a land zone</extracomment>
         <translation>Offene See östlich von %1</translation>
     </message>
     <message>
         <source>Open Sea southeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southeast of %1, a land zone</extracomment>
         <translation>Offene See südöstlich von %1</translation>
     </message>
     <message>
         <source>Open Sea south of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies south of %1, a land zone</extracomment>
         <translation>Offene See südlich von %1</translation>
     </message>
     <message>
         <source>Open Sea southwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southwest of %1, a land zone</extracomment>
         <translation>Offene See südwestlich von %1</translation>
     </message>
     <message>
         <source>Open Sea west of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies west of %1, a land zone</extracomment>
         <translation>Offene See westlich von %1</translation>
     </message>
     <message>
         <source>Open Sea northwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northwest of %1, a land zone</extracomment>
         <translation>Offene See nordwestlich von %1</translation>
     </message>
     <message>
         <source>Open Sea north of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies north of %1, a land zone</extracomment>
         <translation>Offene See nördlich von %1</translation>
     </message>
     <message>
         <source>Open Sea northeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northeast of %1, a land zone</extracomment>
         <translation>Offene See nordöstlich von %1</translation>
     </message>
 </context>
@@ -2616,7 +2632,13 @@
     </message>
     <message>
         <source>Soviet Commitment:</source>
+        <extracomment>the share of its industry the USSR puts into the war, in percent</extracomment>
         <translation>Kriegseinsatz UdSSR:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage: %1 the number</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1704,7 +1704,7 @@
     <name>ZoneNames</name>
     <message>
         <source>Open Sea</source>
-        <extracomment>a sea zone with no land zone beside it</extracomment>
+        <extracomment>a sea zone with no land zone near it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1715,6 +1715,86 @@
     <message>
         <source>Sea off %1 and %2</source>
         <extracomment>a sea zone: %1 and %2 the land zones beside it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea east of %1</source>
+        <extracomment>a sea zone beside land: it lies east of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea southeast of %1</source>
+        <extracomment>a sea zone beside land: it lies southeast of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea south of %1</source>
+        <extracomment>a sea zone beside land: it lies south of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea southwest of %1</source>
+        <extracomment>a sea zone beside land: it lies southwest of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea west of %1</source>
+        <extracomment>a sea zone beside land: it lies west of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea northwest of %1</source>
+        <extracomment>a sea zone beside land: it lies northwest of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea north of %1</source>
+        <extracomment>a sea zone beside land: it lies north of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sea northeast of %1</source>
+        <extracomment>a sea zone beside land: it lies northeast of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea east of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies east of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea southeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southeast of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea south of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies south of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea southwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southwest of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea west of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies west of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea northwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northwest of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea north of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies north of %1, a land zone</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sea northeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northeast of %1, a land zone</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2165,21 +2245,6 @@
 <context>
     <name>vexor::TfrmDeployment</name>
     <message>
-        <source> Air</source>
-        <comment>aircraft over a sea zone</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Sea</source>
-        <comment>ships in a sea zone</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Air/Sea</source>
-        <comment>aircraft and ships in a sea zone</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Troop Deployment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2195,6 +2260,16 @@
     <message>
         <source>Unbased Aircraft:</source>
         <extracomment>aircraft not on an airfield or a carrier, lost at the end of the turn</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (aircraft)</source>
+        <comment>aircraft over a sea zone</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (aircraft and ships)</source>
+        <comment>aircraft and ships in a sea zone</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2549,6 +2624,12 @@
     </message>
     <message>
         <source>Soviet Commitment:</source>
+        <extracomment>the share of its industry the USSR puts into the war, in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage: %1 the number</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

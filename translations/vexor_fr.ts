@@ -2624,7 +2624,13 @@
     </message>
     <message>
         <source>Soviet Commitment:</source>
+        <extracomment>the share of its industry the USSR puts into the war, in percent</extracomment>
         <translation>Engagement de l&apos;URSS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage: %1 the number</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1717,7 +1717,7 @@
     <name>ZoneNames</name>
     <message>
         <source>Open Sea</source>
-        <extracomment>a sea zone with no land zone beside it</extracomment>
+        <extracomment>a sea zone with no land zone near it</extracomment>
         <translation>Открытое море</translation>
     </message>
     <message>
@@ -1732,66 +1732,82 @@
     </message>
     <message>
         <source>Sea east of %1</source>
+        <extracomment>a sea zone beside land: it lies east of %1, a land zone</extracomment>
         <translation>Море к востоку от берега: %1</translation>
     </message>
     <message>
         <source>Sea southeast of %1</source>
+        <extracomment>a sea zone beside land: it lies southeast of %1, a land zone</extracomment>
         <translation>Море к юго-востоку от берега: %1</translation>
     </message>
     <message>
         <source>Sea south of %1</source>
+        <extracomment>a sea zone beside land: it lies south of %1, a land zone</extracomment>
         <translation>Море к югу от берега: %1</translation>
     </message>
     <message>
         <source>Sea southwest of %1</source>
+        <extracomment>a sea zone beside land: it lies southwest of %1, a land zone</extracomment>
         <translation>Море к юго-западу от берега: %1</translation>
     </message>
     <message>
         <source>Sea west of %1</source>
+        <extracomment>a sea zone beside land: it lies west of %1, a land zone</extracomment>
         <translation>Море к западу от берега: %1</translation>
     </message>
     <message>
         <source>Sea northwest of %1</source>
+        <extracomment>a sea zone beside land: it lies northwest of %1, a land zone</extracomment>
         <translation>Море к северо-западу от берега: %1</translation>
     </message>
     <message>
         <source>Sea north of %1</source>
+        <extracomment>a sea zone beside land: it lies north of %1, a land zone</extracomment>
         <translation>Море к северу от берега: %1</translation>
     </message>
     <message>
         <source>Sea northeast of %1</source>
+        <extracomment>a sea zone beside land: it lies northeast of %1, a land zone</extracomment>
         <translation>Море к северо-востоку от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea east of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies east of %1, a land zone</extracomment>
         <translation>Открытое море к востоку от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea southeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southeast of %1, a land zone</extracomment>
         <translation>Открытое море к юго-востоку от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea south of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies south of %1, a land zone</extracomment>
         <translation>Открытое море к югу от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea southwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies southwest of %1, a land zone</extracomment>
         <translation>Открытое море к юго-западу от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea west of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies west of %1, a land zone</extracomment>
         <translation>Открытое море к западу от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea northwest of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northwest of %1, a land zone</extracomment>
         <translation>Открытое море к северо-западу от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea north of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies north of %1, a land zone</extracomment>
         <translation>Открытое море к северу от берега: %1</translation>
     </message>
     <message>
         <source>Open Sea northeast of %1</source>
+        <extracomment>a sea zone out of sight of land: it lies northeast of %1, a land zone</extracomment>
         <translation>Открытое море к северо-востоку от берега: %1</translation>
     </message>
 </context>
@@ -2623,7 +2639,13 @@
     </message>
     <message>
         <source>Soviet Commitment:</source>
+        <extracomment>the share of its industry the USSR puts into the war, in percent</extracomment>
         <translation>Вовлечённость СССР:</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>a percentage: %1 the number</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

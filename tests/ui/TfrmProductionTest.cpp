@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QValueAxis>
 
 #include "DialogShots.h"
 #include "economy/Production.h"
+#include "ui/Translations.h"
 #include "ui/controls/TElasticPanel.h"
 #include "ui/controls/TFlag.h"
 #include "ui/windows/TfrmProduction.h"
@@ -51,6 +53,31 @@ class TfrmProductionTest : public ::testing::Test {
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
   }
 };
+
+// The commitment is a percentage as the language writes one, for either nation that has it.
+TEST_F(TfrmProductionTest, TheCommitmentReadsAsThePlayersLanguageWritesAPercentage) {
+  const struct {
+    const char* Language;
+    TNation Nation;
+    QString Label, Value;
+  } cases[] = {
+      {"en", nUSA, "US Commitment:", "40%"},
+      {"fr", nUSA, "Engagement des États-Unis\u00a0:", "40\u00a0%"},
+      {"fr", nUSSR, "Engagement de l'URSS\u00a0:", "40\u00a0%"},
+      {"de", nUSSR, "Kriegseinsatz UdSSR:", "40 %"},
+  };
+  const auto english = qScopeGuard([] { InstallTranslators("en"); });
+  KnownUsaTurn();
+  for (const auto& c : cases) {
+    InstallTranslators(c.Language);
+    Game.State.CurrentNation = c.Nation;
+    Game.State.Nations[c.Nation].Commitment = 40;
+    Frm.show();
+    EXPECT_EQ(Frm.lblCommitment->text(), c.Label) << c.Language;
+    EXPECT_EQ(Frm.dfUSA->text(), c.Value) << c.Language;
+    Frm.hide();
+  }
+}
 
 TEST_F(TfrmProductionTest, ItShowsTheLastAccountingTheHistoryAndTheCommitment) {
   KnownUsaTurn();

@@ -11,6 +11,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QValueAxis>
 #include <algorithm>
@@ -183,9 +184,16 @@ void TfrmProduction::FormActivate() {
        {static_cast<QWidget*>(panelUSA), static_cast<QWidget*>(lblCommitment), static_cast<QWidget*>(dfUSA)})
     part->setVisible(commitment.Visible);
   // The USA's or the USSR's commitment to the war, in percent.
-  //: the share of its industry the United States put into the war, in percent
-  lblCommitment->setText(nation == nUSA ? tr("US Commitment:") : tr("Soviet Commitment:"));
-  dfUSA->setText(QString::fromStdString(commitment.Value));
+  if (nation == nUSA) {
+    //: the share of its industry the United States put into the war, in percent
+    lblCommitment->setText(tr("US Commitment:"));
+  } else {
+    //: the share of its industry the USSR puts into the war, in percent
+    lblCommitment->setText(tr("Soviet Commitment:"));
+  }
+  // The number as the language writes a percentage ("40%", "40 %").
+  //: a percentage: %1 the number
+  dfUSA->setText(tr("%1%").arg(QLocale().toString(Game.State.Nations[nation].Commitment)));
 }
 
 void TfrmProduction::FillChart() {
