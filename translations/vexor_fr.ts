@@ -103,12 +103,12 @@
     <message>
         <source>%1 air units engage enemy fleet near %2!</source>
         <comment>air units</comment>
-        <translation>Les unités aériennes %1 attaquent une flotte ennemie près de la zone %2&#xa0;!</translation>
+        <translation>Les avions %1 attaquent une flotte ennemie près de la zone %2 !</translation>
     </message>
     <message>
         <source>%1 air units engage enemy fleet!</source>
         <comment>air units</comment>
-        <translation>Les unités aériennes %1 attaquent une flotte ennemie&#xa0;!</translation>
+        <translation>Les avions %1 attaquent une flotte ennemie !</translation>
     </message>
     <message>
         <source>%1 Bombers have bombed %2!</source>
@@ -1165,7 +1165,7 @@
     <message>
         <source> air units engage enemy fleet near </source>
         <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 air units engage enemy fleet near %2!&quot;); keep its blanks</extracomment>
-        <translation>&#xa0;: les unités aériennes attaquent une flotte ennemie près de </translation>
+        <translation> : les avions attaquent une flotte ennemie près de </translation>
     </message>
     <message>
         <source>Top 10 Alliance Score</source>
@@ -1366,7 +1366,7 @@
     <message>
         <source>US</source>
         <comment>air units</comment>
-        <translation>américaines</translation>
+        <translation>américains</translation>
     </message>
     <message>
         <source>British</source>
@@ -1376,7 +1376,7 @@
     <message>
         <source>French</source>
         <comment>air units</comment>
-        <translation>françaises</translation>
+        <translation>français</translation>
     </message>
     <message>
         <source>Soviet</source>
@@ -1386,17 +1386,17 @@
     <message>
         <source>German</source>
         <comment>air units</comment>
-        <translation>allemandes</translation>
+        <translation>allemands</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>air units</comment>
-        <translation>japonaises</translation>
+        <translation>japonais</translation>
     </message>
     <message>
         <source>Italian</source>
         <comment>air units</comment>
-        <translation>italiennes</translation>
+        <translation>italiens</translation>
     </message>
 </context>
 <context>

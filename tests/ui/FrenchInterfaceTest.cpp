@@ -49,6 +49,8 @@ TEST_F(FrenchInterfaceTest, ComposedTextsAreWholeFrenchSentences) {
        "La flotte italienne engage une flotte ennemie\u00a0!"},
       {"US Bombers have bombed Eastern United States!", MessagesContext,
        "Les bombardiers américains ont bombardé la zone Est des États-Unis\u00a0!"},
+      {"Japanese air units engage enemy fleet near Midway!", MessagesContext,
+       "Les avions japonais attaquent une flotte ennemie près de la zone Midway\u00a0!"},
       {"2 Fighter, 1 Bomber Destroyed by AA Fire!", MessagesContext,
        "2 chasseurs, 1 bombardier abattus par la DCA\u00a0!"},
       {"1 Carrier, 2 Carrier Destroyed by AA Fire!", MessagesContext,
