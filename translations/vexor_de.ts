@@ -1483,6 +1483,33 @@
     </message>
 </context>
 <context>
+    <name>TMapBoardAccessible</name>
+    <message>
+        <source>Held by %1.</source>
+        <comment>a land zone&apos;s owner</comment>
+        <translation>Im Besitz von %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a count of units and their type&apos;s name</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a nation and its units in a zone</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No units.</source>
+        <translation>Keine Einheiten.</translation>
+    </message>
+    <message>
+        <source>Units: %1.</source>
+        <comment>the units in a zone, by nation</comment>
+        <translation>Einheiten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TProfile</name>
     <message>
         <source>The profile %1 cannot be read; the default preferences apply.</source>
@@ -2117,6 +2144,14 @@
     </message>
 </context>
 <context>
+    <name>vexor::TUnitListBox</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a unit type&apos;s name and its count in a list</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmAbout</name>
     <message>
         <source>About Vexor</source>
@@ -2215,6 +2250,22 @@
     <message>
         <source>Cost:</source>
         <translation>Kosten:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln resources</source>
+        <comment>a unit type and what one costs</comment>
+        <translation>
+            <numerusform>%1, %Ln Ressource</numerusform>
+            <numerusform>%1, %Ln Ressourcen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln to build</source>
+        <comment>a unit type and how many are ordered</comment>
+        <translation>
+            <numerusform>%1, %Ln zu bauen</numerusform>
+            <numerusform>%1, %Ln zu bauen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

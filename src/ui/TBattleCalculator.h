@@ -36,6 +36,8 @@ class TBattleCalculator : public QObject {
 
   // The pointer rests over zone (NoZone: off the zones); the label follows at once.
   void PointerRestsOn(int zone);
+  // The keyboard's cursor went to zone: the figure follows it as it follows the pointer.
+  void CursorOn(int zone) { PointerRestsOn(zone); }
   // The armed move changed. Called from inside the rules, whose state is not settled yet
   // (the move is armed before the selection moves): a figure without a move goes at once,
   // a new one is worked out from the event loop, once the rule is done.

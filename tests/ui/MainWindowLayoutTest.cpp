@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own layout: what must always fit and what must never cover what.
 #include <QCheckBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "ui/controls/TClickImage.h"
+#include "ui/controls/TToggleImage.h"
 #include "ui/windows/TfrmComputer.h"
 
 namespace vexor::test {

@@ -9,10 +9,10 @@
 #include "military/Movement.h"
 #include "model/WorldData.h"
 #include "ui/ApplicationSetup.h"
-#include "ui/controls/TClickImage.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TMapBoard.h"
+#include "ui/controls/TToggleImage.h"
 #include "ui/controls/TTouchScroller.h"
 
 namespace vexor::test {

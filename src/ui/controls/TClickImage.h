@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A picture that reports a click: the status bar's sound, music and auto-reserve toggles.
+// A picture that reports a click: the start-up picture and the event picture.
 #pragma once
 
 #include <QLabel>

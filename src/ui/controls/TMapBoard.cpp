@@ -2,6 +2,7 @@
 // The map board.
 #include "ui/controls/TMapBoard.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +16,7 @@
 #include "ui/NamedColours.h"
 #include "ui/WaitMilliseconds.h"
 #include "ui/ZoneNames.h"
+#include "ui/controls/TMapBoardAccessible.h"
 #include "ui/controls/ZonePainter.h"
 #include "ui/media/ContinentPictures.h"
 #include "ui/media/TAtomicPanel.h"
@@ -37,6 +39,8 @@ TMapBoard::TMapBoard(QWidget* parent) : QWidget(parent) {
   ActiveRowTops.fill(DefaultActiveRowTop);
   panelAtomic = new TAtomicPanel(this);
   setFocusPolicy(Qt::StrongFocus);
+  static const bool accessible = (QAccessible::installFactory(&TMapBoardAccessible::Factory), true);
+  (void)accessible;
 }
 
 void TMapBoard::SetCursorZone(int zone) {
@@ -44,6 +48,7 @@ void TMapBoard::SetCursorZone(int zone) {
   UpdateCursor();
   Cursor = zone;
   UpdateCursor();
+  AnnounceCursorZone(*this, zone);
 }
 
 void TMapBoard::UpdateCursor() {
@@ -53,6 +58,7 @@ void TMapBoard::UpdateCursor() {
 void TMapBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   UpdateCursor();
+  AnnounceCursorZone(*this, Cursor);
 }
 
 void TMapBoard::focusOutEvent(QFocusEvent* event) {

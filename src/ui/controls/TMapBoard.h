@@ -31,6 +31,7 @@ class TMapBoard : public QWidget {
 
   // The game whose zones the board shows; nothing but the sea is painted without one.
   void SetGame(const TGame* game);
+  const TGame* ShownGame() const { return Game; }
 
   // How large the map shows: 1 is one map pixel a screen pixel. The board takes the
   // zoomed size of the map.
@@ -49,7 +50,8 @@ class TMapBoard : public QWidget {
   void ZoneChanged(const TVexorTileBase& zone);
 
   // The keyboard's zone cursor: the arrow keys move it to the zone lying that way, Enter or
-  // Space clicks it. It follows the selection and is drawn while the board has the focus.
+  // Space clicks it. It follows the selection and is drawn while the board has the focus;
+  // screen readers hear of each zone it goes to.
   int CursorZone() const { return Cursor; }
   void SetCursorZone(int zone);
 

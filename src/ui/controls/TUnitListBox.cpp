@@ -3,6 +3,7 @@
 #include "ui/controls/TUnitListBox.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "model/Messages.h"
 #include "ui/Translations.h"
@@ -18,7 +19,35 @@ constexpr int CountLength = 10;
 
 }  // namespace
 
-TUnitListBox::TUnitListBox(QWidget* parent) : TOwnerDrawListBox(parent) {}
+TUnitListBox::TUnitListBox(QWidget* parent) : TOwnerDrawListBox(parent) {
+  connect(model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { ReadRows(first, last); });
+  connect(model(), &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) { ReadRows(from.row(), to.row()); });
+}
+
+void TUnitListBox::SetRowReading(TRowReading reading) {
+  Reading = std::move(reading);
+  ReadRows(0, count() - 1);
+}
+
+void TUnitListBox::ReadRows(int first, int last) {
+  if (SettingReadings) return;
+  SettingReadings = true;
+  for (int row = std::max(first, 0); row <= last && row < count(); ++row) {
+    QListWidgetItem* it = item(row);
+    const TUnitItem unit = SplitItem(it->text());
+    if (unit.Type < 0) {
+      it->setData(Qt::AccessibleTextRole, QVariant());
+      continue;
+    }
+    const QString name = GameText(UnitName(static_cast<TUnitType>(unit.Type)));
+    it->setData(Qt::AccessibleTextRole,
+                Reading ? Reading(name, unit.Count.toInt())
+                        : tr("%1: %2", "a unit type's name and its count in a list").arg(name, unit.Count));
+  }
+  SettingReadings = false;
+}
 
 TUnitListBox::TUnitItem TUnitListBox::SplitItem(const QString& text) {
   TUnitItem item;

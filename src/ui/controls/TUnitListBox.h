@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "ui/controls/TOwnerDrawListBox.h"
 
@@ -29,8 +30,19 @@ class TUnitListBox : public TOwnerDrawListBox {
   };
   static TUnitItem SplitItem(const QString& text);
 
+  // What a screen reader reads for a row, from the unit type's name and the row's count
+  // ("Infantry, 4 resources"); "Infantry: 4" unless set.
+  using TRowReading = std::function<QString(const QString& unitName, int count)>;
+  void SetRowReading(TRowReading reading);
+
  protected:
   void DrawItem(QPainter& painter, const QRect& rect, int row, bool selected) override;
+
+ private:
+  // Each row's text for screen readers follows its item text.
+  void ReadRows(int first, int last);
+  TRowReading Reading;
+  bool SettingReadings = false;
 };
 
 }  // namespace vexor

@@ -51,6 +51,12 @@ TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game)
   lbBuild = new TUnitListBox(this);
   lbBuild->setObjectName("lbBuild");
   for (TUnitListBox* list : {lbUnits, lbBuild}) list->SetSelectColor(Silver);
+  lbUnits->SetRowReading([](const QString& unit, int cost) {
+    return tr("%1, %Ln resources", "a unit type and what one costs", cost).arg(unit);
+  });
+  lbBuild->SetRowReading([](const QString& unit, int quantity) {
+    return tr("%1, %Ln to build", "a unit type and how many are ordered", quantity).arg(unit);
+  });
   scrollBuild = new QScrollBar(Qt::Horizontal, this);
   scrollBuild->setObjectName("scrollBuild");
   scrollBuild->setPageStep(5);

@@ -44,12 +44,13 @@
 #include "ui/Translations.h"
 #include "ui/ZoneNames.h"
 #include "ui/controls/FixedColours.h"
-#include "ui/controls/TClickImage.h"
 #include "ui/controls/TFlag.h"
+#include "ui/controls/TFocusRing.h"
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/controls/TMapZoom.h"
+#include "ui/controls/TToggleImage.h"
 #include "ui/controls/TTouchScroller.h"
 #include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
@@ -165,11 +166,13 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   lblOdds->setContentsMargins(0, 0, 12, 0);
   if (auto* bar = qobject_cast<QHBoxLayout*>(panelStatus->layout())) bar->insertWidget(1, lblOdds);
   Calculator = std::make_unique<TBattleCalculator>(*GameObject, *Panel2, *lblOdds);
+  connect(Panel2, &TMapBoard::CursorMoved, Calculator.get(), &TBattleCalculator::CursorOn);
 
   // With the start-up dialog to come, the windows are made once it has been drawn.
   if (!options.FirstActivation) CreateWindows();
   InstallCommandShortcuts(*this);
   CreateDesktopKeys();
+  TFocusRing::InstallForApplication();
   ShowCommands(TCommandState{});
   ShowToggles();
 
@@ -216,6 +219,8 @@ QToolButton* TfrmMain::ToolButton(const char* name, const char* hint, int x, int
   auto* button = new QToolButton(panelToolbar);
   button->setObjectName(name);
   button->setToolTip(tr(hint));
+  // The picture says nothing to a screen reader: the hint is the button's name.
+  button->setAccessibleName(tr(hint));
   button->setGeometry(x, y, ToolSize, ToolSize);
   button->setIcon(ArtIcon(name));
   button->setIconSize(QSize(ToolSize - 4, ToolSize - 4));
@@ -278,11 +283,14 @@ void TfrmMain::CreateToolbar() {
 
   TouchScroller1 = new TTouchScroller(panelToolbar);
   TouchScroller1->setGeometry(472, 4, 97, 65);
+  TouchScroller1->setAccessibleName(TouchScroller1->toolTip());
 
   pbHelp = new QToolButton(panelToolbar);
   pbHelp->setObjectName("pbHelp");
   pbHelp->setGeometry(576, 4, 41, 65);
   pbHelp->setText(tr("Help"));
+  // The caption goes at the first activation; the name stays.
+  pbHelp->setAccessibleName(tr("Help"));
   pbHelp->setIcon(ArtIcon("pbHelp"));
   pbHelp->setIconSize(QSize(37, 61));
   connect(pbHelp, &QToolButton::clicked, this, &TfrmMain::pbHelpClick);
@@ -291,6 +299,7 @@ void TfrmMain::CreateToolbar() {
   pbUndo->setObjectName("pbUndo");
   pbUndo->setToolTip(tr("Undo"));
   pbUndo->setText(tr("Undo"));
+  pbUndo->setAccessibleName(tr("Undo"));
   pbUndo->setGeometry(624, 4, 41, 65);
   pbUndo->setIcon(ArtIcon("pbUndo"));
   pbUndo->setIconSize(QSize(ArtUndoSize, ArtUndoSize));
@@ -411,23 +420,24 @@ void TfrmMain::CreateStatusBar() {
   toggles->setContentsMargins(0, 0, 8, 0);
   toggles->setSpacing(6);
   toggles->addStretch(1);
-  imWav = new TClickImage(panelStatus);
+  imWav = new TToggleImage(panelStatus);
   imWav->setObjectName("imWav");
   //: the switch of the sound effects (not the music)
   imWav->setToolTip(tr("Sound Effects"));
-  imMusic = new TClickImage(panelStatus);
+  imMusic = new TToggleImage(panelStatus);
   imMusic->setObjectName("imMusic");
   imMusic->setToolTip(tr("Music"));
-  imAuto = new TClickImage(panelStatus);
+  imAuto = new TToggleImage(panelStatus);
   imAuto->setObjectName("imAuto");
   imAuto->setToolTip(tr("Place Units in Destination Zone into Reserve when Moving"));
-  for (TClickImage* image : {imWav, imMusic, imAuto}) {
+  for (TToggleImage* image : {imWav, imMusic, imAuto}) {
     image->setFixedSize(13, 14);
+    image->setAccessibleName(image->toolTip());
     toggles->addWidget(image);
   }
-  connect(imWav, &TClickImage::clicked, this, &TfrmMain::imWavClick);
-  connect(imMusic, &TClickImage::clicked, this, &TfrmMain::imMusicClick);
-  connect(imAuto, &TClickImage::clicked, this, &TfrmMain::imAutoClick);
+  connect(imWav, &TToggleImage::clicked, this, &TfrmMain::imWavClick);
+  connect(imMusic, &TToggleImage::clicked, this, &TfrmMain::imMusicClick);
+  connect(imAuto, &TToggleImage::clicked, this, &TfrmMain::imAutoClick);
 }
 
 void TfrmMain::CreateWindows() {
@@ -518,6 +528,10 @@ void TfrmMain::ShowToggles() {
   imWav->setPixmap(gs.SoundOn ? palette.imWavOn : palette.imWavOff);
   imMusic->setPixmap(gs.MusicOn ? palette.imMusicOn : palette.imMusicOff);
   imAuto->setPixmap(gs.AutoReserve ? palette.imAutoOn : palette.imAutoOff);
+  // The switch's own state is the game's, whatever the click made of it.
+  imWav->setChecked(gs.SoundOn);
+  imMusic->setChecked(gs.MusicOn);
+  imAuto->setChecked(gs.AutoReserve);
 }
 
 void TfrmMain::SetMoveCursor(bool moveCursor) {

@@ -28,7 +28,6 @@ namespace vexor {
 
 class TAutosaveClaim;
 class TBattleCalculator;
-class TClickImage;
 class TComputer;
 class TExpertComputer;
 class THardComputer;
@@ -37,6 +36,7 @@ class TGauge;
 class TMapBoard;
 class TMapZoom;
 class TQtView;
+class TToggleImage;
 class TTouchScroller;
 class TfrmAbout;
 class TfrmBuild;
@@ -107,7 +107,7 @@ class TfrmMain : public QMainWindow {
   TGauge* gResources = nullptr;
   TFlag* flagZone = nullptr;
   QLabel* lblZone = nullptr;
-  TClickImage *imWav = nullptr, *imMusic = nullptr, *imAuto = nullptr;
+  TToggleImage *imWav = nullptr, *imMusic = nullptr, *imAuto = nullptr;
   QLabel* lblOdds = nullptr;  // the battle calculator's figure for the armed move
   TBattleCalculator& BattleCalculator() { return *Calculator; }
 
