@@ -66,11 +66,34 @@ TEST(VexorSimMatch, ThreadsNeverChangeTheResult) {
   EXPECT_EQ(Lines(one.Out).size(), 3u);
 }
 
+// The example bot (an infantry wall) plays a side, on a program of its own on each thread.
+TEST(VexorSimMatch, ABotPlaysASideAndIsRatedByItsName) {
+  const std::string bot = std::string("bot:python3 ") + VEXOR_TOOLS_DIR + "bots/infantry_wall.py";
+  const test::TCommandRun run = Match("--players standard,'" + bot + "' --games 2 --seed 3 --turns 8 --threads 2");
+  ASSERT_EQ(run.Exit, 0) << run.Out;
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  EXPECT_EQ(lines[0]["axis"], "standard");
+  EXPECT_EQ(lines[0]["allies"], bot);
+  EXPECT_EQ(lines[1]["axis"], bot);
+  // A wall never takes a zone, so it never wins.
+  EXPECT_EQ(lines[1]["axisWins"], 0) << run.Out;
+  EXPECT_EQ(lines[0]["alliesWins"], 0) << run.Out;
+  EXPECT_TRUE(lines[2]["elo"].contains(bot));
+}
+
+TEST(VexorSimMatch, ABotThatFailsFailsTheMatch) {
+  const test::TCommandRun run = Match("--players 'bot:exit 3',standard --games 1 --seed 1 --turns 3");
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_TRUE(run.Out.empty()) << run.Out;
+}
+
 TEST(VexorSimMatch, BadArgumentsAreUsageErrors) {
   const char* cases[] = {
       "--players standard --games 2 --seed 1",           // one player
       "--players standard,standard --games 2 --seed 1",  // a player twice
       "--players standard,grand --games 2 --seed 1",     // no such player
+      "--players standard,bot: --games 2 --seed 1",      // a bot without a program
       "--players standard,hard --seed 1",                // no game count
       "--players standard,hard --games 0 --seed 1",
       "--players standard,hard --games 2",  // no seed

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
 #include "GameJson.h"
+#include "PlayOptions.h"
 #include "drivers/JsonText.h"
 #include "drivers/ScriptParser.h"
 #include "drivers/ScriptRunner.h"
@@ -86,6 +88,13 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
     if (cmd.Op == TScriptOp::Dump && error.empty()) reply["state"] = DumpJson(game.State, game.World);
     Send(reply);
   }
+}
+
+int BotTimeout() {
+  constexpr int DefaultMs = 10000;
+  int ms = 0;
+  const char* text = std::getenv("VEXOR_SIM_BOT_TIMEOUT_MS");
+  return text && ParseNumber(std::string(text), ms) && ms > 0 ? ms : DefaultMs;
 }
 
 void TBotPlayer::GameOver(int gameNumber, const std::string& end) { Send({{"gameOver", gameNumber}, {"end", end}}); }

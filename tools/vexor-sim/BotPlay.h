@@ -27,6 +27,9 @@ struct TBotLimits {
   int TurnCommands = 20000;
 };
 
+// The silence a bot is allowed: 10 s, or VEXOR_SIM_BOT_TIMEOUT_MS (tests shorten it).
+int BotTimeout();
+
 class TBotPlayer {
  public:
   TBotPlayer(TBotProcess& process, const TBotLimits& limits) : Process(process), Limits(limits) {}

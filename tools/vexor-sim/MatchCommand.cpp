@@ -9,9 +9,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "BotPlay.h"
+#include "BotProcess.h"
 #include "Commands.h"
 #include "PlayLines.h"
 #include "PlayOptions.h"
@@ -27,7 +30,8 @@ namespace {
 
 constexpr const char* MatchUsage =
     "usage: vexor-sim match --players P,P,... --games N --seed S [--turns T] [--threads T]\n"
-    "       players: standard, hard, expert; threads: games side by side (default: the cores, at most 8)\n";
+    "       players: standard, hard, expert, bot:CMD (an outside program, CMD without commas); threads: games side by "
+    "side (default: the cores, at most 8)\n";
 
 struct TMatchArgs {
   std::vector<std::string> Players;
@@ -37,7 +41,18 @@ struct TMatchArgs {
   int Threads = 0;
 };
 
+// "bot:CMD": the program CMD plays the side through the bot protocol.
+constexpr std::string_view BotPrefix = "bot:";
+
+std::string BotCommandOf(const std::string& name) {
+  return name.rfind(BotPrefix, 0) == 0 ? name.substr(BotPrefix.size()) : std::string();
+}
+
 bool KnownLevel(const std::string& name, TComputerLevel& level) {
+  if (!BotCommandOf(name).empty()) {
+    level = TComputerLevel::Standard;  // unused: the bot plays
+    return true;
+  }
   if (name == "standard") {
     level = TComputerLevel::Standard;
     return true;
@@ -167,9 +182,13 @@ int CmdMatch(int argc, char* argv[]) {
       // Games side by side already use the cores: an Expert then thinks on one thread.
       options.ExpertThreads = threadCount > 1 ? 1 : 0;
       const TGameState sides;  // the alliances as a new game has them
-      for (int n = 0; n < NationCount; ++n)
-        options.Levels[static_cast<size_t>(n)] =
-            NationSide(sides, static_cast<TNation>(n), true) == sideAxis ? axisLevel : alliesLevel;
+      const std::string axisBot = BotCommandOf(args.Players[axis]), alliesBot = BotCommandOf(args.Players[allies]);
+      for (int n = 0; n < NationCount; ++n) {
+        const bool axisNation = NationSide(sides, static_cast<TNation>(n), true) == sideAxis;
+        options.Levels[static_cast<size_t>(n)] = axisNation ? axisLevel : alliesLevel;
+        options.People[static_cast<size_t>(n)] = !(axisNation ? axisBot : alliesBot).empty();
+      }
+      const std::string& botCommand = axisBot.empty() ? alliesBot : axisBot;
       // Games side by side on the threads, each with a gallery of its own; the tally is
       // taken in game order, so the threads never change what is printed.
       std::vector<TAutoPlayResult> results(static_cast<size_t>(args.Games));
@@ -178,15 +197,38 @@ int CmdMatch(int argc, char* argv[]) {
         const TScratchFolder folder("vexor-sim-match-");
         TAutoPlayOptions own = options;
         own.Paths.HighScoreFile = folder.HighScoreFile();
+        // A bot side has a program of its own on each thread, told of every game's end.
+        TBotProcess process;
+        TBotLimits limits;
+        limits.SilenceMs = BotTimeout();
+        TBotPlayer bot(process, limits);
+        std::string botError;
+        if (!botCommand.empty()) botError = process.Start(botCommand, limits.SilenceMs);
+        int gameNumber = 0;
+        TAutoPlayHooks hooks;
+        hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { bot.PlayTurn(g, view, gameNumber); };
         for (int g = next++; g < args.Games; g = next++) {
+          gameNumber = g + 1;
           // Every pairing plays the same seeds, so the levels meet the same dice.
           own.Seed = *args.Seed + static_cast<uint64_t>(g);
           TAutoPlayResult& result = results[static_cast<size_t>(g)];
-          if (own.Paths.HighScoreFile.empty())
+          if (own.Paths.HighScoreFile.empty()) {
             result.Error = "no folder for the high scores of simulated games";
-          else
-            result = PlayComputerGame(own, {});
+          } else if (!botError.empty()) {
+            result.Error = botError;
+          } else {
+            result = PlayComputerGame(own, hooks);
+            if (!botCommand.empty() && result.End != TAutoPlayEnd::Failed) {
+              try {
+                bot.GameOver(gameNumber, AutoPlayEndName(result.End));
+              } catch (const EBotFailed& e) {
+                result.End = TAutoPlayEnd::Failed;
+                result.Error = e.what();
+              }
+            }
+          }
         }
+        if (!botCommand.empty() && botError.empty()) process.Finish();
       };
       std::vector<std::thread> threads;
       for (int t = 1; t < std::min(threadCount, args.Games); ++t) threads.emplace_back(work);

@@ -35,8 +35,6 @@ constexpr const char* PlayUsage =
     "                      [--hard NAT,...|all] [--expert NAT,...|all] [--threads T]\n"
     "                      [--bot NAT,... --bot-command CMD [--bot-turn-s S]]\n";
 
-constexpr int BotTimeoutMs = 10000;
-
 // The nations an outside program plays, and how to start it.
 struct TBotOptions {
   std::vector<TNation> Nations;
@@ -44,13 +42,6 @@ struct TBotOptions {
   bool Named = false;  // --bot was given
   std::optional<double> TurnSeconds;
 };
-
-// The silence a bot is allowed; tests shorten it through the environment.
-int BotTimeout() {
-  int ms = 0;
-  const char* text = std::getenv("VEXOR_SIM_BOT_TIMEOUT_MS");
-  return text && ParseNumber(std::string(text), ms) && ms > 0 ? ms : BotTimeoutMs;
-}
 
 std::optional<std::string> ParseBotOption(const std::string& option, const TOptionValue& value, TBotOptions& bot) {
   std::string text, bad;
