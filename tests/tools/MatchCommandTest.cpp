@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// vexor-sim match: the pairings' lines, the Elo table, and that the Hard computer keeps
-// beating the Standard one from both sides.
+// vexor-sim match: the pairings' lines, the Elo table, bots as players, and that the Hard
+// computer keeps beating the Standard one, and the Expert the Hard one, from both sides.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -57,6 +57,27 @@ TEST(VexorSimMatch, HardBeatsStandardFromBothSides) {
 }
 
 // The games of a pairing run side by side; what is printed does not depend on how many.
+// Four games a side on fixed seeds: today the Expert wins 5 of the 8 and Hard 1 (as the
+// Allies, on the same seeds, Hard wins none against itself; the Expert wins 2). The bounds
+// leave room for a game or two to move, not for the Expert to lose its edge. A measure of
+// strength, not of memory: the sanitizer build leaves it to the plain one.
+TEST(VexorSimMatch, ExpertBeatsHardFromBothSides) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "played by the plain build";
+#endif
+  const test::TCommandRun run = Match("--players hard,expert --games 4 --seed 1 --turns 30");
+  ASSERT_EQ(run.Exit, 0);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  ASSERT_EQ(lines[0]["allies"], "expert");
+  ASSERT_EQ(lines[1]["axis"], "expert");
+  const int expertWins = lines[0]["alliesWins"].get<int>() + lines[1]["axisWins"].get<int>();
+  const int hardWins = lines[0]["axisWins"].get<int>() + lines[1]["alliesWins"].get<int>();
+  EXPECT_GE(expertWins, 4) << run.Out;
+  EXPECT_LE(hardWins, 2) << run.Out;
+  EXPECT_GT(lines[2]["elo"]["expert"].get<int>(), lines[2]["elo"]["hard"].get<int>() + 50) << run.Out;
+}
+
 TEST(VexorSimMatch, ThreadsNeverChangeTheResult) {
   const std::string args = "--players hard,standard --games 5 --seed 7 --turns 30";
   const test::TCommandRun one = Match(args + " --threads 1");
