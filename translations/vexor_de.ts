@@ -2150,6 +2150,11 @@
         <comment>a unit type&apos;s name and its count in a list</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a unit type&apos;s name before its count</comment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmAbout</name>

@@ -103,12 +103,12 @@
     <message>
         <source>%1 air units engage enemy fleet near %2!</source>
         <comment>air units</comment>
-        <translation>Les avions %1 attaquent une flotte ennemie près de la zone %2 !</translation>
+        <translation>Les avions %1 attaquent une flotte ennemie près de la zone %2&#xa0;!</translation>
     </message>
     <message>
         <source>%1 air units engage enemy fleet!</source>
         <comment>air units</comment>
-        <translation>Les avions %1 attaquent une flotte ennemie !</translation>
+        <translation>Les avions %1 attaquent une flotte ennemie&#xa0;!</translation>
     </message>
     <message>
         <source>%1 Bombers have bombed %2!</source>
@@ -1165,7 +1165,7 @@
     <message>
         <source> air units engage enemy fleet near </source>
         <extracomment>piece of an older sentence (whole: ComputerLog, &quot;%1 air units engage enemy fleet near %2!&quot;); keep its blanks</extracomment>
-        <translation> : les avions attaquent une flotte ennemie près de </translation>
+        <translation>&#xa0;: les avions attaquent une flotte ennemie près de </translation>
     </message>
     <message>
         <source>Top 10 Alliance Score</source>
@@ -2150,6 +2150,11 @@
         <comment>a unit type&apos;s name and its count in a list</comment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <comment>a unit type&apos;s name before its count</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmAbout</name>
@@ -2681,7 +2686,7 @@
     <message>
         <source>%1%</source>
         <extracomment>a percentage: %1 the number</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include "model/Nations.h"
 #include "ui/Translations.h"
+#include "ui/controls/TUnitListBox.h"
 #include "ui/windows/THelpViewer.h"
 
 namespace vexor::test {
@@ -24,6 +26,8 @@ TEST_F(FrenchInterfaceTest, TheWindowsTheManualAndTheNumbersAreFrench) {
   EXPECT_EQ(QCoreApplication::translate("vexor::TfrmMain", "End Turn"), "Finir le tour");
   EXPECT_TRUE(THelpViewer::ManualPath().endsWith("help/vexor_fr.html")) << THelpViewer::ManualPath().toStdString();
   EXPECT_EQ(QLocale().toString(5.0, 'f', 1), "5,0");
+  // French puts a non-breaking space before a colon, in the rows of Build Forces too.
+  EXPECT_EQ(TUnitListBox::Caption(utInfantry), "Infanterie\u00a0:");
   // Qt's own buttons come from Qt's French.
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
 }

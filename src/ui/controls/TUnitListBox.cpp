@@ -89,8 +89,12 @@ void TUnitListBox::DrawItem(QPainter& painter, const QRect& rect, int row, bool 
     painter.drawPixmap(QRect(rect.left(), rect.top() + (rect.height() - side) / 2, side, side), *icon);
   }
   const QRect text = rect.adjusted(NameLeft, 0, -CountRight, 0);
-  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, GameText(UnitName(static_cast<TUnitType>(unit.Type))) + ":");
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, Caption(unit.Type));
   painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, unit.Count);
+}
+
+QString TUnitListBox::Caption(int type) {
+  return tr("%1:", "a unit type's name before its count").arg(GameText(UnitName(static_cast<TUnitType>(type))));
 }
 
 }  // namespace vexor

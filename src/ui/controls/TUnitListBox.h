@@ -29,6 +29,9 @@ class TUnitListBox : public TOwnerDrawListBox {
     QString Count;
   };
   static TUnitItem SplitItem(const QString& text);
+  // A row's caption: the type's name and a colon, spaced as the language wants
+  // ("Infantry:", "Infanterie :").
+  static QString Caption(int type);
 
   // What a screen reader reads for a row, from the unit type's name and the row's count
   // ("Infantry, 4 resources"); "Infantry: 4" unless set.
