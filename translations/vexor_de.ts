@@ -2116,6 +2116,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Map &amp;Legend</source>
+        <translation>&amp;Legende der Karte</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TTouchScroller</name>
@@ -2354,6 +2358,21 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmHandOver</name>
+    <message>
+        <source>Next Player</source>
+        <translation>Nächster Spieler</translation>
+    </message>
+    <message>
+        <source>%1 moves next. Please hand the game to its player.</source>
+        <translation>%1 ist am Zug. Bitte übergeben Sie das Spiel an seinen Spieler.</translation>
+    </message>
+    <message>
+        <source>Press any key or click to begin the turn.</source>
+        <translation>Drücken Sie eine Taste oder klicken Sie, um den Zug zu beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmHiScore</name>
     <message>
         <source>High Score Gallery</source>
@@ -2379,6 +2398,49 @@
         <source>National Bests</source>
         <extracomment>the best score ever of each nation</extracomment>
         <translation>Die Besten jeder Nation</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmLegend</name>
+    <message>
+        <source>A yellow frame marks the selected zone. A click on a neighbouring zone moves its active units there.</source>
+        <translation>Ein gelber Rahmen kennzeichnet die gewählte Zone. Ein Klick auf eine Nachbarzone bewegt ihre aktiven Einheiten dorthin.</translation>
+    </message>
+    <message>
+        <source>The lowest row of a zone, its counts on white, is the active stack of the nation to move: these units go with the next move.</source>
+        <translation type="vanished">Die unterste Reihe einer Zone, ihre Anzahlen auf Weiß, ist der aktive Verband der Nation am Zug: Diese Einheiten ziehen mit der nächsten Bewegung.</translation>
+    </message>
+    <message>
+        <source>The rows above it count every unit in the zone by side. All the Allies share one colour (blue), the Axis another (red); neutral units are grey.</source>
+        <translation>Die Reihen darüber zählen alle Einheiten der Zone nach Seiten. Alle Alliierten teilen sich eine Farbe (Blau), die Achse eine andere (Rot); neutrale Einheiten sind grau.</translation>
+    </message>
+    <message>
+        <source>M:1 gives the moves the active stack has left this turn.</source>
+        <translation>M:1 nennt die Bewegungen, die dem aktiven Verband in diesem Zug bleiben.</translation>
+    </message>
+    <message>
+        <source>R:12 counts the units in the zone&apos;s reserve: they stay behind when the active stack moves.</source>
+        <translation>R:12 zählt die Einheiten in der Reserve der Zone: Sie bleiben zurück, wenn der aktive Verband zieht.</translation>
+    </message>
+    <message>
+        <source>The number in a land zone&apos;s top right corner is its value, which its owner collects as resources every turn. The numbers under a factory, an AA gun or an airfield count them.</source>
+        <translation>Die Zahl oben rechts in einer Landzone ist ihr Wert, den ihr Besitzer in jedem Zug als Ressourcen einnimmt. Die Zahlen unter einer Fabrik, einer Flak oder einem Flugplatz zählen diese.</translation>
+    </message>
+    <message>
+        <source>A grey factory has built this turn; a coloured one can still build units here.</source>
+        <translation>Eine graue Fabrik hat in diesem Zug schon gebaut; eine farbige kann hier noch Einheiten bauen.</translation>
+    </message>
+    <message>
+        <source>Map Legend</source>
+        <translation>Legende der Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The yellow row at the bottom of a zone is the active stack of the nation to move: these units go with the next move.</source>
+        <translation>Die gelbe Reihe unten in einer Zone ist der aktive Verband der Nation am Zug: Diese Einheiten ziehen mit der nächsten Bewegung.</translation>
     </message>
 </context>
 <context>
@@ -2549,6 +2611,42 @@
             <numerusform>%Ln Ressource</numerusform>
             <numerusform>%Ln Ressourcen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Das Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Ein gespeichertes Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Das Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Zoom the map in</source>
+        <translation>Die Karte vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom the map out</source>
+        <translation>Die Karte verkleinern</translation>
+    </message>
+    <message>
+        <source>The map at its full size</source>
+        <translation>Die Karte in voller Größe</translation>
     </message>
 </context>
 <context>
@@ -2767,6 +2865,136 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmSettings</name>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sound and Music</source>
+        <translation>Ton und Musik</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Toneffekte</translation>
+    </message>
+    <message>
+        <source>Volume of the sound effects</source>
+        <translation>Lautstärke der Toneffekte</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musik</translation>
+    </message>
+    <message>
+        <source>Volume of the music</source>
+        <translation>Lautstärke der Musik</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Units moved into a zone go into its &amp;reserve</source>
+        <translation>Gezogene Einheiten kommen in die &amp;Reserve der Zielzone</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;ending a turn</source>
+        <translation>Vor dem &amp;Beenden eines Zuges fragen</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;building a factory, an AA gun or an airfield</source>
+        <translation>Vor dem Bau einer &amp;Fabrik, einer Flak oder eines Flugplatzes fragen</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the board between two people&apos;s turns</source>
+        <translation>Das Spielbrett zwischen den Zügen zweier Spieler &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;Animation speed:</source>
+        <translation>&amp;Animationstempo:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>The game speaks the language chosen here from its next start.</source>
+        <translation>Das Spiel spricht die hier gewählte Sprache ab seinem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>S&amp;prache:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmShortcuts</name>
+    <message>
+        <source>Help on the window in front; on the map, its legend</source>
+        <translation>Hilfe zum vorderen Fenster; auf der Karte ihre Legende</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the map&apos;s cursor to the next zone that way</source>
+        <translation>Den Cursor der Karte zur nächsten Zone in dieser Richtung bewegen</translation>
+    </message>
+    <message>
+        <source>Enter or Space</source>
+        <translation>Eingabe oder Leertaste</translation>
+    </message>
+    <message>
+        <source>Click the zone under the map&apos;s cursor</source>
+        <translation>Die Zone unter dem Cursor der Karte anklicken</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie bewirkt</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmSplash</name>
     <message>
         <source>Vexor 3.0</source>
@@ -2852,6 +3080,10 @@
     <message>
         <source>H&amp;elp</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>Einstellu&amp;ngen</translation>
     </message>
 </context>
 <context>

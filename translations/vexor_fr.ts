@@ -2116,6 +2116,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Map &amp;Legend</source>
+        <translation>&amp;Légende de la carte</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TTouchScroller</name>
@@ -2354,6 +2358,21 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmHandOver</name>
+    <message>
+        <source>Next Player</source>
+        <translation>Joueur suivant</translation>
+    </message>
+    <message>
+        <source>%1 moves next. Please hand the game to its player.</source>
+        <translation>C’est au tour de %1. Passez la main à son joueur, s’il vous plaît.</translation>
+    </message>
+    <message>
+        <source>Press any key or click to begin the turn.</source>
+        <translation>Appuyez sur une touche ou cliquez pour commencer le tour.</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmHiScore</name>
     <message>
         <source>High Score Gallery</source>
@@ -2375,6 +2394,45 @@
         <source>National Bests</source>
         <extracomment>the best score ever of each nation</extracomment>
         <translation>Records nationaux</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmLegend</name>
+    <message>
+        <source>A yellow frame marks the selected zone. A click on a neighbouring zone moves its active units there.</source>
+        <translation>Un cadre jaune marque la zone choisie. Un clic sur une zone voisine y déplace ses unités actives.</translation>
+    </message>
+    <message>
+        <source>The yellow row at the bottom of a zone is the active stack of the nation to move: these units go with the next move.</source>
+        <translation>La rangée jaune au bas d’une zone est le groupe actif de la nation qui joue&#xa0;: ces unités partent avec le prochain mouvement.</translation>
+    </message>
+    <message>
+        <source>The rows above it count every unit in the zone by side. All the Allies share one colour (blue), the Axis another (red); neutral units are grey.</source>
+        <translation>Les rangées au-dessus comptent toutes les unités de la zone par camp. Tous les Alliés partagent une couleur (bleu), l’Axe une autre (rouge)&#xa0;; les unités neutres sont grises.</translation>
+    </message>
+    <message>
+        <source>M:1 gives the moves the active stack has left this turn.</source>
+        <translation>M:1 donne les mouvements qui restent au groupe actif pendant ce tour.</translation>
+    </message>
+    <message>
+        <source>R:12 counts the units in the zone&apos;s reserve: they stay behind when the active stack moves.</source>
+        <translation>R:12 compte les unités en réserve dans la zone&#xa0;: elles restent sur place quand le groupe actif se déplace.</translation>
+    </message>
+    <message>
+        <source>The number in a land zone&apos;s top right corner is its value, which its owner collects as resources every turn. The numbers under a factory, an AA gun or an airfield count them.</source>
+        <translation>Le nombre en haut à droite d’une zone terrestre est sa valeur, que son propriétaire perçoit en ressources à chaque tour. Les nombres sous une usine, une DCA ou un aérodrome les comptent.</translation>
+    </message>
+    <message>
+        <source>A grey factory has built this turn; a coloured one can still build units here.</source>
+        <translation>Une usine grise a déjà produit pendant ce tour&#xa0;; une usine en couleur peut encore construire des unités ici.</translation>
+    </message>
+    <message>
+        <source>Map Legend</source>
+        <translation>Légende de la carte</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2545,6 +2603,42 @@
             <numerusform>%Ln ressource</numerusform>
             <numerusform>%Ln ressources</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Ouvrir une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Plein écran ou non</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Zoom the map in</source>
+        <translation>Agrandir la carte</translation>
+    </message>
+    <message>
+        <source>Zoom the map out</source>
+        <translation>Réduire la carte</translation>
+    </message>
+    <message>
+        <source>The map at its full size</source>
+        <translation>La carte à sa taille réelle</translation>
     </message>
 </context>
 <context>
@@ -2759,6 +2853,136 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmSettings</name>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Sound and Music</source>
+        <translation>Son et musique</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>&amp;Bruitages</translation>
+    </message>
+    <message>
+        <source>Volume of the sound effects</source>
+        <translation>Volume des bruitages</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Musique</translation>
+    </message>
+    <message>
+        <source>Volume of the music</source>
+        <translation>Volume de la musique</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Units moved into a zone go into its &amp;reserve</source>
+        <translation>Les unités déplacées vont dans la &amp;réserve de la zone</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;ending a turn</source>
+        <translation>Demander avant de finir un &amp;tour</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;building a factory, an AA gun or an airfield</source>
+        <translation>Demander avant de &amp;construire une usine, une DCA ou un aérodrome</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the board between two people&apos;s turns</source>
+        <translation>Ma&amp;squer la carte entre les tours de deux joueurs</translation>
+    </message>
+    <message>
+        <source>&amp;Animation speed:</source>
+        <translation>Vitesse des &amp;animations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La langue du système</translation>
+    </message>
+    <message>
+        <source>The game speaks the language chosen here from its next start.</source>
+        <translation>Le jeu parlera la langue choisie ici dès son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmShortcuts</name>
+    <message>
+        <source>Help on the window in front; on the map, its legend</source>
+        <translation>L’aide de la fenêtre au premier plan&#xa0;; sur la carte, sa légende</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Move the map&apos;s cursor to the next zone that way</source>
+        <translation>Déplacer le curseur de la carte vers la zone voisine dans ce sens</translation>
+    </message>
+    <message>
+        <source>Enter or Space</source>
+        <translation>Entrée ou Espace</translation>
+    </message>
+    <message>
+        <source>Click the zone under the map&apos;s cursor</source>
+        <translation>Cliquer sur la zone sous le curseur de la carte</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmSplash</name>
     <message>
         <source>Vexor</source>
@@ -2840,6 +3064,10 @@
     <message>
         <source>H&amp;elp</source>
         <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>Paramè&amp;tres</translation>
     </message>
 </context>
 <context>

@@ -2130,6 +2130,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Map &amp;Legend</source>
+        <translation>&amp;Легенда карты</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TTouchScroller</name>
@@ -2370,6 +2374,21 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmHandOver</name>
+    <message>
+        <source>Next Player</source>
+        <translation>Следующий игрок</translation>
+    </message>
+    <message>
+        <source>%1 moves next. Please hand the game to its player.</source>
+        <translation>Следующий ход: %1. Пожалуйста, передайте игру её игроку.</translation>
+    </message>
+    <message>
+        <source>Press any key or click to begin the turn.</source>
+        <translation>Нажмите любую клавишу или щёлкните, чтобы начать ход.</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmHiScore</name>
     <message>
         <source>High Score Gallery</source>
@@ -2391,6 +2410,45 @@
         <source>National Bests</source>
         <extracomment>the best score ever of each nation</extracomment>
         <translation>Рекорды держав</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmLegend</name>
+    <message>
+        <source>A yellow frame marks the selected zone. A click on a neighbouring zone moves its active units there.</source>
+        <translation>Жёлтая рамка отмечает выбранную зону. Щелчок по соседней зоне передвигает туда её активные войска.</translation>
+    </message>
+    <message>
+        <source>The yellow row at the bottom of a zone is the active stack of the nation to move: these units go with the next move.</source>
+        <translation>Жёлтый ряд внизу зоны — активный отряд державы, которая ходит: эти войска уйдут при следующем передвижении.</translation>
+    </message>
+    <message>
+        <source>The rows above it count every unit in the zone by side. All the Allies share one colour (blue), the Axis another (red); neutral units are grey.</source>
+        <translation>Ряды над ним считают все войска в зоне по сторонам. У всех союзников один цвет (синий), у стран Оси другой (красный); нейтральные войска серые.</translation>
+    </message>
+    <message>
+        <source>M:1 gives the moves the active stack has left this turn.</source>
+        <translation>M:1 — сколько передвижений осталось активному отряду в этом ходу.</translation>
+    </message>
+    <message>
+        <source>R:12 counts the units in the zone&apos;s reserve: they stay behind when the active stack moves.</source>
+        <translation>R:12 — число войск в резерве зоны: они остаются на месте, когда активный отряд уходит.</translation>
+    </message>
+    <message>
+        <source>The number in a land zone&apos;s top right corner is its value, which its owner collects as resources every turn. The numbers under a factory, an AA gun or an airfield count them.</source>
+        <translation>Число в правом верхнем углу сухопутной зоны — её ценность: столько ресурсов владелец получает каждый ход. Числа под заводом, зенитками или аэродромом — их количество.</translation>
+    </message>
+    <message>
+        <source>A grey factory has built this turn; a coloured one can still build units here.</source>
+        <translation>Серый завод уже строил в этом ходу; цветной ещё может строить здесь войска.</translation>
+    </message>
+    <message>
+        <source>Map Legend</source>
+        <translation>Легенда карты</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2562,6 +2620,42 @@
             <numerusform>%Ln ресурса</numerusform>
             <numerusform>%Ln ресурсов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <translation>Открыть сохранённую игру</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Выйти из игры</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Включить или выключить полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Zoom the map in</source>
+        <translation>Увеличить карту</translation>
+    </message>
+    <message>
+        <source>Zoom the map out</source>
+        <translation>Уменьшить карту</translation>
+    </message>
+    <message>
+        <source>The map at its full size</source>
+        <translation>Карта в натуральную величину</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2870,136 @@
     </message>
 </context>
 <context>
+    <name>vexor::TfrmSettings</name>
+    <message>
+        <source>Slow</source>
+        <translation>Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Very fast</source>
+        <translation>Очень быстро</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Sound and Music</source>
+        <translation>Звук и музыка</translation>
+    </message>
+    <message>
+        <source>Sound &amp;effects</source>
+        <translation>Зв&amp;уки</translation>
+    </message>
+    <message>
+        <source>Volume of the sound effects</source>
+        <translation>Громкость звуков</translation>
+    </message>
+    <message>
+        <source>&amp;Music</source>
+        <translation>&amp;Музыка</translation>
+    </message>
+    <message>
+        <source>Volume of the music</source>
+        <translation>Громкость музыки</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Units moved into a zone go into its &amp;reserve</source>
+        <translation>Передвинутые войска уходят в &amp;резерв зоны</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;ending a turn</source>
+        <translation>Спрашивать перед &amp;концом хода</translation>
+    </message>
+    <message>
+        <source>Ask before &amp;building a factory, an AA gun or an airfield</source>
+        <translation>Спрашивать перед &amp;постройкой завода, зениток или аэродрома</translation>
+    </message>
+    <message>
+        <source>&amp;Hide the board between two people&apos;s turns</source>
+        <translation>&amp;Скрывать карту между ходами двух игроков</translation>
+    </message>
+    <message>
+        <source>&amp;Animation speed:</source>
+        <translation>Скорость &amp;анимации:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Язык системы</translation>
+    </message>
+    <message>
+        <source>The game speaks the language chosen here from its next start.</source>
+        <translation>Выбранный здесь язык игра использует со следующего запуска.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Язык:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>vexor::TfrmShortcuts</name>
+    <message>
+        <source>Help on the window in front; on the map, its legend</source>
+        <translation>Справка по переднему окну; на карте — её легенда</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Клавиши со стрелками</translation>
+    </message>
+    <message>
+        <source>Move the map&apos;s cursor to the next zone that way</source>
+        <translation>Перевести курсор карты на соседнюю зону в эту сторону</translation>
+    </message>
+    <message>
+        <source>Enter or Space</source>
+        <translation>Ввод или Пробел</translation>
+    </message>
+    <message>
+        <source>Click the zone under the map&apos;s cursor</source>
+        <translation>Щёлкнуть по зоне под курсором карты</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>vexor::TfrmSplash</name>
     <message>
         <source>Vexor</source>
@@ -2857,6 +3081,10 @@
     <message>
         <source>H&amp;elp</source>
         <translation>Сп&amp;равка</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>Н&amp;астройки</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,7 @@ bool MayBuildInstallation(TGame& game, TRefusal refusal, TMsg question, int pric
     return false;
   }
   if (game.Quiet()) return true;
-  return game.View.ShowMessage(InstallationQuestion(question, price), TMsgKind::Confirmation, TMsgButtons::YesNo) ==
-         TMsgResult::Yes;
+  return game.View.Confirm(TConfirmation::Installation, InstallationQuestion(question, price));
 }
 
 // The setter has repainted the zone.

@@ -215,9 +215,7 @@ void TGame::EndTurn() {
   // would skip a nation.
   if (PendingTurnStart) return;
   CancelPendingMove();
-  if (!Quiet() &&
-      View.ShowMessage(Message(TMsg::EndTurnNow), TMsgKind::Confirmation, TMsgButtons::YesNo) != TMsgResult::Yes)
-    return;
+  if (!Quiet() && !View.Confirm(TConfirmation::EndTurn, Message(TMsg::EndTurnNow))) return;
   if (!CheckAirUnits()) return;
   RemoveStrandedAirUnits();
   Undos.Clear();  // an ended turn is never taken back, nor anything before it

@@ -21,6 +21,8 @@ class TVexorTileBase;
 enum class TMsgKind { Warning, Information, Confirmation };
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };
 enum class TMsgResult { Ok, Yes, No, Cancel };
+// The questions before an action a person asked for, which a player may switch off.
+enum class TConfirmation { EndTurn, Installation };
 
 class TGameView : public TTileListener {
  public:
@@ -35,6 +37,11 @@ class TGameView : public TTileListener {
   // adds what will be lost (StrandedAircraft of flow/TurnSequence.h). True: end the turn.
   virtual bool ConfirmStrandedAircraft(const TGame& /*game*/, const std::string& text) {
     return AskCarefully(text, TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No) == TMsgResult::Yes;
+  }
+  // Asks (confirmation, Yes/No) before the action a person asked for; true: go ahead. A
+  // view may go ahead without asking where its player switched the question off.
+  virtual bool Confirm(TConfirmation /*what*/, const std::string& text) {
+    return ShowMessage(text, TMsgKind::Confirmation, TMsgButtons::YesNo) == TMsgResult::Yes;
   }
   // A text-input box; false when the person cancels. value holds the default on entry.
   virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value) = 0;

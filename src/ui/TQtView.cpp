@@ -21,11 +21,13 @@
 #include "flow/TurnSequence.h"
 #include "model/Messages.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/Preferences.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/ZoneNames.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/media/ShakeFrames.h"
+#include "ui/windows/TfrmHandOver.h"
 #include "ui/windows/TfrmMain.h"
 #include "ui/windows/TfrmNetwork.h"
 #include "ui/windows/TfrmWaiting.h"
@@ -222,7 +224,22 @@ void TQtView::ZoneBombarded(const TVexorTileBase& zone, int /*infantryLost*/, in
 void TQtView::ShowAtomicBlast(const TVexorTileBase& zone) { Main.Panel2->AtomicBlast(zone); }
 
 void TQtView::ShowNewTurnEvents(TGame&) { Main.ShowNewTurnEvents(); }
-void TQtView::ShowProduction(TGame&) { Main.ShowProduction(); }
+bool TQtView::Confirm(TConfirmation what, const std::string& text) {
+  if (!Asks(ReadPreferences(Main.ProfileSettings()), what)) return true;
+  return TGameView::Confirm(what, text);
+}
+
+void TQtView::ShowProduction(TGame& game) {
+  // A person's turn begins here: in a hot-seat game the board stays hidden until the
+  // nation's own player is at the screen.
+  if (HandOverDue(game.State, LastPerson) && HandOverWanted(Main.ProfileSettings())) {
+    Main.Panel2->hide();
+    TfrmHandOver cover(game.State.CurrentNation, &Main);
+    cover.exec();
+  }
+  LastPerson = game.State.CurrentNation;
+  Main.ShowProduction();
+}
 void TQtView::ShowHighScores(TGame&) { Main.ShowHighScores(); }
 void TQtView::ShowSystemFunctions(TGame&) { Main.ShowSystemFunctions(); }
 bool TQtView::ShowNewGameOptions(TGame&) { return Main.ShowNewGameOptions(); }
@@ -295,6 +312,7 @@ void TQtView::CommandsChanged(const TGame& game) {
 }
 
 void TQtView::GameReplaced(const TGame& game) {
+  LastPerson = -1;
   Main.ShowWholeGame();
   CommandsChanged(game);
 }

@@ -25,6 +25,8 @@ class TQtView : public TGameView {
   TMsgResult ShowMessage(const std::string& text, TMsgKind kind, TMsgButtons buttons) override;
   TMsgResult AskCarefully(const std::string& text, TMsgKind kind, TMsgButtons buttons, TMsgResult careful) override;
   bool ConfirmStrandedAircraft(const TGame& game, const std::string& text) override;
+  // Asks unless the player switched that question off in the Settings.
+  bool Confirm(TConfirmation what, const std::string& text) override;
   bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
   void PlaySound(const std::string& fileName) override;
   void Beep() override;
@@ -75,6 +77,9 @@ class TQtView : public TGameView {
   // The network play's windows, made on first use and kept, as the main window's children.
   TfrmNetwork* frmNetwork = nullptr;
   TfrmWaiting* frmWaiting = nullptr;
+  // The person's nation whose turn began last in this game (-1: none yet), to know when a
+  // hot-seat game changes hands.
+  int LastPerson = -1;
 };
 
 }  // namespace vexor

@@ -30,17 +30,22 @@
 #include "ui/Translations.h"
 #include "ui/controls/TOwnerDrawListBox.h"
 #include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmAgainstComputer.h"
 #include "ui/windows/TfrmBuild.h"
 #include "ui/windows/TfrmComputer.h"
 #include "ui/windows/TfrmDeployment.h"
 #include "ui/windows/TfrmGrant.h"
+#include "ui/windows/TfrmHandOver.h"
 #include "ui/windows/TfrmHiScore.h"
+#include "ui/windows/TfrmLegend.h"
 #include "ui/windows/TfrmNetwork.h"
 #include "ui/windows/TfrmNewGame.h"
 #include "ui/windows/TfrmNewTurn.h"
 #include "ui/windows/TfrmProduction.h"
 #include "ui/windows/TfrmReserves.h"
 #include "ui/windows/TfrmScores.h"
+#include "ui/windows/TfrmSettings.h"
+#include "ui/windows/TfrmShortcuts.h"
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmSystem.h"
 #include "ui/windows/TfrmUnitList.h"
@@ -127,8 +132,11 @@ class PseudoLocaleTest : public MainWindowTest {
       if (auto* field = qobject_cast<QLineEdit*>(w)) Check(where, field->text());
       if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) Check(where, memo->toPlainText());
       if (auto* group = qobject_cast<QGroupBox*>(w)) Check(where, group->title());
+      // A language is named in its own words, whatever the interface speaks: the list of
+      // languages translates only its first entry, the system's.
       if (auto* box = qobject_cast<QComboBox*>(w))
-        for (int i = 0; i < box->count(); ++i) Check(where, box->itemText(i));
+        for (int i = 0; i < (box->objectName() == "cbLanguage" ? std::min(box->count(), 1) : box->count()); ++i)
+          Check(where, box->itemText(i));
       // Lists drawn by their windows hold keys, not the texts they draw.
       if (auto* list = qobject_cast<QListWidget*>(w); list && !qobject_cast<TOwnerDrawListBox*>(w))
         for (int i = 0; i < list->count(); ++i) Check(where, list->item(i)->text());
@@ -205,6 +213,16 @@ TEST_F(PseudoLocaleTest, EveryWindowOfAGameShowsOnlyTranslatedText) {
   Show(&splash);
   TfrmNetwork network(Game(), Frm.get());
   Show(&network);
+  TfrmAgainstComputer against(Game(), nullptr, Frm.get());
+  Show(&against);
+  TfrmSettings settings(*Frm);
+  Show(&settings);
+  TfrmShortcuts shortcuts(*Frm);
+  Show(&shortcuts);
+  TfrmLegend legend(Frm.get());
+  Show(&legend);
+  TfrmHandOver handOver(nUSSR, Frm.get());
+  Show(&handOver);
 
   // Texts the rules compose, as their message boxes show them.
   for (const char* composed :

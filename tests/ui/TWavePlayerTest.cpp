@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL_mixer.h>
+
 #include "model/ProgramDirectory.h"
 #include "support/TempDir.h"
 #include "ui/MixerTap.h"
@@ -126,6 +128,21 @@ TEST(TWavePlayer, StopSilencesIt) {
   waves.Play("EXPLOSIO.WAV");
   waves.Stop();
   EXPECT_EQ(waves.NowPlaying(), "");
+}
+
+TEST(TWavePlayer, TheVolumeGoesToTheMixerAndStaysWithinItsRange) {
+  auto device = Dummy();
+  TWavePlayer waves(device);
+  const struct {
+    int Percent, Kept, Mixer;
+  } cases[] = {
+      {100, 100, MIX_MAX_VOLUME}, {50, 50, MIX_MAX_VOLUME / 2}, {0, 0, 0}, {150, 100, MIX_MAX_VOLUME}, {-5, 0, 0}};
+  for (const auto& c : cases) {
+    waves.SetVolume(c.Percent);
+    EXPECT_EQ(waves.Volume(), c.Kept) << c.Percent;
+    EXPECT_EQ(Mix_Volume(0, -1), c.Mixer) << c.Percent;
+  }
+  waves.SetVolume(100);
 }
 
 }  // namespace

@@ -22,17 +22,22 @@
 #include "model/ProgramDirectory.h"
 #include "ui/Translations.h"
 #include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmAgainstComputer.h"
 #include "ui/windows/TfrmBuild.h"
 #include "ui/windows/TfrmComputer.h"
 #include "ui/windows/TfrmDeployment.h"
 #include "ui/windows/TfrmGrant.h"
+#include "ui/windows/TfrmHandOver.h"
 #include "ui/windows/TfrmHiScore.h"
+#include "ui/windows/TfrmLegend.h"
 #include "ui/windows/TfrmNetwork.h"
 #include "ui/windows/TfrmNewGame.h"
 #include "ui/windows/TfrmNewTurn.h"
 #include "ui/windows/TfrmProduction.h"
 #include "ui/windows/TfrmReserves.h"
 #include "ui/windows/TfrmScores.h"
+#include "ui/windows/TfrmSettings.h"
+#include "ui/windows/TfrmShortcuts.h"
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmSystem.h"
 #include "ui/windows/TfrmUnitList.h"
@@ -161,6 +166,16 @@ TEST_F(TextFitTest, NoTextIsCutAtElevenPointsOnASmallScreenInAnyLanguage) {
       CheckWindow(&splash);
       TfrmNetwork network(Host->Game(), &frm);
       CheckWindow(&network);
+      TfrmAgainstComputer against(Host->Game(), nullptr, &frm);
+      CheckWindow(&against);
+      TfrmSettings settings(frm);
+      CheckWindow(&settings);
+      TfrmShortcuts shortcuts(frm);
+      CheckWindow(&shortcuts);
+      TfrmLegend legend(&frm);
+      CheckWindow(&legend);
+      TfrmHandOver handOver(nUSSR, &frm);
+      CheckWindow(&handOver);
     }
     Host.reset();
   }

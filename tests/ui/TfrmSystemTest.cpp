@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -6,6 +7,7 @@
 #include "MainWindowFixture.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmAbout.h"
+#include "ui/windows/TfrmSettings.h"
 #include "ui/windows/TfrmSystem.h"
 
 namespace vexor::test {
@@ -61,6 +63,24 @@ TEST_F(TfrmSystemTest, TheSoundAndMusicButtonsSwitchAndNameWhatTheyWillDo) {
   EXPECT_FALSE(Game().State.MusicOn);
   EXPECT_EQ(d.pbSound->text(), "Turn Off So&und");
   EXPECT_EQ(d.pbMusic->text(), "Turn On &Music");
+}
+
+TEST_F(TfrmSystemTest, TheSettingsOpenFromHereAndWhatTheyChangeShowsOnReturn) {
+  Game().State.SoundOn = true;
+  TfrmSystem& d = Open();
+  EXPECT_EQ(d.pbSettings->text(), "Se&ttings");
+  QString title;
+  Answers.Then([&title](QWidget* w) {
+    auto* settings = qobject_cast<TfrmSettings*>(w);
+    ASSERT_NE(settings, nullptr);
+    title = settings->windowTitle();
+    settings->cbSound->click();
+    settings->accept();
+  });
+  Click(d.pbSettings);
+  EXPECT_EQ(title, "Settings");
+  EXPECT_FALSE(Game().State.SoundOn);
+  EXPECT_EQ(d.pbSound->text(), "Turn On So&und");
 }
 
 TEST_F(TfrmSystemTest, AFinishedGameOffersNeitherSavingNorReturning) {

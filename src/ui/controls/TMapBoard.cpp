@@ -13,6 +13,7 @@
 
 #include "flow/Game.h"
 #include "model/ZoneCursor.h"
+#include "ui/EffectSpeed.h"
 #include "ui/NamedColours.h"
 #include "ui/WaitMilliseconds.h"
 #include "ui/ZoneNames.h"
@@ -142,10 +143,10 @@ void TMapBoard::FlashZone(const TVexorTileBase& zone, TRgb color) {
   look.FlashColor = QColor(color.R, color.G, color.B);
   look.Flashing = true;
   repaint(OnBoard(ZoneRect(zone)));
-  WaitMilliseconds(100 + QRandomGenerator::global()->bounded(200));
+  WaitMilliseconds(EffectMs(100 + QRandomGenerator::global()->bounded(200)));
   look.Flashing = false;
   repaint(OnBoard(ZoneRect(zone)));
-  WaitMilliseconds(50);
+  WaitMilliseconds(EffectMs(50));
 }
 
 void TMapBoard::ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs) {
@@ -153,7 +154,7 @@ void TMapBoard::ShakeZone(const TVexorTileBase& zone, int dx, int dy, int holdMs
   ShakingZone = dx == 0 && dy == 0 ? NoZone : zone.Index;
   ShakeOffset = QPoint(dx, dy);
   repaint(OnBoard(before.united(ZoneRect(zone))));
-  WaitMilliseconds(holdMs);
+  WaitMilliseconds(EffectMs(holdMs));
 }
 
 void TMapBoard::PlayShake(const TVexorTileBase& zone, const std::vector<TShakeFrame>& frames) {

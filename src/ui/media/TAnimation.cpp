@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/EffectSpeed.h"
+
 namespace vexor {
 
 void MakeMaskPair(const QImage& strip, QImage& mask, QImage& image, const QColor& color) {
@@ -69,7 +71,8 @@ void TAnimation::Start() {
   Frame = 1;
   Ticks = 0;
   update();
-  Timer.start();
+  // The frames' time follows the effects' speed of the Settings.
+  Timer.start(EffectMs(TickMs));
 }
 
 void TAnimation::TimerTick() {

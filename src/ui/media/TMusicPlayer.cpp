@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <utility>
 
@@ -100,6 +102,11 @@ void TMusicPlayer::Stop() {
   // A stop ends a pause, and the next play must not start out paused.
   Mix_ResumeMusic();
   Paused = false;
+}
+
+void TMusicPlayer::SetVolume(int percent) {
+  VolumePercent = std::clamp(percent, 0, 100);
+  if (Device && Device->IsOpen()) Mix_VolumeMusic(VolumePercent * MIX_MAX_VOLUME / 100);
 }
 
 TMusicMode TMusicPlayer::Mode() const {

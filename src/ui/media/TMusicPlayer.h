@@ -37,6 +37,9 @@ class TMusicPlayer {
   void Resume();
   void Stop();
   TMusicMode Mode() const;
+  // The music's loudness, 0 (silent) to 100; never waits for the piece.
+  void SetVolume(int percent);
+  int Volume() const { return VolumePercent; }
   bool IsStopped() const { return Mode() == TMusicMode::Stopped; }
   // Every call above waits for the piece to be read; these two never wait. Loaded: the
   // piece has been read (or failed to be). PlayWhenLoaded: plays now if it has been,
@@ -54,6 +57,7 @@ class TMusicPlayer {
   mutable std::future<Mix_Music*> Loading;
   mutable Mix_Music* Music = nullptr;
   bool PlayWanted = false;
+  int VolumePercent = 100;
   bool Paused = false;  // ours: SDL_mixer's own flag outlives a stop
 };
 

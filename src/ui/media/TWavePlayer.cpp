@@ -4,6 +4,8 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
 
@@ -57,6 +59,11 @@ std::string TWavePlayer::NowPlaying() const {
 
 void TWavePlayer::Stop() {
   if (Device->IsOpen()) Mix_HaltChannel(WaveChannel);
+}
+
+void TWavePlayer::SetVolume(int percent) {
+  VolumePercent = std::clamp(percent, 0, 100);
+  if (Device->IsOpen()) Mix_Volume(WaveChannel, VolumePercent * MIX_MAX_VOLUME / 100);
 }
 
 }  // namespace vexor

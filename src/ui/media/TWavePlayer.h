@@ -27,12 +27,16 @@ class TWavePlayer {
   // The file name of the sound still playing, "" when all is quiet.
   std::string NowPlaying() const;
   void Stop();
+  // The loudness of the sounds, 0 (silent) to 100 (as recorded), kept for the device.
+  void SetVolume(int percent);
+  int Volume() const { return VolumePercent; }
 
   // A name without a folder is one of the shipped files; a name with one is used unchanged.
   static std::string WavePath(const std::string& fileName);
 
  private:
   std::shared_ptr<TAudioDevice> Device;
+  int VolumePercent = 100;
   std::map<std::string, Mix_Chunk*> Chunks;  // by file name, loaded once; nullptr when unplayable
 };
 

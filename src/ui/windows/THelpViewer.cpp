@@ -16,6 +16,8 @@
 
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
+#include "ui/controls/TMapBoard.h"
+#include "ui/windows/TfrmLegend.h"
 
 namespace vexor {
 
@@ -76,6 +78,11 @@ class THelpKeyFilter : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* window = widget ? widget->window() : nullptr;
     if (!window || qobject_cast<THelpViewer*>(window)) return false;
+    // On the map the help a player needs is what its marks mean.
+    if (qobject_cast<TMapBoard*>(widget)) {
+      if (!key->isAutoRepeat()) ShowLegend(window);
+      return true;
+    }
     const QString name = window->objectName();
     if (!WindowHelp().contains(name)) return false;
     if (!key->isAutoRepeat()) ShowHelpAt(window, THelpViewer::WindowContext(name), THelpViewer::WindowTopic(name));
@@ -99,10 +106,13 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   Browser->setSearchPaths({QString::fromStdString(DataDirectory()) + "help"});
 
   pbContents = new QPushButton(tr("C&ontents"), this);
+  pbLegend = new QPushButton(tr("Map &Legend"), this);
+  pbLegend->setObjectName("pbLegend");
   pbBack = new QPushButton(tr("&Back"), this);
   pbClose = new QPushButton(tr("&Close"), this);
   pbBack->setEnabled(false);
-  for (QPushButton* pb : {pbContents, pbBack}) pb->setAutoDefault(false);
+  for (QPushButton* pb : {pbContents, pbLegend, pbBack}) pb->setAutoDefault(false);
+  connect(pbLegend, &QPushButton::clicked, this, [this] { ShowLegend(this); });
   pbClose->setDefault(true);
   connect(pbContents, &QPushButton::clicked, this, [this] { ShowAnchor("contents"); });
   connect(pbBack, &QPushButton::clicked, Browser, &QTextBrowser::backward);
@@ -111,6 +121,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(pbContents);
+  buttons->addWidget(pbLegend);
   buttons->addWidget(pbBack);
   buttons->addStretch(1);
   buttons->addWidget(pbClose);

@@ -33,7 +33,7 @@ class THelpViewer : public QDialog {
   QString CurrentAnchor() const;
 
   QTextBrowser* Browser = nullptr;
-  QPushButton *pbContents = nullptr, *pbBack = nullptr, *pbClose = nullptr;
+  QPushButton *pbContents = nullptr, *pbLegend = nullptr, *pbBack = nullptr, *pbClose = nullptr;
 };
 
 // Opens the one help window at a context, over `from`'s window; over the modal dialog that

@@ -39,6 +39,7 @@
 #include "ui/EndProgram.h"
 #include "ui/GameSentences.h"
 #include "ui/NamedColours.h"
+#include "ui/Preferences.h"
 #include "ui/TBattleCalculator.h"
 #include "ui/TQtView.h"
 #include "ui/Translations.h"
@@ -65,6 +66,8 @@
 #include "ui/windows/TfrmProduction.h"
 #include "ui/windows/TfrmReserves.h"
 #include "ui/windows/TfrmScores.h"
+#include "ui/windows/TfrmSettings.h"
+#include "ui/windows/TfrmShortcuts.h"
 #include "ui/windows/TfrmSplash.h"
 #include "ui/windows/TfrmSystem.h"
 #include "ui/windows/TfrmUnitList.h"
@@ -148,6 +151,7 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
                         TMsgKind::Warning, TMsgButtons::Ok);
   GameObject->Paths.AutosaveFile = AutosaveClaim->Path();
   ProfileObject.Read(*GameObject);
+  ApplyPreferences(*this, ReadPreferences(ProfileObject.Settings()));
   GameObject->SetComputerLevels(TfrmNewGame::ProfileLevels(ProfileObject.Settings()));
   // The networks open with the program's first window (a closed window closed them):
   // a weights file that could not serve is said at start.
@@ -310,21 +314,24 @@ void TfrmMain::CreateToolbar() {
 }
 
 void TfrmMain::CreateDesktopKeys() {
-  const auto key = [this](const QKeySequence& sequence, void (TfrmMain::*handler)()) {
-    auto* action = new QAction(this);
+  // Each with its text, for the Keyboard Shortcuts window lists it.
+  const auto key = [this](const QKeySequence& sequence, void (TfrmMain::*handler)(), const QString& text) {
+    auto* action = new QAction(text, this);
     action->setShortcut(sequence);
     connect(action, &QAction::triggered, this, handler);
     addAction(action);
   };
-  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::SaveKey);
-  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey);
-  key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey);
+  key(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::SaveKey, tr("Save the game"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::OpenKey, tr("Open a saved game"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_Q), &TfrmMain::QuitKey, tr("Leave the game"));
+  key(QKeySequence(Qt::Key_F11), &TfrmMain::FullScreenKey, tr("Full screen on or off"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TfrmMain::ShowSettings, tr("Settings"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_F1), &TfrmMain::ShowShortcuts, tr("Keyboard Shortcuts"));
   // Ctrl+plus is Ctrl+= on keyboards whose plus needs Shift.
-  key(QKeySequence(QKeySequence::ZoomIn), &TfrmMain::ZoomInKey);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TfrmMain::ZoomInKey);
-  key(QKeySequence(QKeySequence::ZoomOut), &TfrmMain::ZoomOutKey);
-  key(QKeySequence(Qt::CTRL | Qt::Key_0), &TfrmMain::ActualSizeKey);
+  key(QKeySequence(QKeySequence::ZoomIn), &TfrmMain::ZoomInKey, tr("Zoom the map in"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TfrmMain::ZoomInKey, tr("Zoom the map in"));
+  key(QKeySequence(QKeySequence::ZoomOut), &TfrmMain::ZoomOutKey, tr("Zoom the map out"));
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), &TfrmMain::ActualSizeKey, tr("The map at its full size"));
 }
 
 void TfrmMain::CreateMap() {
@@ -714,6 +721,17 @@ void TfrmMain::FullScreenKey() {
     showMaximized();
   else
     showFullScreen();
+}
+
+void TfrmMain::ShowSettings() {
+  Game().CancelPendingMove();
+  TfrmSettings frmSettings(*this);
+  frmSettings.exec();
+}
+
+void TfrmMain::ShowShortcuts() {
+  TfrmShortcuts frmShortcuts(*this);
+  frmShortcuts.exec();
 }
 
 void TfrmMain::imWavClick() { Game().ToggleSound(); }

@@ -191,6 +191,9 @@ class TfrmMain : public QMainWindow {
   void ZoomInKey();
   void ZoomOutKey();
   void ActualSizeKey();
+  // Ctrl+, and Ctrl+F1: the Settings and the Keyboard Shortcuts.
+  void ShowSettings();
+  void ShowShortcuts();
   void imWavClick();
   void imMusicClick();
   void imAutoClick();

@@ -13,6 +13,7 @@
 #include "ui/Translations.h"
 #include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
+#include "ui/windows/TfrmMain.h"
 
 namespace vexor {
 
@@ -49,6 +50,7 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   pbHiScores = button("pbHiScores", tr("&Hi Score Gallery"));
   pbSound = button("pbSound", GameText(SoundButtonCaption(game.State)));
   pbMusic = button("pbMusic", GameText(MusicButtonCaption(game.State)));
+  pbSettings = button("pbSettings", tr("Se&ttings"));
   pbReturn = button("pbReturn", tr("Return to the &Game"));
   pbExit = button("pbExit", tr("E&xit Vexor"));
   commands->addStretch(1);
@@ -78,6 +80,11 @@ TfrmSystem::TfrmSystem(TGame& game, QWidget* parent) : QDialog(parent), Game(gam
   });
   connect(pbMusic, &QPushButton::clicked, this, [this] {
     Commands.ToggleMusic();
+    Refresh();
+  });
+  connect(pbSettings, &QPushButton::clicked, this, [this] {
+    // The Settings belong to the main window, which keeps the profile.
+    if (auto* main = qobject_cast<TfrmMain*>(parentWidget())) main->ShowSettings();
     Refresh();
   });
   connect(pbReturn, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The System Functions dialog: a new game, another game, saving, the gallery, the About
-// box, sound and music, back to the game, or the end of the program. The commands are the
+// box, sound and music, the Settings, back to the game, or the end of the program. The commands are the
 // game's; once a game is over it offers neither saving nor returning.
 #pragma once
 
@@ -18,8 +18,8 @@ class TfrmSystem : public QDialog {
  public:
   explicit TfrmSystem(TGame& game, QWidget* parent = nullptr);
 
-  QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic, *pbReturn, *pbExit,
-      *pbHelp;
+  QPushButton *pbNewGame, *pbOpenGame, *pbSaveGame, *pbAbout, *pbHiScores, *pbSound, *pbMusic, *pbSettings, *pbReturn,
+      *pbExit, *pbHelp;
 
  protected:
   void showEvent(QShowEvent* event) override;
