@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own layout: what must always fit and what must never cover what.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -90,6 +91,36 @@ TEST_F(MainWindowLayoutTest, TheWindowComesBackInThePlaceAndStateItWasLeftIn) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
   EXPECT_TRUE(Frm->isMaximized());
   EXPECT_FALSE(Frm->isFullScreen());
+}
+
+// Undo's caption under its picture is never cut ("U…o"): not by a larger desktop font
+// arriving after the window was made, nor by a longer caption.
+TEST_F(MainWindowLayoutTest, UndosCaptionStaysWholeAsTheFontAndTheCaptionChange) {
+  Frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Frm.get()));
+  QToolButton* undo = Frm->pbUndo;
+  const int made = undo->width();
+  const QFont before = QApplication::font();
+  // The font reaches the widgets as posted events, and the button fits once it has taken it.
+  const auto settle = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  for (qreal points : {11.0, 14.0}) {
+    SCOPED_TRACE(points);
+    QFont font = before;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    settle();
+    EXPECT_GE(undo->width(), undo->sizeHint().width());
+  }
+  QApplication::setFont(before);
+  settle();
+  undo->setText("Rückgängig machen");
+  settle();
+  EXPECT_GE(undo->width(), undo->sizeHint().width());
+  undo->setText("Undo");
+  settle();
+  EXPECT_GE(undo->width(), made) << "never narrower than it was made";
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractBarSeries>
+#include <QApplication>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -155,6 +158,29 @@ TEST_F(TfrmScoresTest, AtItsDesignSizeEveryControlLiesInsideTheDialog) {
     EXPECT_TRUE(client.contains(control->geometry())) << control->objectName().toStdString();
   EXPECT_EQ(Frm.chartHistory->size(), QSize(609, 225));
   EXPECT_EQ(Frm.chartCurrent->width(), 361);
+}
+
+// The ranking's bars are named by every nation at the desktop's common font sizes: a
+// category axis drops the names it finds no room for.
+TEST_F(TfrmScoresTest, TheRankingKeepsEveryNationsNameAtLargerFonts) {
+  KnownHistory();
+  const QFont before = QApplication::font();
+  for (qreal points : {9.0, 11.0, 13.0}) {
+    SCOPED_TRACE(points);
+    QFont font = before;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    TfrmScores frm{Game};
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (QGraphicsItem* item : frm.chartCurrent->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) shown << text->toPlainText();
+    for (const char* nation : {"United States", "United Kingdom", "France", "USSR", "Germany", "Japan", "Italy"})
+      EXPECT_TRUE(shown.contains(nation)) << nation << " among " << shown.join(", ").toStdString();
+  }
+  QApplication::setFont(before);
 }
 
 }  // namespace

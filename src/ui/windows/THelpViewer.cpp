@@ -8,14 +8,17 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "model/ProgramDirectory.h"
 #include "persistence/FileIO.h"
+#include "ui/controls/FixedColours.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/windows/TfrmLegend.h"
 
@@ -104,6 +107,16 @@ THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   Browser->setObjectName("Browser");
   Browser->setOpenExternalLinks(true);
   Browser->setSearchPaths({QString::fromStdString(DataDirectory()) + "help"});
+  // The manual's headings and tables are coloured for a light page: the page keeps its own
+  // under a dark desktop palette, with links that read on it.
+  FixFieldColours(*Browser, Qt::black, Qt::white);
+  QPalette page = Browser->palette();
+  page.setColor(QPalette::Link, QColor(0, 0, 170));
+  page.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+  Browser->setPalette(page);
+  // A page takes its links' colour from the desktop's palette as it is read: the page
+  // says its own.
+  Browser->document()->setDefaultStyleSheet("a { color: #0000aa; }");
 
   pbContents = new QPushButton(tr("C&ontents"), this);
   pbLegend = new QPushButton(tr("Map &Legend"), this);

@@ -53,6 +53,7 @@
 #include "ui/controls/TMapZoom.h"
 #include "ui/controls/TToggleImage.h"
 #include "ui/controls/TTouchScroller.h"
+#include "ui/controls/WholeCaption.h"
 #include "ui/media/Art.h"
 #include "ui/windows/THelpViewer.h"
 #include "ui/windows/TfrmAbout.h"
@@ -308,8 +309,9 @@ void TfrmMain::CreateToolbar() {
   pbUndo->setIcon(ArtIcon("pbUndo"));
   pbUndo->setIconSize(QSize(ArtUndoSize, ArtUndoSize));
   pbUndo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  // The caption under the picture is never cut: a longer word widens the button.
-  pbUndo->resize(std::max(pbUndo->width(), pbUndo->sizeHint().width()), pbUndo->height());
+  // The caption under the picture is never cut: a longer word or a larger font widens the
+  // button.
+  KeepCaptionWhole(*pbUndo);
   connect(pbUndo, &QToolButton::clicked, this, &TfrmMain::pbUndoClick);
 }
 

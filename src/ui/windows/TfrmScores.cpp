@@ -6,6 +6,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QHorizontalBarSeries>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,6 +216,13 @@ void TfrmScores::FillCurrent(const std::vector<int>& values, const std::vector<s
   names->setGridLineVisible(false);
   QFont small = names->labelsFont();
   small.setPointSizeF(std::max(6.0, small.pointSizeF() - 2));
+  // The axis drops a name that would touch the one before: each must fit its bar's row,
+  // at any desktop font size (the plot takes the view less about 24 pixels; a name stands
+  // about 4 pixels taller than its font).
+  const int rows = std::max<int>(1, static_cast<int>(values.size()));
+  const int room = (chartCurrent->height() - 24) / rows;
+  while (small.pointSizeF() > 4.0 && QFontMetrics(small).height() + 4 > room)
+    small.setPointSizeF(small.pointSizeF() - 0.5);
   names->setLabelsFont(small);
   set->setLabelFont(small);
   // Room beyond the longest bar for its value; the values stand at the bars.
