@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Italian East Africa</source>
-        <translation>Итальянская Восточная Африка</translation>
+        <translation>Итал. Восточная Африка</translation>
     </message>
     <message>
         <source>Madagascar</source>
@@ -2023,7 +2023,7 @@
     </message>
     <message>
         <source>Occupied China</source>
-        <translation>Оккупированный Китай</translation>
+        <translation>Оккуп. Китай</translation>
     </message>
     <message>
         <source>Poland</source>

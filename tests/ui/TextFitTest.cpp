@@ -20,7 +20,11 @@
 #include "MainWindowFixture.h"
 #include "military/AssignReserves.h"
 #include "model/ProgramDirectory.h"
+#include "model/VexorTile.h"
+#include "model/World.h"
+#include "ui/GameSentences.h"
 #include "ui/Translations.h"
+#include "ui/controls/ZonePainter.h"
 #include "ui/windows/TfrmAbout.h"
 #include "ui/windows/TfrmAgainstComputer.h"
 #include "ui/windows/TfrmBuild.h"
@@ -178,6 +182,23 @@ TEST_F(TextFitTest, NoTextIsCutAtElevenPointsOnASmallScreenInAnyLanguage) {
       CheckWindow(&handOver);
     }
     Host.reset();
+  }
+}
+
+// The map sets a long name smaller, but only down to a size that still reads; below it
+// the name would run into the zone's value.
+TEST_F(TextFitTest, EveryZoneNameFitsBesideItsValueOnTheMapInAnyLanguage) {
+  const TWorld world;
+  for (const std::string& language : ShippedLanguages()) {
+    Language = language;
+    InstallTranslators(QString::fromStdString(language));
+    for (int i = 0; i < world.Count(); ++i) {
+      const TVexorTile* land = world.Tile(i).AsLand();
+      if (!land || !world.Tile(i).IsLand()) continue;
+      bool fits = false;
+      LandNameFont(*land, &fits);
+      EXPECT_TRUE(fits) << Where(QString::fromStdString(world.Tile(i).Code), ZoneName(land->TileName));
+    }
   }
 }
 

@@ -28,6 +28,8 @@ constexpr int MinNamePixels = 8;  // the smallest a name is set to keep clear of
 // A number as the map draws it: a blank, the number and a blank.
 QString Pad(int n) { return " " + QString::number(n) + " "; }
 
+QString ValueText(const TVexorTile& land) { return Pad(land.Value).left(5); }
+
 class TZonePaint {
  public:
   TZonePaint(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look)
@@ -47,15 +49,10 @@ class TZonePaint {
     const QColor ownerColor = ToQColor(SideColor(NationSide(Gs, land.Nation, true)));
 
     const QFont valueFont = ZoneFont(10, true);
-    const QString value = Pad(land.Value).left(5);
+    const QString value = ValueText(land);
     const int valueLeft = W - 5 - ZoneText(valueFont, value).Width;
-    // The name keeps clear of the value: a name wider than the room between them is set
-    // smaller.
     const QString name = ZoneName(land.TileName);
-    QFont nameFont = ZoneFont(8, true);
-    while (nameFont.pixelSize() > MinNamePixels && 5 + ZoneText(nameFont, name).Width > valueLeft - NameGap)
-      nameFont.setPixelSize(nameFont.pixelSize() - 1);
-    P.setFont(nameFont);
+    P.setFont(LandNameFont(land));
     Text(5, 5, name, White, own ? Black : ownerColor);
 
     P.setFont(valueFont);
@@ -256,6 +253,18 @@ QFont ZoneFont(int pointSize, bool bold) {
   // Point sizes as the game's screens have them: 96 dots per inch.
   font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
   font.setBold(bold);
+  return font;
+}
+
+QFont LandNameFont(const TVexorTile& land, bool* fits) {
+  const int valueLeft = land.Bounds.Width - 5 - ZoneText(ZoneFont(10, true), ValueText(land)).Width;
+  // The name keeps clear of the value: a name wider than the room between them is set
+  // smaller.
+  const QString name = ZoneName(land.TileName);
+  QFont font = ZoneFont(8, true);
+  const auto clear = [&] { return 5 + ZoneText(font, name).Width <= valueLeft - NameGap; };
+  while (font.pixelSize() > MinNamePixels && !clear()) font.setPixelSize(font.pixelSize() - 1);
+  if (fits) *fits = clear();
   return font;
 }
 

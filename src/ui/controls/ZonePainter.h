@@ -33,6 +33,11 @@ struct TZoneLook {
 // The zone canvas font: the game's serif (SerifFont) in the given point size.
 QFont ZoneFont(int pointSize, bool bold);
 
+// The font a land zone's name is set in, in the interface's language: the map's 8 points,
+// or smaller, down to a floor, where the name would run into the zone's value; `fits`,
+// when given, tells whether the name is clear of the value in that font.
+QFont LandNameFont(const TVexorTile& land, bool* fits = nullptr);
+
 // Paints the zone with its top-left corner at the painter's origin.
 void PaintZone(QPainter& p, const TGameState& gs, const TVexorTileBase& zone, const TZoneLook& look);
 
