@@ -89,8 +89,28 @@ int TExpertComputer::ChooseStyle(const TPosition& position) {
   return best;
 }
 
+namespace {
+
+long UnitsOnTheBoard(const TPosition& position) {
+  long units = 0;
+  for (const TZoneState& zone : position.Zones)
+    for (const TUnitArray& row : zone.Units.UnitCounts)
+      for (int16_t n : row) units += std::max<int16_t>(n, 0);
+  return units;
+}
+
+}  // namespace
+
 void TExpertComputer::RunComputerTurn() {
-  LastChoice = ChooseStyle(Game.Position());
+  const TPosition position = Game.Position();
+  if (UnitsOnTheBoard(position) > TExpertSettings::MaxSearchedUnits) {
+    LastScores.clear();
+    LastChoice = 0;
+    Style = THardStyle{};
+    THardComputer::RunComputerTurn();
+    return;
+  }
+  LastChoice = ChooseStyle(position);
   Style = ExpertStyles()[static_cast<size_t>(LastChoice)];
   THardComputer::RunComputerTurn();
 }

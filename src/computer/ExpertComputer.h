@@ -22,6 +22,9 @@ struct TExpertSettings {
   int Rollouts = 8;     // sampled futures for each style
   int NationTurns = 7;  // how far each future goes after the turn itself
   static constexpr int MaxDefaultThreads = 8;
+  // On a board holding more units than this (only a crafted or extreme file has them) a
+  // sampled future would cost seconds: the Expert plays as Hard does, without looking ahead.
+  static constexpr long MaxSearchedUnits = 50'000;
 };
 
 // The styles tried, the Hard computer's own first: a tie goes to it.

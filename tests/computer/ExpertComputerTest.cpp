@@ -79,6 +79,21 @@ TEST(ExpertComputer, ChoosesAlikeOnAnyNumberOfThreads) {
   });
 }
 
+// A crafted board of huge stacks would make every sampled future cost seconds.
+TEST(ExpertComputer, OnAHugeBoardItPlaysAsHardWithoutLookingAhead) {
+  AtFirstTurnOf(nNaziGermany, 4, [](TGame& game) {
+    TExpertSettings settings;
+    settings.Rollouts = 1;
+    TExpertComputer expert(game, "", settings);
+    expert.PlayTurn(game);
+    EXPECT_EQ(expert.LastScores.size(), ExpertStyles().size());  // an ordinary board: it looked
+    for (const char* code : {"EUSA", "WUSA"}) game.Tile(game.World.IndexOf(code)).UnitCounts[nUSA][utInfantry] = 30000;
+    expert.PlayTurn(game);
+    EXPECT_TRUE(expert.LastScores.empty());
+    EXPECT_EQ(expert.Style, THardStyle{});
+  });
+}
+
 TEST(ExpertComputer, ARolloutIsTheSameForTheSameSeed) {
   AtFirstTurnOf(nUK, 3, [](TGame& game) {
     const TPosition position = game.Position();
