@@ -112,6 +112,10 @@ void TComputer::RunComputerTurn() {
   FinishTurn();
 }
 
+void TComputer::KeepResponsive() {
+  if (Log) Log->KeepResponsive();
+}
+
 void TComputer::ResetPlans() {
   for (int a = 1; a <= PlanCount; ++a) {
     Tag[a] = 0;
@@ -150,6 +154,7 @@ void TComputer::OperationsPhase(int mask) {
       }
     OperationsPass(mask);
     ++passes;
+    KeepResponsive();
   } while (Progress && passes <= MaxRepeatedPasses);
 }
 

@@ -64,6 +64,8 @@ class TComputer : public TComputerPlayer {
   void MarkDone(TVexorTileBase& zone, int mask);
   void AddLog(const std::string& text);
   void SpendResources(double cost);
+  // Between the passes of a turn: the window repaints and runs its timers.
+  void KeepResponsive();
   // Charges a real round between the zones to the turn's budget; false when it is spent.
   bool AffordRound(const TVexorTileBase& source, const TVexorTileBase& target) {
     return Rounds.Charge(Game.State, source, target);

@@ -51,10 +51,6 @@ void THardComputer::RunComputerTurn() {
   FinishTurn();
 }
 
-void THardComputer::KeepResponsive() {
-  if (Log) Log->KeepResponsive();
-}
-
 uint64_t THardComputer::PositionSeed(uint64_t salt, const TVexorTileBase& target) const {
   THash h;
   h.Add(salt);

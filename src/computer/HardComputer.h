@@ -77,7 +77,6 @@ class THardComputer : public TComputer {
   bool FightToEnd(TVexorTileBase& source, TVexorTileBase& target);
   void StandDown(TVexorTileBase& source);
   uint64_t PositionSeed(uint64_t salt, const TVexorTileBase& target) const;
-  void KeepResponsive();
 
   std::unordered_map<uint64_t, double> OddsCache;  // this turn's estimates by position
 };

@@ -17,7 +17,9 @@ class Driver : public TComputerFixture {};
 class TRecordedLog : public TComputerLog {
  public:
   void LogLine(const std::string& line) override { Lines.push_back(line); }
+  void KeepResponsive() override { ++Breaths; }
   std::vector<std::string> Lines;
+  int Breaths = 0;
 };
 
 TEST_F(Driver, ActivatingAndReservingMergeTheMovesUsed) {
@@ -118,6 +120,16 @@ TEST_F(Driver, TheLogNeverRepeatsALineBackToBack) {
                                              "German forces attack France!"};
   EXPECT_EQ(Computer.LogLines, expected);
   EXPECT_EQ(log.Lines, expected);
+}
+
+// However long a pass takes on a crafted board, the window gets its events between passes.
+TEST_F(Driver, EveryPassOfATurnLetsTheWindowBreathe) {
+  Put("GER", nNaziGermany, utInfantry, 5);
+  TRecordedLog log;
+  Computer.Log = &log;
+  Computer.RunComputerTurn();
+  Computer.Log = nullptr;
+  EXPECT_GE(log.Breaths, 3);  // one at least after each of the three phases' passes
 }
 
 TEST_F(Driver, SpendingMayTakeTheTreasuryBelowZero) {
