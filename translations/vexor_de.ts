@@ -3153,4 +3153,59 @@
         <translation>&amp;Schließen</translation>
     </message>
 </context>
+<context>
+    <name>MoveRefusals</name>
+    <message>
+        <source>Bombers cannot fly from %1 to %2: no route that way</source>
+        <translation>Bomber können nicht von %1 nach %2 fliegen: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Fighters cannot fly from %1 to %2: no route that way</source>
+        <translation>Jäger können nicht von %1 nach %2 fliegen: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Aircraft cannot fly from %1 to %2: no route that way</source>
+        <translation>Flugzeuge können nicht von %1 nach %2 fliegen: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Ships cannot sail from %1 to %2: no route that way</source>
+        <translation>Schiffe können nicht von %1 nach %2 fahren: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Troops cannot march from %1 to %2: no route that way</source>
+        <translation>Truppen können nicht von %1 nach %2 marschieren: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Units cannot move from %1 to %2: no route that way</source>
+        <translation>Einheiten können nicht von %1 nach %2 ziehen: kein Weg dorthin</translation>
+    </message>
+    <message>
+        <source>Ships cannot go ashore in %1</source>
+        <translation>Schiffe können in %1 nicht an Land gehen</translation>
+    </message>
+    <message>
+        <source>Troops cannot put to sea in %1: none of your transports there has room</source>
+        <translation>Truppen können in %1 nicht in See stechen: keiner Ihrer Transporter dort hat Platz</translation>
+    </message>
+    <message>
+        <source>The transports cannot leave %1: the troops aboard them in reserve would be left at sea</source>
+        <translation>Die Transporter können %1 nicht verlassen: die Truppen in Reserve an Bord blieben auf See zurück</translation>
+    </message>
+    <message>
+        <source>The troops do not fit aboard the transports sailing into %1</source>
+        <translation>Die Truppen passen nicht an Bord der Transporter, die nach %1 fahren</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold that many units of one type</source>
+        <translation>%1 kann nicht so viele Einheiten einer Art aufnehmen</translation>
+    </message>
+    <message>
+        <source>The active units in %1 have no moves left this turn</source>
+        <translation>Die aktiven Einheiten in %1 können sich in diesem Zug nicht mehr bewegen</translation>
+    </message>
+    <message>
+        <source>No resources are left to pay for a move</source>
+        <translation>Für eine Bewegung sind keine Ressourcen mehr übrig</translation>
+    </message>
+</context>
 </TS>

@@ -3137,4 +3137,59 @@
         <translation>&amp;Fermer</translation>
     </message>
 </context>
+<context>
+    <name>MoveRefusals</name>
+    <message>
+        <source>Bombers cannot fly from %1 to %2: no route that way</source>
+        <translation>Les bombardiers ne peuvent pas voler de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Fighters cannot fly from %1 to %2: no route that way</source>
+        <translation>Les chasseurs ne peuvent pas voler de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Aircraft cannot fly from %1 to %2: no route that way</source>
+        <translation>Les avions ne peuvent pas voler de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Ships cannot sail from %1 to %2: no route that way</source>
+        <translation>Les navires ne peuvent pas naviguer de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Troops cannot march from %1 to %2: no route that way</source>
+        <translation>Les troupes ne peuvent pas marcher de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Units cannot move from %1 to %2: no route that way</source>
+        <translation>Les unités ne peuvent pas aller de %1 à %2 : aucune route dans ce sens</translation>
+    </message>
+    <message>
+        <source>Ships cannot go ashore in %1</source>
+        <translation>Les navires ne peuvent pas aller à terre (%1)</translation>
+    </message>
+    <message>
+        <source>Troops cannot put to sea in %1: none of your transports there has room</source>
+        <translation>Les troupes ne peuvent pas prendre la mer (%1) : aucun de vos transports n&apos;y a de place</translation>
+    </message>
+    <message>
+        <source>The transports cannot leave %1: the troops aboard them in reserve would be left at sea</source>
+        <translation>Les transports ne peuvent pas quitter %1 : les troupes de réserve à leur bord resteraient en mer</translation>
+    </message>
+    <message>
+        <source>The troops do not fit aboard the transports sailing into %1</source>
+        <translation>Les troupes ne tiennent pas à bord des transports qui vont vers %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold that many units of one type</source>
+        <translation>%1 ne peut pas contenir autant d&apos;unités d&apos;un même type</translation>
+    </message>
+    <message>
+        <source>The active units in %1 have no moves left this turn</source>
+        <translation>Les unités actives de %1 ne peuvent plus se déplacer ce tour-ci</translation>
+    </message>
+    <message>
+        <source>No resources are left to pay for a move</source>
+        <translation>Il ne reste aucune ressource pour payer un déplacement</translation>
+    </message>
+</context>
 </TS>

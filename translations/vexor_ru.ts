@@ -3158,4 +3158,59 @@
         <translation>&amp;Закрыть</translation>
     </message>
 </context>
+<context>
+    <name>MoveRefusals</name>
+    <message>
+        <source>Bombers cannot fly from %1 to %2: no route that way</source>
+        <translation>Бомбардировщики не могут лететь: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Fighters cannot fly from %1 to %2: no route that way</source>
+        <translation>Истребители не могут лететь: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Aircraft cannot fly from %1 to %2: no route that way</source>
+        <translation>Авиация не может лететь: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Ships cannot sail from %1 to %2: no route that way</source>
+        <translation>Корабли не могут плыть: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Troops cannot march from %1 to %2: no route that way</source>
+        <translation>Войска не могут идти: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Units cannot move from %1 to %2: no route that way</source>
+        <translation>Части не могут пройти: нет пути из «%1» в «%2»</translation>
+    </message>
+    <message>
+        <source>Ships cannot go ashore in %1</source>
+        <translation>Корабли не могут выйти на сушу: «%1»</translation>
+    </message>
+    <message>
+        <source>Troops cannot put to sea in %1: none of your transports there has room</source>
+        <translation>Войска не могут выйти в море в «%1»: на ваших транспортах там нет места</translation>
+    </message>
+    <message>
+        <source>The transports cannot leave %1: the troops aboard them in reserve would be left at sea</source>
+        <translation>Транспорты не могут покинуть «%1»: войска в резерве на их борту остались бы в море</translation>
+    </message>
+    <message>
+        <source>The troops do not fit aboard the transports sailing into %1</source>
+        <translation>Войска не помещаются на транспорты, идущие в «%1»</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold that many units of one type</source>
+        <translation>«%1» не может вместить столько частей одного типа</translation>
+    </message>
+    <message>
+        <source>The active units in %1 have no moves left this turn</source>
+        <translation>Активные части в «%1» в этот ход больше не могут двигаться</translation>
+    </message>
+    <message>
+        <source>No resources are left to pay for a move</source>
+        <translation>Не осталось ресурсов, чтобы оплатить передвижение</translation>
+    </message>
+</context>
 </TS>

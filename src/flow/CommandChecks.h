@@ -28,7 +28,13 @@ enum class TRefusal : uint8_t {
   NotPermitted,       // the nation may not use the command (yet, or any more)
   UsedUp,             // once a turn, and already done
   NeutralPower,       // the nation may not attack neutral powers
-  MoveRule,           // the move breaks a rule of its unit classes
+  NoRoute,            // the target is not on the source's list of neighbours (one-way links)
+  ShipsAshore,        // ships never go ashore
+  NoTransportRoom,    // troops put to sea only where the nation's transports have room
+  TroopsLeftAtSea,    // transports may not sail away from troops that stay aboard in reserve
+  TransportsFull,     // the stack's troops do not fit aboard its transports and those there
+  StackFull,          // a stack of the target would pass the count limit
+  NoMovesLeft,        // the stack has spent its moves this turn
   NothingToTakeBack,  // no command of the current person's can be taken back
   NotAnAlly,          // a grant's receiver is not in the dialog's list of allies
 };
@@ -40,6 +46,11 @@ std::optional<TMsg> RefusalMessage(TRefusal refusal);
 
 // The source's active stack into the neighbouring target (adjacency asked by the caller).
 TRefusal MoveRefusal(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
+// The same for any target, the way the map leads first: NoRoute off the source's list.
+TRefusal RouteRefusal(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
+// Why a click on the zone, which holds an active stack, cannot arm a move (no moves left,
+// an empty treasury).
+TRefusal ArmRefusal(const TGame& game, const TVexorTileBase& zone);
 
 // Assign, the eight shift commands and Swap: the selected zone holds own units.
 TRefusal ManageRefusal(const TGame& game);

@@ -85,21 +85,39 @@ TRefusal MoveRefusal(const TGame& game, const TVexorTileBase& source, const TVex
   const bool hasSea = source.HasActive(cmSea);
   // Asked before the class rules, so the person always learns why.
   if (hasLand && NeutralOffLimits(gs, target)) return TRefusal::NeutralPower;
-  // Ships never go ashore.
-  if (hasSea && targetLand) return TRefusal::MoveRule;
-  // Troops put to sea only where the nation's transports have room.
-  if (hasLand && !targetLand && !hasSea && TransportSpace(gs, target) <= 0) return TRefusal::MoveRule;
-  // Transports may not sail away from troops that stay aboard at sea.
+  if (hasSea && targetLand) return TRefusal::ShipsAshore;
+  if (hasLand && !targetLand && !hasSea && TransportSpace(gs, target) <= 0) return TRefusal::NoTransportRoom;
   if (!source.IsLand() && !targetLand && source.HasReserve(cmLand) &&
       LandLoad(source.ReserveUnits) > 2 * source.ReserveUnits[utTransport])
-    return TRefusal::MoveRule;
+    return TRefusal::TroopsLeftAtSea;
   if (source.ActiveUnits[utTransport] > 0 &&
       LandLoad(source.ActiveUnits) > TransportSpace(gs, target) + 2 * source.ActiveUnits[utTransport])
-    return TRefusal::MoveRule;
+    return TRefusal::TransportsFull;
   // No stack grows past the count limit: a move that would take one there is refused.
   for (int t = 0; t < UnitTypeCount; ++t)
-    if (source.ActiveUnits[t] > UnitRoom(target, gs.CurrentNation, t)) return TRefusal::MoveRule;
+    if (source.ActiveUnits[t] > UnitRoom(target, gs.CurrentNation, t)) return TRefusal::StackFull;
   return TRefusal::None;
+}
+
+TRefusal RouteRefusal(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target) {
+  return source.IsAdjacent(target) ? MoveRefusal(game, source, target) : TRefusal::NoRoute;
+}
+
+TRefusal ArmRefusal(const TGame& game, const TVexorTileBase& zone) {
+  if (!zone.HasActive(cmAll)) return TRefusal::NoOwnUnits;
+  if (ActiveMovesLeft(game.State, zone) <= 0) return TRefusal::NoMovesLeft;
+  return game.Current().Resources > 0 ? TRefusal::None : TRefusal::CannotPay;
+}
+
+std::vector<int> MoveTargets(const TGame& game) {
+  std::vector<int> targets;
+  const TVexorTileBase* source = game.State.MovePending ? game.SelectedTile() : nullptr;
+  if (!source) return targets;
+  for (const int next : game.World.Neighbours(source->Index))
+    if (std::find(targets.begin(), targets.end(), next) == targets.end() &&
+        Allowed(MoveRefusal(game, *source, game.World.Tile(next))))
+      targets.push_back(next);
+  return targets;
 }
 
 bool MoveAllowed(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "flow/Game.h"
 
@@ -15,6 +16,9 @@ bool WouldFightWithAir(const TGame& game, const TVexorTileBase& source, const TV
 // Moves the source's active stack into the target; returns the cost (not yet charged).
 double MoveStack(TGame& game, TVexorTileBase& source, TVexorTileBase& target);
 void CommitDefender(TGame& game, TVexorTileBase& zone);
+// The zones the selected zone's armed stack may move into now, in its neighbour list's
+// order, each once; none while no move is armed. The map lights them up.
+std::vector<int> MoveTargets(const TGame& game);
 
 // The moves-used of a stack of one type that receives units: the larger of the two values,
 // or the incoming one when the stack held none of the type.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zone click that selects zones, arms moves and carries them out, and the map's go-to.
+#include "flow/CommandChecks.h"
 #include "military/Battle.h"
 #include "military/Movement.h"
 #include "military/Strikes.h"
@@ -43,13 +44,14 @@ bool TryBombard(TGame& game, TVexorTileBase& source, TVexorTileBase& target) {
 }
 
 // Carries out an armed move from source into target; returns the zone to select and
-// whether the click is refused with a beep.
-int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, bool& beep) {
+// sets why the click is refused with a beep.
+int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, TRefusal& refused) {
   TVexorTileBase& source = game.Tile(sourceIndex);
   TVexorTileBase& target = game.Tile(targetIndex);
   TGameState& gs = game.State;
+  const TRefusal refusal = MoveRefusal(game, source, target);
   if (!MoveAllowed(game, source, target)) {
-    beep = !TryBombard(game, source, target);
+    if (!TryBombard(game, source, target)) refused = refusal;
     return targetIndex;
   }
   int selected = targetIndex;
@@ -89,17 +91,24 @@ void TGame::ClickZone(int zone) {
   MarkPort(*this, clicked);
 
   int toSelect = zone;
+  int refusedFrom = before;
+  TRefusal refused = TRefusal::None;
   bool beep = false;
   if (State.MovePending) {
     CancelPendingMove();
     // A zone that is not a neighbour is only selected: no move and no bombardment.
     if (before == NoZone || !Tile(before).IsAdjacent(clicked))
-      beep = true;
+      refused = TRefusal::NoRoute;
     else
-      toSelect = CarryOutMove(*this, before, zone, beep);
-  } else if (clicked.HasActive(cmAll) && ActiveMovesLeft(State, clicked) > 0 && Current().Resources > 0) {
+      toSelect = CarryOutMove(*this, before, zone, refused);
+    beep = !Allowed(refused);
+  } else if (const TRefusal arm = ArmRefusal(*this, clicked); Allowed(arm)) {
     State.MovePending = true;
     View.MoveCursorChanged(true);
+  } else if (arm != TRefusal::NoOwnUnits) {
+    // Told, without a beep: the click still selected the zone.
+    refusedFrom = zone;
+    refused = arm;
   }
 
   // The selected zone's frame moves: both zones repaint.
@@ -108,6 +117,10 @@ void TGame::ClickZone(int zone) {
   Tile(toSelect).Changed();
   View.SelectionChanged(*this);
   UpdateCommands();
+  // A second click on the armed zone only takes the move back: nothing to explain.
+  const bool clickedItsSource = beep && refusedFrom == zone;
+  if (!Allowed(refused) && refusedFrom != NoZone && !clickedItsSource && !Quiet())
+    View.MoveRefused(*this, refusedFrom, beep ? zone : NoZone, refused);
   if (beep) View.Beep();
 }
 

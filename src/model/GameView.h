@@ -7,6 +7,7 @@
 // stays silent then (flashes, animations, dialogs, most sounds).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace vexor {
 
 class TGame;
 class TVexorTileBase;
+enum class TRefusal : uint8_t;
 
 enum class TMsgKind { Warning, Information, Confirmation };
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };
@@ -52,6 +54,9 @@ class TGameView : public TTileListener {
   virtual void PlaySound(const std::string& fileName) = 0;
   // The system exclamation beep of a refused click.
   virtual void Beep() = 0;
+  // Why a zone click moved nothing: the check's refusal of the move from source into
+  // target, or, with target NoZone, why the clicked source could not arm its stack.
+  virtual void MoveRefused(const TGame& /*game*/, int /*source*/, int /*target*/, TRefusal /*refusal*/) {}
 
   // Events: what happened, for the view to show; each returns when its effect has played.
   // The rules say what happened, the view decides how it looks: an effect that wants

@@ -21,6 +21,7 @@
 #include "flow/TurnSequence.h"
 #include "model/Messages.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/MoveRefusals.h"
 #include "ui/Preferences.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
@@ -319,7 +320,14 @@ void TQtView::GameReplaced(const TGame& game) {
 
 void TQtView::ResourcesChanged(const TGame&) { Main.RefreshResources(); }
 
-void TQtView::TurnStarted(const TGame&) { Main.ShowCurrentPlayer(); }
+void TQtView::TurnStarted(const TGame&) {
+  Main.ShowCurrentPlayer();
+  Main.ShowStatusMessage({});
+}
+
+void TQtView::MoveRefused(const TGame& game, int source, int target, TRefusal refusal) {
+  Main.ShowStatusMessage(MoveRefusalText(game, source, target, refusal));
+}
 
 void TQtView::ScrollToZone(const TVexorTileBase& zone) { Main.ScrollToZone(zone); }
 

@@ -30,6 +30,7 @@ class TQtView : public TGameView {
   bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
   void PlaySound(const std::string& fileName) override;
   void Beep() override;
+  void MoveRefused(const TGame& game, int source, int target, TRefusal refusal) override;
 
   void FlashZone(const TVexorTileBase& zone, TRgb color) override;
   void ZoneBombed(const TVexorTileBase& zone) override;

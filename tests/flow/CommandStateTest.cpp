@@ -214,7 +214,7 @@ TEST(CommandState, RefusalsThatAPersonIsTold) {
   EXPECT_EQ(MoveRefusal(t.Game, t.Z("sENG"), t.Z("SPA")), TRefusal::NeutralPower);
   EXPECT_TRUE(t.View.Messages.empty()) << "a check never speaks";
   t.Game.State.CurrentNation = nNaziGermany;
-  EXPECT_EQ(MoveRefusal(t.Game, t.Z("sENG"), t.Z("SPA")), TRefusal::MoveRule) << "ships never go ashore";
+  EXPECT_EQ(MoveRefusal(t.Game, t.Z("sENG"), t.Z("SPA")), TRefusal::ShipsAshore);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drivers/HeadlessView.h"
+#include "flow/CommandChecks.h"
 #include "flow/Game.h"
 #include "model/VexorTile.h"
 #include "support/BoardFixture.h"
@@ -23,6 +24,11 @@ class TMoveView : public THeadlessView {
   int ResourceNotices = 0;
   std::vector<std::string> Scrolls;
   std::vector<std::string> Repaints;  // every zone-changed notice, by code
+  struct TRefused {
+    int Source, Target;
+    TRefusal Refusal;
+  };
+  std::vector<TRefused> Refused;  // every refused click the view was told of
 
   void MoveCursorChanged(bool moveCursor) override { Cursor.push_back(moveCursor); }
   void SelectionChanged(const TGame&) override { ++Selections; }
@@ -30,6 +36,9 @@ class TMoveView : public THeadlessView {
   void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void ScrollToZone(const TVexorTileBase& zone) override { Scrolls.push_back(zone.Code); }
   void TileChanged(const TVexorTileBase& zone) override { Repaints.push_back(zone.Code); }
+  void MoveRefused(const TGame&, int source, int target, TRefusal refusal) override {
+    Refused.push_back({source, target, refusal});
+  }
 
   int CountSound(const std::string& name) const {
     int n = 0;

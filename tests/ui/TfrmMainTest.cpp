@@ -3,6 +3,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "computer/BattleNets.h"
@@ -207,6 +209,36 @@ TEST_F(TfrmMainTest, AZoneClickArmsAMoveAndShowsTheMoveCursor) {
   Frm->pbActivateAllClick();
   EXPECT_FALSE(Game().State.MovePending);
   EXPECT_EQ(Frm->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(TfrmMainTest, TheArmedStacksTargetsLightUpAndARefusalIsSaid) {
+  Frm->show();
+  StartNewGame();
+  const int germany = Game().World.IndexOf("GER");
+  const auto lit = [&] {
+    std::vector<int> zones;
+    for (int i = 0; i < Game().World.Count(); ++i)
+      if (Frm->Panel2->IsMoveTarget(i)) zones.push_back(i);
+    return zones;
+  };
+  Frm->tileWesternUSAClick(germany);
+  ASSERT_TRUE(Game().State.MovePending);
+  std::vector<int> targets = MoveTargets(Game());
+  std::sort(targets.begin(), targets.end());
+  EXPECT_FALSE(targets.empty());
+  EXPECT_EQ(lit(), targets);
+  EXPECT_TRUE(Frm->Panel2->IsMoveTarget(Game().World.IndexOf("FRA")));
+  EXPECT_FALSE(Frm->Panel2->IsMoveTarget(Game().World.IndexOf("ENG"))) << "not on Germany's list";
+
+  Frm->tileWesternUSAClick(Game().World.IndexOf("ENG"));
+  EXPECT_TRUE(lit().empty()) << "the move is over";
+  EXPECT_EQ(Frm->lblMessage->text(), "Units cannot move from Germany to England: no route that way");
+  // The next click starts afresh; a command disarms and puts the lights out.
+  Frm->tileWesternUSAClick(germany);
+  EXPECT_EQ(Frm->lblMessage->text(), "");
+  EXPECT_FALSE(lit().empty());
+  Frm->pbActivateAllClick();
+  EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(TfrmMainTest, MovingUnitsThroughTwoClicks) {

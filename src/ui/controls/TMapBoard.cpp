@@ -27,6 +27,8 @@ namespace vexor {
 namespace {
 
 QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+const QColor MoveTargetGreen(0, 230, 0);
 QRect ToQRect(const TRectData& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
 }  // namespace
@@ -50,6 +52,16 @@ void TMapBoard::SetCursorZone(int zone) {
   Cursor = zone;
   UpdateCursor();
   AnnounceCursorZone(*this, zone);
+}
+
+void TMapBoard::SetMoveTargets(const std::vector<int>& zones) {
+  std::array<bool, ZoneCount> next{};
+  for (const int zone : zones)
+    if (zone >= 0 && zone < ZoneCount) next[static_cast<size_t>(zone)] = true;
+  for (size_t i = 0; i < next.size(); ++i)
+    if (next[i] != Targets[i] && Game && static_cast<int>(i) < Game->World.Count())
+      update(OnBoard(ZoneRect(Game->World.Tile(static_cast<int>(i)))));
+  Targets = next;
 }
 
 void TMapBoard::UpdateCursor() {
@@ -119,6 +131,7 @@ QPoint TMapBoard::OnMap(QPoint boardPoint) const {
 
 void TMapBoard::SetGame(const TGame* game) {
   Game = game;
+  Targets = {};
   update();
 }
 
@@ -212,6 +225,16 @@ void TMapBoard::paintEvent(QPaintEvent* event) {
       TZoneLook& look = Looks[static_cast<size_t>(i)];
       look.ActiveRowTop = &ActiveRowTops[static_cast<size_t>(i)];
       PaintZone(p, Game->State, zone, look);
+      if (Targets[static_cast<size_t>(i)]) {
+        // Black under green: seen on the sea and on every nation's colour, and unlike the
+        // keyboard cursor's dashes. Zones above cover it, as they cover the zone.
+        const QRect frame = QRect(QPoint(0, 0), rect.size()).adjusted(2, 2, -3, -3);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 5));
+        p.drawRect(frame);
+        p.setPen(QPen(MoveTargetGreen, 3));
+        p.drawRect(frame);
+      }
       p.restore();
     }
     pictures(i + 1);

@@ -55,6 +55,10 @@ class TMapBoard : public QWidget {
   int CursorZone() const { return Cursor; }
   void SetCursorZone(int zone);
 
+  // The zones an armed stack may move into, framed in green; the others lose the frame.
+  void SetMoveTargets(const std::vector<int>& zones);
+  bool IsMoveTarget(int zone) const { return zone >= 0 && zone < ZoneCount && Targets[static_cast<size_t>(zone)]; }
+
   // The effects; each returns when it has finished.
   void FlashZone(const TVexorTileBase& zone, TRgb color);
   // One frame: the zone drawn moved by (dx, dy), held holdMs; (0, 0) puts it back.
@@ -90,6 +94,7 @@ class TMapBoard : public QWidget {
   QPoint ShakeOffset;
   int PressedZone = NoZone;
   int Cursor = NoZone;
+  std::array<bool, ZoneCount> Targets{};
   double ZoomFactor = 1.0;
   void UpdateCursor();
   TAtomicPanel* panelAtomic;

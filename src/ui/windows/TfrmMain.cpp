@@ -29,6 +29,7 @@
 #include "economy/Treasury.h"
 #include "flow/SystemFunctions.h"
 #include "military/AssignReserves.h"
+#include "military/Movement.h"
 #include "model/MapScroll.h"
 #include "model/Messages.h"
 #include "model/ProgramDirectory.h"
@@ -424,11 +425,16 @@ void TfrmMain::CreateStatusBar() {
   lblZone->setGeometry(438, 2, 260, StatusHeight - 4);
   lblZone->setFont(bold);
 
-  // The three toggles sit at the right end.
+  // The three toggles sit at the right end; the message takes the room between.
   auto* toggles = new QHBoxLayout(panelStatus);
-  toggles->setContentsMargins(0, 0, 8, 0);
+  toggles->setContentsMargins(lblZone->geometry().right() + 8, 0, 8, 0);
   toggles->setSpacing(6);
-  toggles->addStretch(1);
+  lblMessage = new QLabel(panelStatus);
+  lblMessage->setObjectName("lblMessage");
+  // A long sentence is cut at the bar's end rather than widening the window; the hint holds it whole.
+  lblMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblMessage->setTextFormat(Qt::PlainText);
+  toggles->addWidget(lblMessage, 1);
   imWav = new TToggleImage(panelStatus);
   imWav->setObjectName("imWav");
   //: the switch of the sound effects (not the music)
@@ -493,6 +499,7 @@ void TfrmMain::ShowSelectedZone() {
   const TVexorTileBase* zone = Game().SelectedTile();
   if (zone) Panel2->SetCursorZone(zone->Index);
   lblZone->setText(zone ? ZoneName(Game().World, *zone) : QString());
+  Panel2->SetMoveTargets(MoveTargets(Game()));
   const TVexorTile* land = zone && zone->IsLand() ? zone->AsLand() : nullptr;
   if (land && land->Nation != nCanada) {
     flagZone->SetNation(land->Nation);
@@ -543,7 +550,13 @@ void TfrmMain::ShowToggles() {
   imAuto->setChecked(gs.AutoReserve);
 }
 
+void TfrmMain::ShowStatusMessage(const QString& text) {
+  lblMessage->setText(text);
+  lblMessage->setToolTip(text);
+}
+
 void TfrmMain::SetMoveCursor(bool moveCursor) {
+  Panel2->SetMoveTargets(MoveTargets(Game()));
   if (moveCursor)
     setCursor(ArtCursor("CURSMOVE"));
   else
@@ -622,7 +635,10 @@ void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 
 // --- handlers -------------------------------------------------------------------------
 
-void TfrmMain::tileWesternUSAClick(int zone) { Game().Execute(cmd::ClickZone{zone}); }
+void TfrmMain::tileWesternUSAClick(int zone) {
+  ShowStatusMessage({});
+  Game().Execute(cmd::ClickZone{zone});
+}
 
 void TfrmMain::pbReservesClick() {
   const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();

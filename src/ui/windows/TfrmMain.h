@@ -107,6 +107,7 @@ class TfrmMain : public QMainWindow {
   TGauge* gResources = nullptr;
   TFlag* flagZone = nullptr;
   QLabel* lblZone = nullptr;
+  QLabel* lblMessage = nullptr;  // why a click moved nothing, what a battle cost
   TToggleImage *imWav = nullptr, *imMusic = nullptr, *imAuto = nullptr;
   QLabel* lblOdds = nullptr;  // the battle calculator's figure for the armed move
   TBattleCalculator& BattleCalculator() { return *Calculator; }
@@ -138,6 +139,8 @@ class TfrmMain : public QMainWindow {
   void ShowCommands(const TCommandState& commands);
   void ShowToggles();
   void SetMoveCursor(bool moveCursor);
+  // A sentence in the status bar, until the next zone click or turn; empty clears it.
+  void ShowStatusMessage(const QString& text);
   void ScrollToZone(const TVexorTileBase& zone);
   // The music follows MusicOn: played when on, stopped (paused from the status bar) when off.
   void MusicChanged();
