@@ -2954,6 +2954,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>Show AA fire, bombing and bombardment results in message bo&amp;xes</source>
+        <translation>Ergebnisse von Flakfeuer, Bombardierung und Beschuss in Meldungsfenstern &amp;zeigen</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmShortcuts</name>
@@ -3206,6 +3210,33 @@
     <message>
         <source>No resources are left to pay for a move</source>
         <translation>Für eine Bewegung sind keine Ressourcen mehr übrig</translation>
+    </message>
+</context>
+<context>
+    <name>CombatResults</name>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>Attack on %1: you lost %2, they lost %3</source>
+        <translation>Angriff auf %1: Sie verloren %2, der Gegner verlor %3</translation>
+    </message>
+    <message>
+        <source>Air strike on %1: you lost %2, they lost %3</source>
+        <translation>Luftangriff auf %1: Sie verloren %2, der Gegner verlor %3</translation>
+    </message>
+    <message>
+        <source>Bombardment of %1: they lost %2</source>
+        <translation>Beschuss von %1: der Gegner verlor %2</translation>
+    </message>
+    <message>
+        <source>AA fire over %1: you lost %2</source>
+        <translation>Flakfeuer über %1: Sie verloren %2</translation>
+    </message>
+    <message>
+        <source>Bombing of %1: %2</source>
+        <translation>Bombardierung von %1: %2</translation>
     </message>
 </context>
 </TS>

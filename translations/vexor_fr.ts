@@ -2942,6 +2942,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>Show AA fire, bombing and bombardment results in message bo&amp;xes</source>
+        <translation>Afficher les résultats des tirs antiaériens, bombardements et pilonnages dans des &amp;fenêtres</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmShortcuts</name>
@@ -3190,6 +3194,33 @@
     <message>
         <source>No resources are left to pay for a move</source>
         <translation>Il ne reste aucune ressource pour payer un déplacement</translation>
+    </message>
+</context>
+<context>
+    <name>CombatResults</name>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>Attack on %1: you lost %2, they lost %3</source>
+        <translation>Attaque sur %1 : vous avez perdu %2, l&apos;adversaire a perdu %3</translation>
+    </message>
+    <message>
+        <source>Air strike on %1: you lost %2, they lost %3</source>
+        <translation>Frappe aérienne sur %1 : vous avez perdu %2, l&apos;adversaire a perdu %3</translation>
+    </message>
+    <message>
+        <source>Bombardment of %1: they lost %2</source>
+        <translation>Bombardement de %1 : l&apos;adversaire a perdu %2</translation>
+    </message>
+    <message>
+        <source>AA fire over %1: you lost %2</source>
+        <translation>Tirs antiaériens sur %1 : vous avez perdu %2</translation>
+    </message>
+    <message>
+        <source>Bombing of %1: %2</source>
+        <translation>Bombardement stratégique de %1 : %2</translation>
     </message>
 </context>
 </TS>

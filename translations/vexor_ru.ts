@@ -2959,6 +2959,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
     </message>
+    <message>
+        <source>Show AA fire, bombing and bombardment results in message bo&amp;xes</source>
+        <translation>Показывать итоги зенитного огня, бомбардировок и обстрелов в &amp;окнах сообщений</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmShortcuts</name>
@@ -3211,6 +3215,33 @@
     <message>
         <source>No resources are left to pay for a move</source>
         <translation>Не осталось ресурсов, чтобы оплатить передвижение</translation>
+    </message>
+</context>
+<context>
+    <name>CombatResults</name>
+    <message>
+        <source>nothing</source>
+        <translation>ничего</translation>
+    </message>
+    <message>
+        <source>Attack on %1: you lost %2, they lost %3</source>
+        <translation>Атака на «%1»: ваши потери — %2, потери противника — %3</translation>
+    </message>
+    <message>
+        <source>Air strike on %1: you lost %2, they lost %3</source>
+        <translation>Авиаудар по «%1»: ваши потери — %2, потери противника — %3</translation>
+    </message>
+    <message>
+        <source>Bombardment of %1: they lost %2</source>
+        <translation>Обстрел «%1»: потери противника — %2</translation>
+    </message>
+    <message>
+        <source>AA fire over %1: you lost %2</source>
+        <translation>Зенитный огонь над «%1»: ваши потери — %2</translation>
+    </message>
+    <message>
+        <source>Bombing of %1: %2</source>
+        <translation>Бомбардировка «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -44,7 +44,9 @@ void AntiAircraftFire(TGame& game, TVexorTileBase& source, TVexorTileBase& targe
   }
   text += " " + Message(TMsg::DestroyedByAA);
   game.PlayWave("AAFIRE.WAV");
-  game.View.ShowMessage(text, TMsgKind::Information, TMsgButtons::Ok);
+  TCombatResult result{TCombatKind::AntiAircraft, target.Index, {}, {}, text};
+  for (size_t k = 0; k < aircraft.size(); ++k) result.Lost[aircraft[k]] = lost[k];
+  game.View.CombatOver(game, result);
 }
 
 TRefusal AirStrikeRefusal(const TGame& game) {
@@ -62,8 +64,10 @@ void TGame::AirStrike() {
   } else {
     TVexorTileBase* zone = SelectedTile();
     CommitDefender(*this, *zone);
+    const TCombatTally tally(*this, *zone, *zone);
     FightRound(*this, *zone, *zone);  // an air strike costs nothing
     zone->Changed();
+    if (!Quiet()) View.CombatOver(*this, tally.Result(*this, TCombatKind::AirStrike));
   }
   UpdateCommands();
 }

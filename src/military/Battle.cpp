@@ -2,6 +2,7 @@
 // One battle round: every unit on both sides fires once, in random interleaved order.
 #include "military/Battle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/TileQueries.h"
@@ -262,6 +263,39 @@ class TRound {
 };
 
 }  // namespace
+
+namespace {
+
+std::array<int, UnitTypeCount> OwnUnits(const TGameState& gs, const TVexorTileBase& zone) {
+  std::array<int, UnitTypeCount> units{};
+  for (int t = 0; t < UnitTypeCount; ++t) units[t] = zone.UnitCounts[gs.CurrentNation][t];
+  return units;
+}
+
+// The neutral powers' row included: they fight every attacker.
+std::array<int, UnitTypeCount> OtherSidesUnits(const TGameState& gs, const TVexorTileBase& zone) {
+  std::array<int, UnitTypeCount> units{};
+  for (size_t p = 0; p < zone.UnitCounts.size(); ++p)
+    if (!SameSide(gs, static_cast<TNation>(p), gs.CurrentNation))
+      for (int t = 0; t < UnitTypeCount; ++t) units[t] += zone.UnitCounts[p][t];
+  return units;
+}
+
+}  // namespace
+
+TCombatTally::TCombatTally(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target)
+    : Source(source), Target(target), Own(OwnUnits(game.State, source)), Others(OtherSidesUnits(game.State, target)) {}
+
+TCombatResult TCombatTally::Result(const TGame& game, TCombatKind kind) const {
+  TCombatResult result{kind, Target.Index, {}, {}, {}};
+  const auto own = OwnUnits(game.State, Source);
+  const auto others = OtherSidesUnits(game.State, Target);
+  for (int t = 0; t < UnitTypeCount; ++t) {
+    result.Lost[t] = std::max(0, Own[t] - own[t]);
+    result.Destroyed[t] = std::max(0, Others[t] - others[t]);
+  }
+  return result;
+}
 
 int HalvedStrength(int strength, int shooterType, int targetType, bool winter) {
   return Halved(strength, shooterType, targetType, winter);

@@ -10,6 +10,19 @@
 
 namespace vexor {
 
+// The units of both sides in a battle's zones before it, to tell afterwards what it cost
+// them: the current nation's in the source, the other side's in the target.
+class TCombatTally {
+ public:
+  TCombatTally(const TGame& game, const TVexorTileBase& source, const TVexorTileBase& target);
+  TCombatResult Result(const TGame& game, TCombatKind kind) const;
+
+ private:
+  const TVexorTileBase& Source;
+  const TVexorTileBase& Target;
+  std::array<int, UnitTypeCount> Own{}, Others{};
+};
+
 // Fights one round and writes the losses into both zones; returns the round's cost
 // (not charged here). Source and target may be the same zone (an air strike).
 double FightRound(TGame& game, TVexorTileBase& source, TVexorTileBase& target);

@@ -40,7 +40,10 @@ void Bombard(TGame& game, TVexorTile& target, int battleships) {
     report += std::to_string(kills[type]) + " " + UnitName(type) + " ";
   }
   report = report.empty() ? Message(TMsg::BombardmentNoEffect) : report + Message(TMsg::EliminatedByBombardment);
-  game.View.ShowMessage(report, TMsgKind::Information, TMsgButtons::Ok);
+  TCombatResult result{TCombatKind::Bombardment, target.Index, {}, {}, report};
+  result.Destroyed[utInfantry] = kills[utInfantry];
+  result.Destroyed[utArmor] = kills[utArmor];
+  game.View.CombatOver(game, result);
 }
 
 }  // namespace vexor

@@ -54,7 +54,7 @@ int Bomb(TGame& game, TVexorTile& zone, bool doubled) {
   DestroyInstallations(aaHits, zone.AAGuns, &TVexorTile::SetAAGuns, zone, TMsg::AAGunDestroyed, report);
   DestroyInstallations(airfieldHits, zone.AirStrips, &TVexorTile::SetAirStrips, zone, TMsg::AirfieldDestroyed, report);
 
-  if (!game.Quiet()) game.View.ShowMessage(report, TMsgKind::Information, TMsgButtons::Ok);
+  if (!game.Quiet()) game.View.CombatOver(game, {TCombatKind::Bombing, zone.Index, {}, {}, report});
   return damage;
 }
 

@@ -61,10 +61,12 @@ int CarryOutMove(TGame& game, int sourceIndex, int targetIndex, TRefusal& refuse
         land && (gs.CurrentNation == nNaziGermany || gs.CurrentNation == nItaly) && land->Nation == nUSSR)
       gs.SovietsAttacked = true;
     CommitDefender(game, target);
+    const TCombatTally tally(game, source, target);
     if (!source.IsLand() && source.HasActive(cmLand))
       cost += FightAssault(game, source, target, FightRound);
     else
       cost += FightRound(game, source, target);
+    if (!game.Quiet()) game.View.CombatOver(game, tally.Result(game, TCombatKind::BattleRound));
     // Both sides still have fighting units: the attack stays where it is.
     if (WouldFight(game, source, target))
       selected = sourceIndex;

@@ -7,6 +7,7 @@
 // stays silent then (flashes, animations, dialogs, most sounds).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +22,17 @@ class TVexorTileBase;
 enum class TRefusal : uint8_t;
 
 enum class TMsgKind { Warning, Information, Confirmation };
+
+// What a person's attack cost both sides, by unit type: the current nation's losses and
+// those of the other side in the zone.
+enum class TCombatKind : uint8_t { BattleRound, AirStrike, Bombardment, AntiAircraft, Bombing };
+struct TCombatResult {
+  TCombatKind Kind = TCombatKind::BattleRound;
+  int Zone = -1;                   // where it was fought: the target, the bombed or shelled zone
+  std::array<int, 9> Lost{};       // the current nation's units lost
+  std::array<int, 9> Destroyed{};  // the other side's units lost
+  std::string Report;              // the rules' report of it as a message box gives it; "" for none
+};
 enum class TMsgButtons { Ok, YesNo, YesNoCancel };
 enum class TMsgResult { Ok, Yes, No, Cancel };
 // The questions before an action a person asked for, which a player may switch off.
@@ -68,6 +80,11 @@ class TGameView : public TTileListener {
   // Battleships bombarded the zone; so many infantry and armor were lost ashore.
   virtual void ZoneBombarded(const TVexorTileBase& /*zone*/, int /*infantryLost*/, int /*armorLost*/) {}
   virtual void ShowAtomicBlast(const TVexorTileBase& /*zone*/) {}
+  // A person's battle round, air strike, bombardment, bombing run or the AA fire at their
+  // aircraft is over. A view without a place for results shows the report in a box.
+  virtual void CombatOver(const TGame& /*game*/, const TCombatResult& result) {
+    if (!result.Report.empty()) ShowMessage(result.Report, TMsgKind::Information, TMsgButtons::Ok);
+  }
 
   // Modal dialogs of the turn sequence. They read what they show from the game.
   virtual void ShowNewTurnEvents(TGame& /*game*/) {}

@@ -286,6 +286,12 @@ std::optional<QString> TranslatedSentence(const std::string& text) {
   return std::nullopt;
 }
 
+QString UnitCount(int type, int count) {
+  if (type < 0 || type >= UnitTypeCount) return {};
+  const TNoop& text = UnitCounts[type];
+  return QCoreApplication::translate("Units", text.Source, text.Comment, count);
+}
+
 QString ZoneName(const std::string& englishName) { return QCoreApplication::translate("Zones", englishName.c_str()); }
 
 QString NationAdjectiveForm(const std::string& englishAdjective, const char* form) {

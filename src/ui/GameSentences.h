@@ -16,6 +16,9 @@ namespace vexor {
 // The whole sentence translated, or nothing when the text is none of the known sentences.
 std::optional<QString> TranslatedSentence(const std::string& text);
 
+// A count of units of one type in the interface's language, with its plural form: "2 Armor".
+QString UnitCount(int type, int count);
+
 // A zone's name in the interface's language; files, scripts and vexor-sim keep the English.
 QString ZoneName(const std::string& englishName);
 

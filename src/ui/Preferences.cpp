@@ -31,6 +31,7 @@ TPreferences ReadPreferences(const QSettings& profile) {
   p.EffectSpeed = std::max(25, Percent(profile, "EffectSpeed", 100, 400));
   p.AskEndTurn = profile.value(Key("AskEndTurn"), true).toBool();
   p.AskInstallation = profile.value(Key("AskInstallation"), true).toBool();
+  p.ResultBoxes = profile.value(Key("ResultBoxes"), false).toBool();
   p.HandOver = HandOverWanted(profile);
   p.Language = profile.value(Key("Language")).toString().trimmed();
   return p;
@@ -43,6 +44,7 @@ void WritePreferences(QSettings& profile, const TPreferences& p) {
   // Booleans as the profile has always held them: 1 and 0.
   profile.setValue(Key("AskEndTurn"), int(p.AskEndTurn));
   profile.setValue(Key("AskInstallation"), int(p.AskInstallation));
+  profile.setValue(Key("ResultBoxes"), int(p.ResultBoxes));
   SetHandOverWanted(profile, p.HandOver);
   if (p.Language.isEmpty())
     profile.remove(Key("Language"));

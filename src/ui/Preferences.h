@@ -22,7 +22,9 @@ struct TPreferences {
   bool AskEndTurn = true;       // "AskEndTurn"
   bool AskInstallation = true;  // "AskInstallation": before a factory, an AA gun, an airfield
   bool HandOver = true;         // "HandOver"
-  QString Language;             // "Language": "" for the system's
+  // "ResultBoxes": AA fire, bombing and bombardment report in boxes, not the results strip.
+  bool ResultBoxes = false;
+  QString Language;  // "Language": "" for the system's
 };
 
 TPreferences ReadPreferences(const QSettings& profile);

@@ -21,12 +21,14 @@
 #include "flow/TurnSequence.h"
 #include "model/Messages.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/CombatResults.h"
 #include "ui/MoveRefusals.h"
 #include "ui/Preferences.h"
 #include "ui/TProfile.h"
 #include "ui/Translations.h"
 #include "ui/ZoneNames.h"
 #include "ui/controls/TMapBoard.h"
+#include "ui/controls/TResultsStrip.h"
 #include "ui/media/ShakeFrames.h"
 #include "ui/windows/TfrmHandOver.h"
 #include "ui/windows/TfrmMain.h"
@@ -323,6 +325,17 @@ void TQtView::ResourcesChanged(const TGame&) { Main.RefreshResources(); }
 void TQtView::TurnStarted(const TGame&) {
   Main.ShowCurrentPlayer();
   Main.ShowStatusMessage({});
+  Main.stripResults->Clear();
+}
+
+void TQtView::CombatOver(const TGame& game, const TCombatResult& result) {
+  const QString text = CombatResultText(game, result);
+  Main.ShowStatusMessage(text);
+  // The profile may ask for the boxes the AA fire, the bombing and the shelling once had.
+  if (!result.Report.empty() && ReadPreferences(Main.ProfileSettings()).ResultBoxes)
+    ShowMessage(result.Report, TMsgKind::Information, TMsgButtons::Ok);
+  else
+    Main.stripResults->Add(text);
 }
 
 void TQtView::MoveRefused(const TGame& game, int source, int target, TRefusal refusal) {

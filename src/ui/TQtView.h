@@ -36,6 +36,7 @@ class TQtView : public TGameView {
   void ZoneBombed(const TVexorTileBase& zone) override;
   void ZoneBombarded(const TVexorTileBase& zone, int infantryLost, int armorLost) override;
   void ShowAtomicBlast(const TVexorTileBase& zone) override;
+  void CombatOver(const TGame& game, const TCombatResult& result) override;
 
   void ShowNewTurnEvents(TGame& game) override;
   void ShowProduction(TGame& game) override;

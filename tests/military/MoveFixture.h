@@ -28,7 +28,8 @@ class TMoveView : public THeadlessView {
     int Source, Target;
     TRefusal Refusal;
   };
-  std::vector<TRefused> Refused;  // every refused click the view was told of
+  std::vector<TRefused> Refused;       // every refused click the view was told of
+  std::vector<TCombatResult> Results;  // every fight's result, the box shown as before
 
   void MoveCursorChanged(bool moveCursor) override { Cursor.push_back(moveCursor); }
   void SelectionChanged(const TGame&) override { ++Selections; }
@@ -36,6 +37,10 @@ class TMoveView : public THeadlessView {
   void ResourcesChanged(const TGame&) override { ++ResourceNotices; }
   void ScrollToZone(const TVexorTileBase& zone) override { Scrolls.push_back(zone.Code); }
   void TileChanged(const TVexorTileBase& zone) override { Repaints.push_back(zone.Code); }
+  void CombatOver(const TGame& game, const TCombatResult& result) override {
+    Results.push_back(result);
+    THeadlessView::CombatOver(game, result);
+  }
   void MoveRefused(const TGame&, int source, int target, TRefusal refusal) override {
     Refused.push_back({source, target, refusal});
   }

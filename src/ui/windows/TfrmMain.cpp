@@ -52,6 +52,7 @@
 #include "ui/controls/TIconPalette.h"
 #include "ui/controls/TMapBoard.h"
 #include "ui/controls/TMapZoom.h"
+#include "ui/controls/TResultsStrip.h"
 #include "ui/controls/TToggleImage.h"
 #include "ui/controls/TTouchScroller.h"
 #include "ui/controls/WholeCaption.h"
@@ -349,6 +350,7 @@ void TfrmMain::CreateMap() {
   ScrollBox1->viewport()->setAutoFillBackground(true);
   Panel2 = new TMapBoard;
   ScrollBox1->setWidget(Panel2);
+  stripResults = new TResultsStrip(ScrollBox1->viewport());
   connect(Panel2, &TMapBoard::ZoneClicked, this, &TfrmMain::tileWesternUSAClick);
   connect(Panel2, &TMapBoard::CursorMoved, this, [this](int zone) {
     const TRect& z = Game().World.Tile(zone).Bounds;

@@ -28,6 +28,7 @@ namespace vexor {
 
 class TAutosaveClaim;
 class TBattleCalculator;
+class TResultsStrip;
 class TComputer;
 class TExpertComputer;
 class THardComputer;
@@ -107,7 +108,8 @@ class TfrmMain : public QMainWindow {
   TGauge* gResources = nullptr;
   TFlag* flagZone = nullptr;
   QLabel* lblZone = nullptr;
-  QLabel* lblMessage = nullptr;  // why a click moved nothing, what a battle cost
+  QLabel* lblMessage = nullptr;           // why a click moved nothing, what a battle cost
+  TResultsStrip* stripResults = nullptr;  // the last fights' results, over the map
   TToggleImage *imWav = nullptr, *imMusic = nullptr, *imAuto = nullptr;
   QLabel* lblOdds = nullptr;  // the battle calculator's figure for the armed move
   TBattleCalculator& BattleCalculator() { return *Calculator; }

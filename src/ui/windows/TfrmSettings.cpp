@@ -107,13 +107,17 @@ TfrmSettings::TfrmSettings(TfrmMain& main) : QDialog(&main), Main(main) {
   cbHandOver = new QCheckBox(tr("&Hide the board between two people's turns"), play);
   cbHandOver->setObjectName("cbHandOver");
   cbHandOver->setChecked(preferences.HandOver);
+  cbResultBoxes = new QCheckBox(tr("Show AA fire, bombing and bombardment results in message bo&xes"), play);
+  cbResultBoxes->setObjectName("cbResultBoxes");
+  cbResultBoxes->setChecked(preferences.ResultBoxes);
   cbEffectSpeed = new QComboBox(play);
   cbEffectSpeed->setObjectName("cbEffectSpeed");
   for (const TSpeedChoice& choice : SpeedChoices) cbEffectSpeed->addItem(tr(choice.Name), choice.Percent);
   const int speed = cbEffectSpeed->findData(preferences.EffectSpeed);
   cbEffectSpeed->setCurrentIndex(speed >= 0 ? speed : 1);
   auto* playRows = new QVBoxLayout(play);
-  for (QCheckBox* box : {cbAutoReserve, cbAskEndTurn, cbAskInstallation, cbHandOver}) playRows->addWidget(box);
+  for (QCheckBox* box : {cbAutoReserve, cbAskEndTurn, cbAskInstallation, cbHandOver, cbResultBoxes})
+    playRows->addWidget(box);
   auto* speedRow = new QFormLayout;
   speedRow->addRow(tr("&Animation speed:"), cbEffectSpeed);
   playRows->addLayout(speedRow);
@@ -151,7 +155,7 @@ TfrmSettings::TfrmSettings(TfrmMain& main) : QDialog(&main), Main(main) {
   connect(cbAutoReserve, &QCheckBox::clicked, this, &TfrmSettings::AutoReserveClick);
   for (QSlider* slider : {sliderSound, sliderMusic})
     connect(slider, &QSlider::valueChanged, this, &TfrmSettings::Changed);
-  for (QCheckBox* box : {cbAskEndTurn, cbAskInstallation, cbHandOver})
+  for (QCheckBox* box : {cbAskEndTurn, cbAskInstallation, cbHandOver, cbResultBoxes})
     connect(box, &QCheckBox::toggled, this, &TfrmSettings::Changed);
   for (QComboBox* box : {cbEffectSpeed, cbLanguage})
     connect(box, &QComboBox::currentIndexChanged, this, &TfrmSettings::Changed);
@@ -177,6 +181,7 @@ void TfrmSettings::Changed() {
   p.AskEndTurn = cbAskEndTurn->isChecked();
   p.AskInstallation = cbAskInstallation->isChecked();
   p.HandOver = cbHandOver->isChecked();
+  p.ResultBoxes = cbResultBoxes->isChecked();
   p.Language = cbLanguage->currentData().toString();
   WritePreferences(Main.ProfileSettings(), p);
   ApplyPreferences(Main, p);

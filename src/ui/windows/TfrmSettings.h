@@ -32,6 +32,7 @@ class TfrmSettings : public QDialog {
   QCheckBox *cbSound = nullptr, *cbMusic = nullptr, *cbAutoReserve = nullptr;
   QSlider *sliderSound = nullptr, *sliderMusic = nullptr;
   QCheckBox *cbAskEndTurn = nullptr, *cbAskInstallation = nullptr, *cbHandOver = nullptr;
+  QCheckBox* cbResultBoxes = nullptr;
   QComboBox *cbEffectSpeed = nullptr, *cbLanguage = nullptr;
   QLabel* lblLanguageNote = nullptr;
   QPushButton* pbClose = nullptr;
