@@ -113,11 +113,10 @@ class TStrayKeyGuard : public QObject {
         type != QEvent::Shortcut)
       return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && widget->window() == &Box && Shown.elapsed() < GuardMs;
+    return widget && widget->window() == &Box && Shown.elapsed() < TQtView::StrayKeyMs;
   }
 
  private:
-  static constexpr int GuardMs = 600;
   QWidget& Box;
   QElapsedTimer Shown;
 };

@@ -65,6 +65,10 @@ class TQtView : public TGameView {
   // The captions of the three kinds of message boxes.
   // The text prompt's least width for its title.
   static int InputWidthFor(const QString& title, const QFontMetrics& metrics);
+  // A careful question drops the keys of its first moments, meant for what came before it.
+  // Tests set the moment so that a slow machine cannot move a key across it.
+  static constexpr int DefaultStrayKeyMs = 600;
+  static inline int StrayKeyMs = DefaultStrayKeyMs;
   static QString MessageCaption(TMsgKind kind);
 
  private:

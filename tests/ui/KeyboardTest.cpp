@@ -152,9 +152,13 @@ TEST_F(KeyboardTest, ThePersonBuildsUnitsWithTheKeysAlone) {
     QTest::keyClick(build, Qt::Key_A, Qt::AltModifier);  // Build into &Active
   });
   QTest::keyClick(Frm.get(), Qt::Key_B);
-  QTest::qWait(300);  // a button's key presses it for a moment before it clicks
+  // A button's key presses it for a moment before it clicks: on a busy machine the moment
+  // is long, so the test waits for the dialog to have come and gone.
+  const auto built = [&] {
+    return builtType >= 0 && Game().Tile(I("GER")).UnitCounts[nNaziGermany][builtType] != before[builtType];
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(built(), 20000);
   Pump();
-  ASSERT_GE(builtType, 0);
   const auto after = Game().Tile(I("GER")).UnitCounts[nNaziGermany];
   EXPECT_EQ(after[builtType], before[builtType] + 2);
 }

@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/VexorTile.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/TQtView.h"
 #include "ui/windows/TfrmSplash.h"
 
 namespace vexor::test {
@@ -57,9 +58,12 @@ TEST_F(TQtViewTest, AMessageBoxClosedWithoutAButtonAnswersCautiously) {
 // A question where either answer costs something: a key typed as it comes up was meant for
 // what came before and is dropped; Enter then gives the careful answer.
 TEST_F(TQtViewTest, ACarefulQuestionDropsTheFirstKeysAndEnterGivesTheCarefulAnswer) {
+  EXPECT_EQ(TQtView::StrayKeyMs, 600);
   Frm->show();
   QPushButton* defaultButton = nullptr;
   QAbstractButton* no = nullptr;
+  // The keys come within the first moments however slow the machine: the moment is long.
+  TQtView::StrayKeyMs = 3'600'000;
   Answers.Then([&](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
     defaultButton = box->defaultButton();
@@ -67,8 +71,8 @@ TEST_F(TQtViewTest, ACarefulQuestionDropsTheFirstKeysAndEnterGivesTheCarefulAnsw
     QTest::keyClick(box, Qt::Key_Y);  // would be Yes
     QTest::keyClick(box, Qt::Key_Return);
     // The box stays up through both keys; once the moment has passed, Enter answers.
-    QTest::qWait(900);
     ASSERT_TRUE(box->isVisible());
+    TQtView::StrayKeyMs = 0;
     QTest::keyClick(box, Qt::Key_Return);
   });
   EXPECT_EQ(Game().View.AskCarefully("Impose?", TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No),
@@ -76,12 +80,10 @@ TEST_F(TQtViewTest, ACarefulQuestionDropsTheFirstKeysAndEnterGivesTheCarefulAnsw
   EXPECT_EQ(defaultButton, no);
 
   // Once the moment has passed, the answer's own key answers.
-  Answers.Then([](QWidget* w) {
-    QTest::qWait(900);
-    QTest::keyClick(w, Qt::Key_Y);
-  });
+  Answers.Then([](QWidget* w) { QTest::keyClick(w, Qt::Key_Y); });
   EXPECT_EQ(Game().View.AskCarefully("Impose?", TMsgKind::Confirmation, TMsgButtons::YesNo, TMsgResult::No),
             TMsgResult::Yes);
+  TQtView::StrayKeyMs = TQtView::DefaultStrayKeyMs;
 }
 
 TEST_F(TQtViewTest, TheStrandedAircraftWarningNamesTheZonesAndCounts) {
