@@ -2648,6 +2648,10 @@
         <source>The map at its full size</source>
         <translation>Die Karte in voller Größe</translation>
     </message>
+    <message>
+        <source>Nothing to undo: a battle, a draw of chance, the computer&apos;s moves and the start of a turn cannot be taken back</source>
+        <translation>Nichts rückgängig zu machen: eine Schlacht, ein Zufallswurf, die Züge des Computers und der Beginn eines Zuges lassen sich nicht zurücknehmen</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmNetwork</name>

@@ -2640,6 +2640,10 @@
         <source>The map at its full size</source>
         <translation>La carte à sa taille réelle</translation>
     </message>
+    <message>
+        <source>Nothing to undo: a battle, a draw of chance, the computer&apos;s moves and the start of a turn cannot be taken back</source>
+        <translation>Rien à annuler : une bataille, un tirage au sort, les coups de l&apos;ordinateur et le début d&apos;un tour ne peuvent pas être repris</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmNetwork</name>

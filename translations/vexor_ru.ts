@@ -2657,6 +2657,10 @@
         <source>The map at its full size</source>
         <translation>Карта в натуральную величину</translation>
     </message>
+    <message>
+        <source>Nothing to undo: a battle, a draw of chance, the computer&apos;s moves and the start of a turn cannot be taken back</source>
+        <translation>Нечего отменять: бой, жребий, ходы компьютера и начало хода отменить нельзя</translation>
+    </message>
 </context>
 <context>
     <name>vexor::TfrmNetwork</name>

@@ -211,6 +211,16 @@ TEST_F(TfrmMainTest, AZoneClickArmsAMoveAndShowsTheMoveCursor) {
   EXPECT_EQ(Frm->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(TfrmMainTest, AGreyedUndoSaysWhy) {
+  Frm->show();
+  StartNewGame();
+  EXPECT_FALSE(Frm->pbUndo->isEnabled());
+  EXPECT_TRUE(Frm->pbUndo->toolTip().startsWith("Nothing to undo: ")) << Frm->pbUndo->toolTip().toStdString();
+  Frm->pbReserveAllClick();
+  ASSERT_TRUE(Frm->pbUndo->isEnabled());
+  EXPECT_EQ(Frm->pbUndo->toolTip(), "Undo");
+}
+
 TEST_F(TfrmMainTest, TheArmedStacksTargetsLightUpAndARefusalIsSaid) {
   Frm->show();
   StartNewGame();

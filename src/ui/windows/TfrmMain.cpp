@@ -538,6 +538,10 @@ void TfrmMain::ShowCommands(const TCommandState& c) {
   pbGrant->setEnabled(c.Grant);
   pbResearch->setEnabled(c.Research);
   pbUndo->setEnabled(c.Undo);
+  // A greyed Undo says why: what ends the history is easy to miss.
+  pbUndo->setToolTip(c.Undo ? tr("Undo")
+                            : tr("Nothing to undo: a battle, a draw of chance, the computer's moves and the start "
+                                 "of a turn cannot be taken back"));
 }
 
 void TfrmMain::ShowToggles() {
