@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>Auto-Close</source>
-        <translation>Закрывать сам</translation>
+        <translation>Закрывать автоматически</translation>
     </message>
 </context>
 <context>
