@@ -150,6 +150,8 @@ TEST_F(AccessibilityTest, TheStatusBarsSwitchesAreToggleButtonsWithTheirState) {
     QAccessibleInterface* face = Accessible(s.Button);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), s.Name);
+    // Qt's switch: a checkable button, which AT-SPI reads out with its state.
+    EXPECT_EQ(face->role(), QAccessible::CheckBox);
     EXPECT_TRUE(face->state().checkable);
     const bool before = Game().State.*s.State;
     EXPECT_EQ(face->state().checked, before);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <map>
 
+#include "DialogShots.h"
 #include "MainWindowFixture.h"
 #include "military/AssignReserves.h"
 #include "ui/controls/FixedColours.h"
@@ -193,6 +194,7 @@ TEST_P(ContrastTest, TheManualReads) {
   auto* browser = viewer.findChild<QTextBrowser*>("Browser");
   ASSERT_NE(browser, nullptr);
   ASSERT_FALSE(browser->toPlainText().isEmpty());
+  SaveShot(viewer, GetParam() ? "manual-dark" : "manual");
   const QImage shot = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   std::map<QRgb, int> counts;
   for (int y = 0; y < shot.height(); ++y)
@@ -223,6 +225,7 @@ TEST_P(ContrastTest, TheScoresChartsRead) {
   frm.frmScores->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.frmScores));
   QCoreApplication::processEvents();
+  SaveShot(*frm.frmScores, GetParam() ? "scores-dark" : "scores");
   int texts = 0;
   for (QChartView* view : frm.frmScores->findChildren<QChartView*>()) {
     if (!view->isVisible()) continue;
