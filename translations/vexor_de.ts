@@ -2195,7 +2195,7 @@
     </message>
     <message>
         <source>The computer&apos;s &amp;level:</source>
-        <translation>&amp;Stärke des Computers:</translation>
+        <translation>Stär&amp;ke des Computers:</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -2226,7 +2226,7 @@
     </message>
     <message>
         <source>Build into &amp;Active</source>
-        <translation>In &amp;Aktive bauen</translation>
+        <translation>In A&amp;ktive bauen</translation>
     </message>
     <message>
         <source>Build into &amp;Reserves</source>
