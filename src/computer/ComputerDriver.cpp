@@ -94,7 +94,7 @@ void TComputer::ReadRules(const std::string& rulesPath, bool sayBadLines) {
   Game.View.ShowMessage(text, TMsgKind::Warning, TMsgButtons::Ok);
 }
 
-void TComputer::PlayTurn(TGame& game) {
+void TComputer::PlayTurn(const TGame& game, TCommandSink& /*commands*/) {
   // The plans hold this game's zones; another game's turn cannot be played with them.
   if (&game != &Game) throw std::logic_error("TComputer::PlayTurn: not the game this player was made for");
   if (Busy) return;

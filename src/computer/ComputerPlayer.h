@@ -37,12 +37,13 @@ class TComputerLog {
   virtual void Progress(int /*done*/, int /*total*/) {}
 };
 
-class TComputer : public TComputerPlayer {
+class TComputer : public TPlayer {
  public:
   // Reads the rules from rulesPath ("RULES.TXT"); the built-in list when it cannot be read.
   TComputer(TGame& game, const std::string& rulesPath);
 
-  void PlayTurn(TGame& game) override;  // RunComputerTurn on this game
+  // RunComputerTurn on the game this player was made for, whose rules it calls itself.
+  void PlayTurn(const TGame& game, TCommandSink& commands) override;
 
   TComputerLog* Log = nullptr;
   std::vector<std::string> LogLines;  // this turn's log, for the window and tests

@@ -40,7 +40,7 @@ TRollout::TRollout(const std::string& rulesPath)
       Game(std::make_unique<TGame>(*View, 0)),
       First(std::make_unique<THardComputer>(*Game, rulesPath)),
       Playout(std::make_unique<THardComputer>(*Game, rulesPath)) {
-  Game->ComputerPlayer = Playout.get();
+  Game->Players.Computer(TComputerLevel::Standard) = Playout.get();
 }
 
 TRollout::~TRollout() = default;
@@ -52,7 +52,7 @@ double TRollout::Play(const TPosition& from, const THardStyle& style, uint64_t s
   game.Rng.Seed(seed);
   const TNation nation = game.State.CurrentNation;
   First->Style = style;
-  First->PlayTurn(game);
+  First->PlayTurn(game, game);
   game.EndTurn();
   for (int i = 0; i < nationTurns && game.TurnStartPending(); ++i) {
     // The victory test of the next turn start, without the gallery and questions of a real

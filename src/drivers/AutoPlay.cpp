@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "computer/ComputerPlayer.h"
@@ -60,12 +61,11 @@ class TAutoPlayView : public THeadlessView {
     CheckTurn(game, game.State.CurrentNation);
   }
 
-  // A person's turn is waiting: the hook plays it.
-  void RunPersonTurn(TGame& game) {
+  // A person's turn: what it shows is recorded, and checked once it has ended.
+  void RunPersonTurn(const TGame& game, const std::function<void()>& playTurn) {
     const TNation nation = game.State.CurrentNation;
-    if (!Hooks.PersonTurn) throw std::runtime_error(NationName(nation) + "'s turn has nobody to play it");
     PersonPlaying = true;
-    Hooks.PersonTurn(game, *this);
+    playTurn();
     PersonPlaying = false;
     // What was left unanswered belongs to that turn alone.
     Answers.clear();
@@ -82,7 +82,7 @@ class TAutoPlayView : public THeadlessView {
   int ReportedTurn = 0;
 
  private:
-  void CheckTurn(TGame& game, TNation nation) const {
+  void CheckTurn(const TGame& game, TNation nation) const {
     if (!Check) return;
     if (const std::string error = CheckInvariants(game, nation); !error.empty())
       throw std::runtime_error("after " + NationName(nation) + "'s turn: " + error);
@@ -93,19 +93,17 @@ class TAutoPlayView : public THeadlessView {
   bool Check;
 };
 
-// Hands the stand-in nations' turns to the caller's player, the others' to the computer.
-class TStandInPlayer : public TComputerPlayer {
+// The people's turns, played by the caller's player on the game's view.
+class TPersonSeat : public TPlayer {
  public:
-  TStandInPlayer(const std::array<bool, NationCount>& nations, TComputerPlayer& standIn, TComputerPlayer& computer)
-      : Nations(nations), StandIn(standIn), Computer(computer) {}
-  void PlayTurn(TGame& game) override {
-    (Nations[static_cast<size_t>(game.State.CurrentNation)] ? StandIn : Computer).PlayTurn(game);
+  TPersonSeat(TAutoPlayView& view, TPlayer& player) : View(view), Player(player) {}
+  void PlayTurn(const TGame& game, TCommandSink& commands) override {
+    View.RunPersonTurn(game, [&] { Player.PlayTurn(game, commands); });
   }
 
  private:
-  const std::array<bool, NationCount>& Nations;
-  TComputerPlayer& StandIn;
-  TComputerPlayer& Computer;
+  TAutoPlayView& View;
+  TPlayer& Player;
 };
 
 void StartNewGame(TGame& game, const TAutoPlayOptions& options) {
@@ -155,26 +153,26 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
   TGame game(view, options.Seed);
   game.Paths = options.Paths;
   TComputer computer(game, options.RulesPath);
-  game.ComputerPlayer = &computer;
+  game.Players.Computer(TComputerLevel::Standard) = &computer;
   std::unique_ptr<THardComputer> hard;
   if (std::find(options.Levels.begin(), options.Levels.end(), TComputerLevel::Hard) != options.Levels.end()) {
     hard = std::make_unique<THardComputer>(game, options.RulesPath);
-    game.HardComputerPlayer = hard.get();
+    game.Players.Computer(TComputerLevel::Hard) = hard.get();
   }
   std::unique_ptr<TExpertComputer> expert;
   if (std::find(options.Levels.begin(), options.Levels.end(), TComputerLevel::Expert) != options.Levels.end()) {
     TExpertSettings settings;
     settings.Threads = options.ExpertThreads;
     expert = std::make_unique<TExpertComputer>(game, options.RulesPath, settings);
-    game.ExpertComputerPlayer = expert.get();
+    game.Players.Computer(TComputerLevel::Expert) = expert.get();
   }
   game.SetComputerLevels(options.Levels);
-  std::unique_ptr<TComputerPlayer> standIn = options.MakeStandIn ? options.MakeStandIn(game) : nullptr;
-  std::unique_ptr<TStandInPlayer> dispatch;
-  if (standIn) {
-    dispatch = std::make_unique<TStandInPlayer>(options.StandIn, *standIn, computer);
-    game.ComputerPlayer = dispatch.get();
-  }
+  const std::unique_ptr<TPlayer> standIn = options.MakeStandIn ? options.MakeStandIn(game) : nullptr;
+  for (int n = 0; n < NationCount && standIn; ++n)
+    if (options.StandIn[n]) game.Players.Own[n] = standIn.get();
+  const std::unique_ptr<TPlayer> person = options.MakePerson ? options.MakePerson(game, view) : nullptr;
+  std::optional<TPersonSeat> seat;
+  if (person) game.Players.Person = &seat.emplace(view, *person);
   TAutoPlayResult result;
   try {
     if (!options.LoadFile.empty()) {
@@ -187,9 +185,9 @@ TAutoPlayResult PlayComputerGame(const TAutoPlayOptions& options, const TAutoPla
     }
     // Each turn start is run from here, as the event pump does, until the turn limit.
     for (;;) {
-      // Nothing pending and the game goes on: a person's turn waits for its commands.
+      // A person's turn that waits for commands: its player would have ended it.
       if (!game.State.GameOver && !game.TurnStartPending() && options.People[game.State.CurrentNation])
-        view.RunPersonTurn(game);
+        throw std::runtime_error(NationName(game.State.CurrentNation) + "'s turn has nobody to play it");
       if (game.State.GameOver || !game.TurnStartPending()) break;
       if (game.State.TurnStep == 1 && game.State.Turn >= options.Turns) break;
       game.RunPendingTurnStart();

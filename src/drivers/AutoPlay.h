@@ -35,9 +35,14 @@ struct TAutoPlayOptions {
   int ExpertThreads = 0;
   // Nations played instead by a player the caller makes (a tool's or a test's opponent).
   std::array<bool, NationCount> StandIn{};
-  std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeStandIn;
-  // Nations played from outside (hooks.PersonTurn) instead of by the computer.
+  std::function<std::unique_ptr<TPlayer>(TGame&)> MakeStandIn;
+  // Nations that are people to the rules (not quiet; their turns wait for commands), played
+  // by the player MakePerson makes for the game and its view. Each of their turns starts
+  // with its dialogs answered; the view records what the turn shows and answers its
+  // questions, unless an answer is queued, as the computer would. The player ends the turn
+  // before it returns, or throws to stop the game.
   std::array<bool, NationCount> People{};
+  std::function<std::unique_ptr<TPlayer>(TGame&, THeadlessView&)> MakePerson;
 };
 
 enum class TAutoPlayEnd { Allies, Axis, Turns, Failed };
@@ -54,10 +59,6 @@ struct TAutoPlayHooks {
   std::function<void(const TGame&)> GameTurnStarted;
   // The computer has played a nation's turn; ms is its planning time.
   std::function<void(const TGame&, double ms)> NationTurnPlayed;
-  // A nation of options.People is to move, its turn-start dialogs answered: plays its turn
-  // through the game's commands on view (whose questions, unless an answer is queued, get
-  // the computer's answer) and returns once the turn has ended. Throws to stop the game.
-  std::function<void(TGame&, THeadlessView&)> PersonTurn;
   // The game is over; the last chance to look at it (or save it).
   std::function<void(TGame&, const TAutoPlayResult&)> GameEnded;
 };

@@ -41,8 +41,8 @@ bool HasComputerNations(const std::string& path) {
 }  // namespace
 
 TScriptSession::TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out,
-                               bool started)
-    : Out(out), Options(options), View(view), Game(game), Started(started) {}
+                               bool started, TCommandSink* commands)
+    : Out(out), Options(options), View(view), Game(game), Commands(commands ? *commands : game), Started(started) {}
 
 std::string TScriptSession::Execute(const TScriptCommand& cmd) {
   FirstMessage = View.Messages.size();
@@ -67,7 +67,7 @@ std::string TScriptSession::Command(const TScriptCommand& cmd) {
     // A few questions come at once at most; a queue far longer is a runaway script or bot.
     if (View.Answers.size() >= MaxQueuedAnswers)
       return "already " + std::to_string(MaxQueuedAnswers) + " answers wait for questions";
-    Game.Execute(cmd.Game);
+    Commands.Execute(cmd.Game);
     return "";
   }
   if (!Started) return "no game in progress (start one with new or load)";
@@ -83,7 +83,7 @@ std::string TScriptSession::Command(const TScriptCommand& cmd) {
   }
   // A disabled button is never pressed: the script stops before the command shows anything.
   if (const TRefusal refusal = CommandRefusal(Game, cmd.Game); !Allowed(refusal)) return Refused(cmd, refusal);
-  return Game.Execute(cmd.Game).Done ? "" : Declined(cmd);
+  return Commands.Execute(cmd.Game).Done ? "" : Declined(cmd);
 }
 
 std::string TScriptSession::Disabled(const TScriptCommand& cmd) {
@@ -101,7 +101,7 @@ bool TScriptSession::Shown(const std::string& text) const {
 }
 
 std::string TScriptSession::New(const TScriptCommand& cmd) {
-  if (cmd.AnyComputer && !Game.ComputerPlayer) return "computer players are not available in this build";
+  if (cmd.AnyComputer && !HasComputer()) return "computer players are not available in this build";
   TNewGameOptions options;
   options.Computer = cmd.Computer;
   options.FreeForAll = cmd.FreeForAll;
@@ -124,7 +124,7 @@ std::string TScriptSession::Load(const TScriptCommand& cmd) {
   std::error_code ec;
   if (std::filesystem::exists(cmd.Path, ec) && !std::filesystem::is_regular_file(cmd.Path, ec))
     return Quoted(cmd.Path) + " is not a file";
-  if (!Game.ComputerPlayer && HasComputerNations(cmd.Path))
+  if (!HasComputer() && HasComputerNations(cmd.Path))
     return Quoted(cmd.Path) + " has computer nations, and computer players are not available in this build";
   if (!Game.OpenGameFrom(cmd.Path)) return LastMessage("Load data failed!");
   Started = true;
@@ -182,15 +182,15 @@ class TScriptRun {
  public:
   TScriptRun(std::ostream& out, const TScriptRunOptions& options)
       : Out(out), Game(View), Session(Game, View, options, out, false) {
-    Game.ComputerPlayer = options.ComputerPlayer;
+    Game.Players.Computer(TComputerLevel::Standard) = options.ComputerPlayer;
     Game.Paths = options.Paths;
     View.OnMessage = [this](const TShownMessage& m) {
       Out << JsonText({{"message", m.Text}, {"kind", MsgKindName(m.Kind)}}) << '\n';
     };
     View.OnBeep = [this] { Out << JsonText({{"beep", true}}) << '\n'; };
-    if (!Game.ComputerPlayer && options.MakeComputerPlayer) {
+    if (!options.ComputerPlayer && options.MakeComputerPlayer) {
       OwnComputer = options.MakeComputerPlayer(Game);
-      Game.ComputerPlayer = OwnComputer.get();
+      Game.Players.Computer(TComputerLevel::Standard) = OwnComputer.get();
     }
   }
 
@@ -230,7 +230,7 @@ class TScriptRun {
   std::ostream& Out;
   THeadlessView View;
   TGame Game;
-  std::unique_ptr<TComputerPlayer> OwnComputer;  // made for Game, so it goes first
+  std::unique_ptr<TPlayer> OwnComputer;  // made for Game, so it goes first
   TScriptSession Session;
 };
 

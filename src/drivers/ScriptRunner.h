@@ -20,9 +20,9 @@ constexpr size_t MaxQueuedAnswers = 100;
 struct TScriptRunOptions {
   // Plays the computer nations; without one, "new computer=..." and loading a game with
   // computer nations are refused.
-  TComputerPlayer* ComputerPlayer = nullptr;
+  TPlayer* ComputerPlayer = nullptr;
   // Without ComputerPlayer: makes the computer player of the script's game, once.
-  std::function<std::unique_ptr<TComputerPlayer>(TGame&)> MakeComputerPlayer;
+  std::function<std::unique_ptr<TPlayer>(TGame&)> MakeComputerPlayer;
   // Where the game keeps its files (the high scores a victory records).
   TGamePaths Paths;
   // The "dump" command's JSON of the game in memory, on one line.
@@ -33,8 +33,10 @@ struct TScriptRunOptions {
 // players vexor-sim talks to both use, so both speak the same commands.
 class TScriptSession {
  public:
-  // out receives what "dump" prints. started: a game is already in progress.
-  TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out, bool started);
+  // out receives what "dump" prints. started: a game is already in progress. The game's
+  // commands go to commands, the game itself when none is given.
+  TScriptSession(TGame& game, THeadlessView& view, const TScriptRunOptions& options, std::ostream& out, bool started,
+                 TCommandSink* commands = nullptr);
 
   // Runs one command, nothing after it (the turn start that ending a turn leaves pending
   // is the caller's); "" when done, else why it was refused.
@@ -50,6 +52,8 @@ class TScriptSession {
   // The text of the last message shown by the running command, else fallback.
   std::string LastMessage(const std::string& fallback) const;
   bool Shown(const std::string& text) const;
+  // The game has a computer player to play its computer nations.
+  bool HasComputer() const { return Game.Players.Computer(TComputerLevel::Standard) != nullptr; }
   std::string New(const TScriptCommand& cmd);
   std::string Load(const TScriptCommand& cmd);
   std::string Save(const TScriptCommand& cmd);
@@ -58,6 +62,7 @@ class TScriptSession {
   const TScriptRunOptions& Options;
   THeadlessView& View;
   TGame& Game;
+  TCommandSink& Commands;
   bool Started;
   size_t FirstMessage = 0;
 };

@@ -13,6 +13,7 @@ enum class TComputerLevel : uint8_t {
   Hard = 1,      // looks ahead; plays beside the Standard one
   Expert = 2,    // plays the Hard computer's plans forward over sampled futures
 };
+constexpr int ComputerLevelCount = 3;
 
 // A level as the windows offer it: its name (translated in the context "ComputerLevels")
 // and, in the profile, the number of its enum value.

@@ -41,11 +41,9 @@ void TGame::ChargeResources(double cost) {
 
 void TGame::RefreshResources() { View.ResourcesChanged(*this); }
 
-TComputerPlayer* TGame::CurrentComputerPlayer() const {
-  const auto level = ComputerLevels[static_cast<size_t>(State.CurrentNation)];
-  if (level == TComputerLevel::Hard && HardComputerPlayer) return HardComputerPlayer;
-  if (level == TComputerLevel::Expert && ExpertComputerPlayer) return ExpertComputerPlayer;
-  return ComputerPlayer;
+TPlayer* TGame::PlayerOf(TNation nation) const {
+  if (nation >= NationCount) return nullptr;
+  return Players.Of(nation, State.Nations[nation].Computer, ComputerLevels[static_cast<size_t>(nation)]);
 }
 
 void TGame::GameLoaded() {

@@ -18,6 +18,7 @@
 #include "flow/ComputerLevel.h"
 #include "flow/Events.h"
 #include "flow/GamePaths.h"
+#include "flow/Player.h"
 #include "flow/Undo.h"
 #include "model/GameState.h"
 #include "model/GameView.h"
@@ -33,16 +34,9 @@ class TGame;
 class TAssignReserves;
 struct TNewGameOptions;
 
-// Plays a computer nation's whole turn; filled in by the computer player.
-class TComputerPlayer {
- public:
-  virtual ~TComputerPlayer() = default;
-  virtual void PlayTurn(TGame& game) = 0;
-};
-
 enum class TRefusal : uint8_t;
 
-class TGame {
+class TGame : public TCommandSink {
  public:
   explicit TGame(TGameView& view, TGamePaths paths = {});
   TGame(TGameView& view, uint64_t seed);
@@ -59,9 +53,8 @@ class TGame {
   // The shared file of a network game as this program last read or wrote it: a save
   // replaces only that file (Network.h, SaveNetworkFile).
   TFileIdentity SharedFile;
-  TComputerPlayer* ComputerPlayer = nullptr;        // the Standard computer
-  TComputerPlayer* HardComputerPlayer = nullptr;    // plays the nations set to Hard, when given
-  TComputerPlayer* ExpertComputerPlayer = nullptr;  // plays the nations set to Expert, when given
+  // Who plays each nation (flow/Player.h); the turn start asks the current nation's.
+  TPlayers Players;
   // Per nation, Standard by default; set through SetComputerLevel(s).
   std::array<TComputerLevel, NationCount> ComputerLevels{};
   THighScores HighScores;
@@ -86,9 +79,11 @@ class TGame {
   void PlayWave(const std::string& fileName);
   // The zone flash: sound, then the view's flash. Callers call it only outside quiet mode.
   void Flash(TVexorTileBase& zone, TRgb color);
-  // The player of the current nation's computer turn: the Hard one where its level asks
-  // for it and one is given, the Standard one otherwise.
-  TComputerPlayer* CurrentComputerPlayer() const;
+  // The player of a nation: its own if it has one, else the person's, or the computer's of
+  // its level (the Standard one where that level has none). None: the commands come as
+  // the driver gives them.
+  TPlayer* PlayerOf(TNation nation) const;
+  TPlayer* CurrentPlayer() const { return PlayerOf(State.CurrentNation); }
   // Charges the current nation; resources never go below 0 through a charge.
   void ChargeResources(double cost);
   void RefreshResources();
@@ -115,7 +110,7 @@ class TGame {
   // Carries the command out under its undo policy and answers what its check said of it;
   // a command its check refuses changes nothing but shows a person why, as its rule does.
   // The check, the rule and the policy are the command's row of the trait table.
-  TExecution Execute(const TCommand& command);
+  TExecution Execute(const TCommand& command) override;
 
   // --- map and selection -----------------------------------------------------------
   void ClickZone(int zone);  // tileWesternUSAClick

@@ -191,7 +191,7 @@ void TGame::BeginNationTurn(bool freshTurn) {
     for (int i = 0; i < World.Count(); ++i) World.Tile(i).ResetForTurn(State.CurrentNation);
   if (Quiet()) {
     View.RunComputerTurn(*this, [this] {
-      if (TComputerPlayer* player = CurrentComputerPlayer()) player->PlayTurn(*this);
+      if (TPlayer* player = CurrentPlayer()) player->PlayTurn(*this, *this);
     });
     EndTurn();
     return;
@@ -200,6 +200,8 @@ void TGame::BeginNationTurn(bool freshTurn) {
   TVexorTile* capital = CapitalZone(World, State.CurrentNation);
   View.ShowProduction(*this);
   if (capital) GoToZone(capital->Index);
+  // The person's turn, from where the window or a driver takes it up.
+  if (TPlayer* player = CurrentPlayer()) player->PlayTurn(*this, *this);
 }
 
 void TGame::EndGame() {

@@ -237,7 +237,7 @@ TEST_F(AirLanding, HalfAResourceStillLandsItsAirUnitsAndBuysNothing) {
   L("GER").Factories = 5;
   Put("POL", nNaziGermany, utFighter, 2);
   Game.Current().Resources = 0.5;
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   EXPECT_EQ(Own("GER", utFighter), 2);
   EXPECT_EQ(Own("POL", utFighter), 0);
   EXPECT_EQ(L("GER").FactoriesUsed, 0);
@@ -254,7 +254,7 @@ TEST_F(AirLanding, OpeningTurnsKeepEveryStackMatchingItsCounts) {
     Game.State.Nations[nation].Computer = true;
     Game.State.Nations[nation].Resources = 40.0;
     for (int i = 0; i < Game.World.Count(); ++i) Game.World.Tile(i).ResetForTurn(nation);
-    Computer.PlayTurn(Game);
+    Computer.PlayTurn(Game, Game);
     ExpectStacksMatchCounts();
     for (int i = 0; i < Game.World.Count(); ++i)
       for (int n = 0; n < NationRowCount; ++n)

@@ -189,7 +189,7 @@ TEST_F(DriverPass, APassWithLessThanOneResourceDoesNothing) {
 TEST_F(DriverPass, ANationWithHalfAResourceNeitherMovesNorBuysButLandsItsAirUnits) {
   Game.Current().Resources = 0.5;
   Put("sSCA", nNaziGermany, utFighter, 2);  // off the German coast
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   EXPECT_EQ(Z("sSCA").UnitCounts[nNaziGermany][utFighter], 0);
   EXPECT_EQ(Z("GER").UnitCounts[nNaziGermany][utFighter], 2);  // the most valuable German airfield
   EXPECT_EQ(Z("BALT").UnitCounts[nNaziGermany][utArmor], 1);
@@ -226,7 +226,7 @@ TEST_F(Driver, ANationWithoutUnitsOrFactoriesCompletesItsTurnSilently) {
     Computer.Plans[a].Keep.fill(3);
   }
   Computer.LogLines = {"a line of the last turn"};
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   EXPECT_TRUE(Computer.LogLines.empty());
   EXPECT_FALSE(Computer.Busy);
   EXPECT_DOUBLE_EQ(Game.Current().Resources, 5.0);
@@ -247,7 +247,7 @@ TEST_F(Driver, ATurnThatIsAlreadyRunningIsNotStartedAgain) {
   Put("BALT", nNaziGermany, utArmor, 1);
   Computer.LogLines = {"still running"};
   Computer.Busy = true;
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   EXPECT_EQ(Z("BALT").ActiveUnits[utArmor], 1);
   EXPECT_EQ(Computer.LogLines, std::vector<std::string>{"still running"});
   EXPECT_TRUE(Computer.Busy);
@@ -258,7 +258,7 @@ class TReenteringLog : public TComputerLog {
  public:
   TReenteringLog(TComputer& computer, TGame& game) : Computer(computer), Game(game) {}
   void LogLine(const std::string&) override {
-    Computer.PlayTurn(Game);
+    Computer.PlayTurn(Game, Game);
     LinesAfterReentry = Computer.LogLines.size();
   }
   TComputer& Computer;
@@ -269,7 +269,7 @@ class TReenteringLog : public TComputerLog {
 TEST_F(DriverPass, ASecondRunWhileTheTurnRunsDoesNothing) {
   TReenteringLog log(Computer, Game);
   Computer.Log = &log;
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   ASSERT_FALSE(Computer.LogLines.empty());
   EXPECT_EQ(Computer.LogLines[0], NationAdjective(nNaziGermany) + Message(TMsg::ForcesConquered) + "Poland!");
   EXPECT_EQ(log.LinesAfterReentry, Computer.LogLines.size());  // the log was not cleared
@@ -280,7 +280,7 @@ TEST_F(DriverPass, ASecondRunWhileTheTurnRunsDoesNothing) {
 TEST_F(Driver, AnotherGamesTurnIsRefused) {
   THeadlessView view;
   TGame other(view, 1);
-  EXPECT_THROW(Computer.PlayTurn(other), std::logic_error);
+  EXPECT_THROW(Computer.PlayTurn(other, other), std::logic_error);
   EXPECT_FALSE(Computer.Busy);
 }
 
@@ -288,7 +288,7 @@ TEST_F(Driver, AirUnitsWithNowhereToLandAreLostAtTheEndOfTheTurn) {
   // A German fighter over the south-east Pacific: no German airfield or carrier near.
   Put("sLP", nNaziGermany, utFighter, 2);
   Put("GER", nNaziGermany, utFighter, 1);
-  Computer.PlayTurn(Game);
+  Computer.PlayTurn(Game, Game);
   EXPECT_EQ(Z("sLP").UnitCounts[nNaziGermany][utFighter], 0);
   EXPECT_EQ(Z("sLP").ActiveUnits[utFighter] + Z("sLP").ReserveUnits[utFighter], 0);
   EXPECT_TRUE(View.Messages.empty());  // the computer is never asked

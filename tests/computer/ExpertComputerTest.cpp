@@ -3,7 +3,10 @@
 // any number of threads.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "computer/ExpertComputer.h"
@@ -18,6 +21,20 @@ struct TStop : std::runtime_error {
   TStop() : std::runtime_error("stop") {}
 };
 
+// Asked to play a turn of the game it was made for: runs its check there and stops the game.
+class TCheckAndStop : public TPlayer {
+ public:
+  TCheckAndStop(TGame& game, std::function<void(TGame&)> check) : Game(game), Check(std::move(check)) {}
+  void PlayTurn(const TGame&, TCommandSink&) override {
+    Check(Game);
+    throw TStop();
+  }
+
+ private:
+  TGame& Game;
+  std::function<void(TGame&)> Check;
+};
+
 // Runs check on a new game at the start of the nation's first turn.
 template <typename F>
 void AtFirstTurnOf(TNation nation, uint64_t seed, F check) {
@@ -25,14 +42,14 @@ void AtFirstTurnOf(TNation nation, uint64_t seed, F check) {
   options.Seed = seed;
   options.Turns = 2;
   options.People[static_cast<size_t>(nation)] = true;
-  TAutoPlayHooks hooks;
   bool reached = false;
-  hooks.PersonTurn = [&](TGame& game, THeadlessView&) {
-    reached = true;
-    check(game);
-    throw TStop();
+  options.MakePerson = [&](TGame& game, THeadlessView&) {
+    return std::make_unique<TCheckAndStop>(game, [&](TGame& g) {
+      reached = true;
+      check(g);
+    });
   };
-  const TAutoPlayResult result = PlayComputerGame(options, hooks);
+  const TAutoPlayResult result = PlayComputerGame(options, {});
   EXPECT_TRUE(reached);
   EXPECT_EQ(result.Error, "game turn 1, stop");
 }
@@ -85,10 +102,10 @@ TEST(ExpertComputer, OnAHugeBoardItPlaysAsHardWithoutLookingAhead) {
     TExpertSettings settings;
     settings.Rollouts = 1;
     TExpertComputer expert(game, "", settings);
-    expert.PlayTurn(game);
+    expert.PlayTurn(game, game);
     EXPECT_EQ(expert.LastScores.size(), ExpertStyles().size());  // an ordinary board: it looked
     for (const char* code : {"EUSA", "WUSA"}) game.Tile(game.World.IndexOf(code)).UnitCounts[nUSA][utInfantry] = 30000;
-    expert.PlayTurn(game);
+    expert.PlayTurn(game, game);
     EXPECT_TRUE(expert.LastScores.empty());
     EXPECT_EQ(expert.Style, THardStyle{});
   });

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,61 @@ TEST(AutoPlay, AMissingFileStopsTheGameWithTheGamesMessage) {
   const TPlayed noGame = Play(load);
   EXPECT_EQ(noGame.Result.End, TAutoPlayEnd::Failed);
   EXPECT_EQ(noGame.Result.Error, "Load data failed!");
+}
+
+// Notes the people's turns it is asked to play, and ends them unless told not to.
+class TPersonPlayer : public TPlayer {
+ public:
+  TPersonPlayer(std::vector<TNation>& asked, bool endsTurn) : Asked(asked), EndsTurn(endsTurn) {}
+  void PlayTurn(const TGame& game, TCommandSink& commands) override {
+    Asked.push_back(game.State.CurrentNation);
+    if (EndsTurn) commands.Execute(cmd::EndTurn{});
+  }
+
+ private:
+  std::vector<TNation>& Asked;
+  bool EndsTurn;
+};
+
+TEST(AutoPlay, ThePeoplesNationsArePlayedByThePlayerMadeForThem) {
+  TAutoPlayOptions options = Options(3, 4);
+  options.People[nUK] = options.People[nItaly] = true;
+  std::vector<TNation> asked;
+  int made = 0;
+  options.MakePerson = [&](TGame&, THeadlessView&) {
+    ++made;
+    return std::make_unique<TPersonPlayer>(asked, true);
+  };
+  const TPlayed played = Play(options);
+  ASSERT_NE(played.Result.End, TAutoPlayEnd::Failed) << played.Result.Error;
+  EXPECT_EQ(made, 1);
+  const std::vector<TNation> eachTurn = {nItaly, nUK};
+  ASSERT_EQ(asked.size(), 8u) << "both nations in each of 4 game turns";
+  for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], eachTurn[i % 2]) << i;
+  EXPECT_EQ(played.NationTurns, 4 * 5) << "the computer played the other five";
+}
+
+TEST(AutoPlay, APersonsTurnNobodyEndsStopsTheGame) {
+  struct TCase {
+    const char* Name;
+    bool PlayerGiven;
+    std::string Error;
+  };
+  const TCase cases[] = {
+      {"no player", false, "game turn 1, Italy's turn has nobody to play it"},
+      {"a player that leaves it open", true, "game turn 1, Italy's turn was left without ending it"},
+  };
+  for (const TCase& c : cases) {
+    TAutoPlayOptions options = Options(3, 4);
+    options.People[nItaly] = true;
+    std::vector<TNation> asked;
+    if (c.PlayerGiven)
+      options.MakePerson = [&](TGame&, THeadlessView&) { return std::make_unique<TPersonPlayer>(asked, false); };
+    const TPlayed played = Play(options);
+    EXPECT_EQ(played.Result.End, TAutoPlayEnd::Failed) << c.Name;
+    EXPECT_EQ(played.Result.Error, c.Error) << c.Name;
+    EXPECT_EQ(asked.size(), c.PlayerGiven ? 1u : 0u) << c.Name;
+  }
 }
 
 // 200 games of up to 60 game turns; run with --gtest_also_run_disabled_tests.

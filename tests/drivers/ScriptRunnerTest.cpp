@@ -27,9 +27,9 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 // Records which nations it was asked to play; plays nothing.
-class TFakeComputer : public TComputerPlayer {
+class TFakeComputer : public TPlayer {
  public:
-  void PlayTurn(TGame& game) override { Played.push_back(game.State.CurrentNation); }
+  void PlayTurn(const TGame& game, TCommandSink& /*commands*/) override { Played.push_back(game.State.CurrentNation); }
   std::vector<TNation> Played;
 };
 
@@ -79,7 +79,7 @@ struct TResult {
   std::string Err;
 };
 
-TResult RunLines(const std::string& script, TComputerPlayer* computer = nullptr, const std::string& highScores = "") {
+TResult RunLines(const std::string& script, TPlayer* computer = nullptr, const std::string& highScores = "") {
   std::istringstream in(script);
   std::ostringstream out, err;
   TScriptRunOptions options;

@@ -176,11 +176,11 @@ TEST_F(SystemFunctionsTest, GalleryOnDemandHasThePlainCloseButton) {
   EXPECT_EQ(Game.HighScores.Allies.size(), 10u);
 }
 
-// A computer player that only counts its turns.
-class TCountingPlayer : public TComputerPlayer {
+// A player that only counts its turns.
+class TCountingPlayer : public TPlayer {
  public:
   int Turns = 0;
-  void PlayTurn(TGame&) override { ++Turns; }
+  void PlayTurn(const TGame&, TCommandSink&) override { ++Turns; }
 };
 
 TEST_F(SystemFunctionsTest, TheInterfacesOwnWritesAreGameMethods) {
@@ -190,15 +190,16 @@ TEST_F(SystemFunctionsTest, TheInterfacesOwnWritesAreGameMethods) {
   EXPECT_TRUE(Game.State.AutoReserve);
 
   TCountingPlayer standard, hard;
-  Game.ComputerPlayer = &standard;
-  Game.HardComputerPlayer = &hard;
+  Game.Players.Computer(TComputerLevel::Standard) = &standard;
+  Game.Players.Computer(TComputerLevel::Hard) = &hard;
+  Game.State.Nations[nItaly].Computer = Game.State.Nations[nUSA].Computer = true;
   Game.State.CurrentNation = nItaly;
-  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
+  EXPECT_EQ(Game.CurrentPlayer(), &standard);
   Game.SetComputerLevel(nItaly, TComputerLevel::Hard);
-  EXPECT_EQ(Game.CurrentComputerPlayer(), &hard);
+  EXPECT_EQ(Game.CurrentPlayer(), &hard);
   Game.SetComputerLevel(nCanada, TComputerLevel::Hard);  // not a playing nation: ignored
   Game.State.CurrentNation = nUSA;
-  EXPECT_EQ(Game.CurrentComputerPlayer(), &standard);
+  EXPECT_EQ(Game.CurrentPlayer(), &standard);
 }
 
 }  // namespace

@@ -160,13 +160,13 @@ TEST_F(TurnSequenceTest, AFreshTurnResetsTheStacksAndAResumedOneKeepsThem) {
 }
 
 // A computer player that records how deep in the stack each of its turns runs.
-class TStackProbe : public TComputerPlayer {
+class TStackProbe : public TPlayer {
  public:
   std::vector<uintptr_t> Depths;
   std::vector<TNation> Nations;
   int Active = 0;
   int MostActive = 0;
-  void PlayTurn(TGame& game) override {
+  void PlayTurn(const TGame& game, TCommandSink& /*commands*/) override {
     ++Active;
     MostActive = std::max(MostActive, Active);
     volatile char marker = 0;
@@ -178,7 +178,7 @@ class TStackProbe : public TComputerPlayer {
 
 TEST_F(TurnSequenceTest, AChainOfComputerTurnsNeverNests) {
   TStackProbe probe;
-  Game.ComputerPlayer = &probe;
+  Game.Players.Computer(TComputerLevel::Standard) = &probe;
   SetComputer(true);
   Game.StartGame(true, false);
   for (int i = 0; i < 140 && Game.TurnStartPending(); ++i) Game.RunPendingTurnStart();

@@ -201,7 +201,7 @@ TEST_F(BuildRowsTest, BuildForcesRowsReadAsTheTypeAndItsCost) {
   eng.Factories = 3;
   Game.Current().Resources = 20;
   Select("ENG");
-  TfrmBuild frm(Game);
+  TfrmBuild frm(Game, Game);
   frm.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
   QAccessibleInterface* list = Accessible(frm.lbUnits);

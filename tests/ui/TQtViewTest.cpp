@@ -194,7 +194,9 @@ TEST_F(TQtViewTest, TheHighScoreFileGoesWhereTheWindowWasTold) {
   EXPECT_EQ(Game().Paths.HighScoreFile, Folder.filePath("HISCORE.TXT").toStdString());
 }
 
-TEST_F(TQtViewTest, TheComputerPlayerIsInPlace) { EXPECT_NE(Game().ComputerPlayer, nullptr); }
+TEST_F(TQtViewTest, TheComputerPlayerIsInPlace) {
+  EXPECT_NE(Game().Players.Computer(TComputerLevel::Standard), nullptr);
+}
 
 TEST_F(TQtViewTest, TheFirstActivationShowsTheStartUpDialogThatStartsANewGame) {
   TfrmMainOptions options = Options();

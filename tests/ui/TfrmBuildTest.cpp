@@ -37,7 +37,7 @@ class TfrmBuildTest : public TEconomyFixture {
     return -1;
   }
 
-  TfrmBuild Frm{Game};
+  TfrmBuild Frm{Game, Game};
 };
 
 TEST_F(TfrmBuildTest, OpensWithEveryAffordableTypeAndWhatIsAvailable) {

@@ -138,7 +138,7 @@ TEST_F(TfrmComputerTest, TheLongestCaptionFitsThePanelBesideTheFlag) {
 
 TEST_F(TfrmComputerTest, TheComputersLogGoesIntoTheWindowWhileItsTurnRuns) {
   TComputer computer(Game, "no-such-RULES.TXT");
-  Game.ComputerPlayer = &computer;
+  Game.Players.Computer(TComputerLevel::Standard) = &computer;
   Frm.cbAutoClose->setChecked(true);
   TComputerLog* during = nullptr;
   Frm.RunTurn([&] {
@@ -156,7 +156,7 @@ TEST_F(TfrmComputerTest, TheComputersLogGoesIntoTheWindowWhileItsTurnRuns) {
 
 TEST_F(TfrmComputerTest, BetweenThePartsOfALongTurnTheWindowTakesItsEvents) {
   TComputer computer(Game, "no-such-RULES.TXT");
-  Game.ComputerPlayer = &computer;
+  Game.Players.Computer(TComputerLevel::Standard) = &computer;
   Frm.cbAutoClose->setChecked(true);
   bool timerRan = false;
   bool ranBefore = true, ranAfter = false;
@@ -176,9 +176,9 @@ TEST_F(TfrmComputerTest, BetweenThePartsOfALongTurnTheWindowTakesItsEvents) {
 
 TEST_F(TfrmComputerTest, ANationWithNothingPlaysASilentTurn) {
   TComputer computer(Game, "no-such-RULES.TXT");
-  Game.ComputerPlayer = &computer;
+  Game.Players.Computer(TComputerLevel::Standard) = &computer;
   Frm.cbAutoClose->setChecked(true);
-  Frm.RunTurn([&] { computer.PlayTurn(Game); });
+  Frm.RunTurn([&] { computer.PlayTurn(Game, Game); });
   EXPECT_EQ(Frm.memoComputer->toPlainText(), "");
   EXPECT_EQ(Frm.lblComputer->text(), "German Computer Player has Completed its Turn");
 }
@@ -217,9 +217,10 @@ TEST_F(TfrmComputerMainTest, AComputerTurnRunsInTheWindowAndTheSequenceMovesOn) 
 }
 
 TEST_F(TfrmComputerMainTest, AHardNationPlaysWithTheHardComputerInTheSameWindow) {
-  ASSERT_NE(Game().HardComputerPlayer, nullptr);
-  EXPECT_NE(Game().HardComputerPlayer, Game().ComputerPlayer);
-  auto* hard = dynamic_cast<THardComputer*>(Game().HardComputerPlayer);
+  TPlayer* hardPlayer = Game().Players.Computer(TComputerLevel::Hard);
+  ASSERT_NE(hardPlayer, nullptr);
+  EXPECT_NE(hardPlayer, Game().Players.Computer(TComputerLevel::Standard));
+  auto* hard = dynamic_cast<THardComputer*>(hardPlayer);
   ASSERT_NE(hard, nullptr);
   PlayFranceAt(TComputerLevel::Hard);
   EXPECT_EQ(Game().State.CurrentNation, nItaly);
@@ -231,7 +232,7 @@ TEST_F(TfrmComputerMainTest, AHardNationPlaysWithTheHardComputerInTheSameWindow)
 }
 
 TEST_F(TfrmComputerMainTest, AnExpertNationThinksWithABarThenPlaysInTheSameWindow) {
-  auto* expert = dynamic_cast<TExpertComputer*>(Game().ExpertComputerPlayer);
+  auto* expert = dynamic_cast<TExpertComputer*>(Game().Players.Computer(TComputerLevel::Expert));
   ASSERT_NE(expert, nullptr);
   PlayFranceAt(TComputerLevel::Expert);
   EXPECT_EQ(Game().State.CurrentNation, nItaly);

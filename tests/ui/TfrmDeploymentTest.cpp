@@ -31,7 +31,7 @@ class TfrmDeploymentTest : public TEconomyFixture {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frm));
   }
 
-  TfrmDeployment Frm{Game};
+  TfrmDeployment Frm{Game, Game};
 };
 
 TEST_F(TfrmDeploymentTest, OpensWithEveryZoneOfTheNationAndItsUnbasedAircraft) {

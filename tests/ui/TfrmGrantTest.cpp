@@ -22,7 +22,7 @@ class TfrmGrantTest : public TEconomyFixture {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frm));
   }
 
-  TfrmGrant Frm{Game};
+  TfrmGrant Frm{Game, Game};
 };
 
 TEST_F(TfrmGrantTest, OpensWithTheAlliesAndTheTreasuryAsMaximum) {

@@ -11,6 +11,7 @@
 #include "military/Movement.h"
 #include "model/WorldData.h"
 #include "ui/ApplicationSetup.h"
+#include "ui/WindowPerson.h"
 #include "ui/controls/TFlag.h"
 #include "ui/controls/TGauge.h"
 #include "ui/controls/TMapBoard.h"
@@ -150,6 +151,40 @@ TEST_F(TfrmMainTest, EndTurnRefusedStaysInTheTurn) {
   EXPECT_EQ(Game().State.CurrentNation, nNaziGermany);
   ASSERT_FALSE(Answers.Texts.empty());
   EXPECT_EQ(Answers.Texts.back(), "End Your Turn Now?");
+}
+
+// Passes each command on to the game and keeps it.
+class TKeepingSink : public TCommandSink {
+ public:
+  explicit TKeepingSink(TCommandSink& next) : Next(next) {}
+  TExecution Execute(const TCommand& command) override {
+    Given.push_back(command);
+    return Next.Execute(command);
+  }
+  std::vector<TCommand> Given;
+
+ private:
+  TCommandSink& Next;
+};
+
+TEST_F(TfrmMainTest, APersonsTurnIsPlayedByTheWindowsEventsThroughTheSinkItWasHanded) {
+  Frm->show();
+  StartNewGame();
+  auto* person = dynamic_cast<TWindowPerson*>(Game().CurrentPlayer());
+  ASSERT_NE(person, nullptr) << "the person at the window plays the people's nations";
+  EXPECT_EQ(Game().PlayerOf(nUSA), person);
+  EXPECT_FALSE(Game().TurnStartPending()) << "its turn waits for the window's events";
+
+  // As the game hands a turn over when something stands between the players and it.
+  TKeepingSink keeping(Game());
+  person->PlayTurn(Game(), keeping);
+  const int berlin = Game().World.IndexOf("GER");
+  Frm->tileWesternUSAClick(berlin);
+  Frm->pbActivateAllClick();
+  Answers.ThenButton(QMessageBox::Yes);
+  Frm->pbEndTurnClick();
+  EXPECT_EQ(keeping.Given, (std::vector<TCommand>{cmd::ClickZone{berlin}, cmd::ActivateAll{}, cmd::EndTurn{}}));
+  EXPECT_TRUE(Game().TurnStartPending()) << "the commands reached the game";
 }
 
 TEST_F(TfrmMainTest, ComputerTurnsChainThroughTheEventLoop) {

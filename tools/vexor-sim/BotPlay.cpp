@@ -34,7 +34,7 @@ void TBotPlayer::Send(const nlohmann::ordered_json& line) {
   if (const std::string error = Process.WriteLine(JsonText(line)); !error.empty()) throw EBotFailed(error);
 }
 
-void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
+void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber, TCommandSink& sink) {
   Send({{"yourTurn", NationCode(game.State.CurrentNation)},
         {"game", gameNumber},
         {"turn", game.State.Turn},
@@ -43,7 +43,7 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
   TScriptRunOptions options;
   // The reply carries the state itself: the script's own dump line is not made.
   options.Dump = [](const TGame&) { return std::string(); };
-  TScriptSession session(game, view, options, scriptLines, true);
+  TScriptSession session(game, view, options, scriptLines, true, &sink);
   const std::string nation = NationCode(game.State.CurrentNation);
   const TBotProcess::TClock::time_point turnEnd = TBotProcess::TClock::now() + std::chrono::milliseconds(Limits.TurnMs);
   int commands = 0;
@@ -88,6 +88,11 @@ void TBotPlayer::PlayTurn(TGame& game, THeadlessView& view, int gameNumber) {
     if (cmd.Op == TScriptOp::Dump && error.empty()) reply["state"] = DumpJson(game.State, game.World);
     Send(reply);
   }
+}
+
+void TBotSeat::PlayTurn(const TGame& game, TCommandSink& commands) {
+  if (&game != &Game) throw std::logic_error("TBotSeat::PlayTurn: not the game this player was made for");
+  Bot.PlayTurn(Game, View, GameNumber, commands);
 }
 
 int BotTimeout() {

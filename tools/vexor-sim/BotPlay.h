@@ -34,9 +34,9 @@ class TBotPlayer {
  public:
   TBotPlayer(TBotProcess& process, const TBotLimits& limits) : Process(process), Limits(limits) {}
 
-  // Plays the current nation's turn: tells the bot, runs its commands one by one and
-  // answers each, until a command has ended the turn. Throws EBotFailed.
-  void PlayTurn(TGame& game, THeadlessView& view, int gameNumber);
+  // Plays the current nation's turn: tells the bot, gives its commands to sink one by one
+  // and answers each, until a command has ended the turn. Throws EBotFailed.
+  void PlayTurn(TGame& game, THeadlessView& view, int gameNumber, TCommandSink& sink);
   // Tells the bot how game number gameNumber ended. Throws EBotFailed.
   void GameOver(int gameNumber, const std::string& end);
 
@@ -45,6 +45,20 @@ class TBotPlayer {
 
   TBotProcess& Process;
   TBotLimits Limits;
+};
+
+// The bot's nations in one game: the player the game asks for their turns.
+class TBotSeat : public TPlayer {
+ public:
+  TBotSeat(TBotPlayer& bot, TGame& game, THeadlessView& view, int gameNumber)
+      : Bot(bot), Game(game), View(view), GameNumber(gameNumber) {}
+  void PlayTurn(const TGame& game, TCommandSink& commands) override;
+
+ private:
+  TBotPlayer& Bot;
+  TGame& Game;  // the game it was made for: its script session reads and keeps it
+  THeadlessView& View;
+  int GameNumber;
 };
 
 }  // namespace vexor

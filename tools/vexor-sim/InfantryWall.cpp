@@ -11,7 +11,7 @@
 
 namespace vexor {
 
-void TInfantryWall::PlayTurn(TGame& game) {
+void TInfantryWall::PlayTurn(const TGame& game, TCommandSink& commands) {
   const TNation current = game.State.CurrentNation;
   for (int i = 0; i < game.World.Count(); ++i) {
     const TVexorTileBase& zone = game.World.Tile(i);
@@ -21,10 +21,10 @@ void TInfantryWall::PlayTurn(TGame& game) {
     const int affordable = static_cast<int>(game.Current().Resources) / cost;
     const int count = std::min(affordable, land->Factories - land->FactoriesUsed);
     if (count <= 0) continue;
-    game.Execute(cmd::GoToZone{i});
+    commands.Execute(cmd::GoToZone{i});
     std::array<int, UnitTypeCount> counts{};
     counts[utInfantry] = count;
-    game.Execute(cmd::BuildUnits{counts, true});
+    commands.Execute(cmd::BuildUnits{counts, true});
   }
 }
 

@@ -7,9 +7,9 @@
 
 namespace vexor {
 
-class TInfantryWall : public TComputerPlayer {
+class TInfantryWall : public TPlayer {
  public:
-  void PlayTurn(TGame& game) override;
+  void PlayTurn(const TGame& game, TCommandSink& commands) override;
 };
 
 }  // namespace vexor

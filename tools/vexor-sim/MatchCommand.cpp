@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -205,8 +206,9 @@ int CmdMatch(int argc, char* argv[]) {
         std::string botError;
         if (!botCommand.empty()) botError = process.Start(botCommand, limits.SilenceMs);
         int gameNumber = 0;
-        TAutoPlayHooks hooks;
-        hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { bot.PlayTurn(g, view, gameNumber); };
+        own.MakePerson = [&](TGame& g, THeadlessView& view) {
+          return std::make_unique<TBotSeat>(bot, g, view, gameNumber);
+        };
         for (int g = next++; g < args.Games; g = next++) {
           gameNumber = g + 1;
           // Every pairing plays the same seeds, so the levels meet the same dice.
@@ -217,7 +219,7 @@ int CmdMatch(int argc, char* argv[]) {
           } else if (!botError.empty()) {
             result.Error = botError;
           } else {
-            result = PlayComputerGame(own, hooks);
+            result = PlayComputerGame(own, {});
             if (!botCommand.empty() && result.End != TAutoPlayEnd::Failed) {
               try {
                 bot.GameOver(gameNumber, AutoPlayEndName(result.End));

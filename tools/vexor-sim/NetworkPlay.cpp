@@ -170,7 +170,7 @@ class TNetworkPlayer {
   TNetworkPlayer(const TNetworkArgs& args, const std::string& highScores)
       : Args(args), Game(View, *args.Seed), Computer(Game, FindDataFile("RULES.TXT")), Wait(Game) {
     Game.Paths.HighScoreFile = highScores;
-    Game.ComputerPlayer = &Computer;
+    Game.Players.Computer(TComputerLevel::Standard) = &Computer;
     View.Wait = &Wait;
     View.Selection = *args.Local;
   }
@@ -280,7 +280,7 @@ class TNetworkPlayer {
     if (!person || Game.State.GameOver) return;
     View.RunComputerTurn(Game, [&] {
       Game.State.Nations[nation].Computer = true;
-      Computer.PlayTurn(Game);
+      Computer.PlayTurn(Game, Game);
       Game.State.Nations[nation].Computer = false;
     });
     Game.Execute(cmd::EndTurn{});

@@ -204,7 +204,9 @@ int CmdPlay(int argc, char* argv[]) {
       if (level == TComputerLevel::Hard) hardTimes.push_back(ms);
       if (level == TComputerLevel::Expert) expertTimes.push_back(ms);
     };
-    hooks.PersonTurn = [&](TGame& g, THeadlessView& view) { player.PlayTurn(g, view, game); };
+    options.MakePerson = [&](TGame& g, THeadlessView& view) {
+      return std::make_unique<TBotSeat>(player, g, view, game);
+    };
     hooks.GameEnded = [&](TGame& g, const TAutoPlayResult&) {
       if (!args.Save.empty())
         saved = WriteFileAtomically(SavePath(args.Save, game, args.Games), EncodeSavedGame(g.State, g.World));

@@ -40,7 +40,8 @@ QString Item(TUnitType type, int count) { return QString("%1;%2").arg(int(type))
 
 }  // namespace
 
-TfrmBuild::TfrmBuild(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
+TfrmBuild::TfrmBuild(const TGame& game, TCommandSink& commands, QWidget* parent)
+    : QDialog(parent), Game(game), Commands(commands) {
   setObjectName("frmBuild");
   setWindowTitle(tr("Build Forces"));
   setFixedSize(622, 423);

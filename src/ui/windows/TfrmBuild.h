@@ -16,6 +16,7 @@ class QScrollBar;
 
 namespace vexor {
 
+class TCommandSink;
 class TGame;
 class TUnitListBox;
 
@@ -23,7 +24,8 @@ class TfrmBuild : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmBuild(TGame& game, QWidget* parent = nullptr);
+  // The commands it gives go to commands: the person's at the window, or the game.
+  TfrmBuild(const TGame& game, TCommandSink& commands, QWidget* parent = nullptr);
 
   // The choice as it stands; reset at every opening.
   const TBuildForces& Forces() const { return Build; }
@@ -54,7 +56,7 @@ class TfrmBuild : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;  // only for the commands it gives
+  TCommandSink& Commands;  // for the commands it gives
   TBuildForces Build;
   bool Updating = false;  // the dialog moves the scroll bar or the lists itself
 };

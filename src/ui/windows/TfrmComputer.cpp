@@ -110,7 +110,7 @@ void TfrmComputer::RunTurn(const std::function<void()>& playTurn) {
   PlayTurn = playTurn;
   Failure = nullptr;
   // The computer writes its log here while its turn runs in this window.
-  auto* computer = dynamic_cast<TComputer*>(Game.CurrentComputerPlayer());
+  auto* computer = dynamic_cast<TComputer*>(Game.CurrentPlayer());
   TComputerLog* previous = computer ? computer->Log : nullptr;
   if (computer) computer->Log = this;
   exec();

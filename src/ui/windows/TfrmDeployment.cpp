@@ -55,7 +55,8 @@ void Fill(TOwnerDrawListBox* list, const TWorld& world, const std::vector<TDeplo
 
 }  // namespace
 
-TfrmDeployment::TfrmDeployment(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
+TfrmDeployment::TfrmDeployment(const TGame& game, TCommandSink& commands, QWidget* parent)
+    : QDialog(parent), Game(game), Commands(commands) {
   setObjectName("frmDeployment");
   setWindowTitle(tr("Troop Deployment"));
   setWindowFlag(Qt::WindowStaysOnTopHint);

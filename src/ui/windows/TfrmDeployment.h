@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace vexor {
 
+class TCommandSink;
 class TGame;
 class TOwnerDrawListBox;
 
@@ -19,7 +20,8 @@ class TfrmDeployment : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmDeployment(TGame& game, QWidget* parent = nullptr);
+  // The commands it gives go to commands: the person's at the window, or the game.
+  TfrmDeployment(const TGame& game, TCommandSink& commands, QWidget* parent = nullptr);
 
   TOwnerDrawListBox *lbForces, *lbAircraft;
   QPushButton* pbClose;
@@ -38,7 +40,7 @@ class TfrmDeployment : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;  // only for the commands it gives
+  TCommandSink& Commands;  // for the commands it gives
 };
 
 }  // namespace vexor

@@ -45,7 +45,8 @@ QLabel* TitleLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TfrmGrant::TfrmGrant(TGame& game, QWidget* parent) : QDialog(parent), Game(game), Commands(game) {
+TfrmGrant::TfrmGrant(const TGame& game, TCommandSink& commands, QWidget* parent)
+    : QDialog(parent), Game(game), Commands(commands) {
   setObjectName("frmGrant");
   setWindowTitle(tr("Grant Resources"));
   setFixedSize(406, 303);

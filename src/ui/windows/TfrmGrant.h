@@ -12,6 +12,7 @@ class QSpinBox;
 
 namespace vexor {
 
+class TCommandSink;
 class TGame;
 class TOwnerDrawListBox;
 
@@ -19,7 +20,8 @@ class TfrmGrant : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfrmGrant(TGame& game, QWidget* parent = nullptr);
+  // The commands it gives go to commands: the person's at the window, or the game.
+  TfrmGrant(const TGame& game, TCommandSink& commands, QWidget* parent = nullptr);
 
   QLabel* imGrant;
   TOwnerDrawListBox* lbNations;
@@ -37,7 +39,7 @@ class TfrmGrant : public QDialog {
 
   const TGame& Game;  // what the dialog shows
 
-  TGame& Commands;  // only for the commands it gives
+  TCommandSink& Commands;  // for the commands it gives
 };
 
 }  // namespace vexor

@@ -44,6 +44,7 @@
 #include "ui/TBattleCalculator.h"
 #include "ui/TQtView.h"
 #include "ui/Translations.h"
+#include "ui/WindowPerson.h"
 #include "ui/ZoneNames.h"
 #include "ui/controls/FixedColours.h"
 #include "ui/controls/TFlag.h"
@@ -162,11 +163,13 @@ TfrmMain::TfrmMain(const TfrmMainOptions& options, QWidget* parent)
   if (!nets.netLand.Active() || !nets.netSea.Active()) nets.Open();
   for (const std::string& warning : nets.TakeWarnings()) View->ShowMessage(warning, TMsgKind::Warning, TMsgButtons::Ok);
   Computer = std::make_unique<TComputer>(*GameObject, FindDataFile("RULES.TXT"));
-  GameObject->ComputerPlayer = Computer.get();
+  GameObject->Players.Computer(TComputerLevel::Standard) = Computer.get();
   HardComputer = std::make_unique<THardComputer>(*GameObject, FindDataFile("RULES.TXT"));
-  GameObject->HardComputerPlayer = HardComputer.get();
+  GameObject->Players.Computer(TComputerLevel::Hard) = HardComputer.get();
   ExpertComputer = std::make_unique<TExpertComputer>(*GameObject, FindDataFile("RULES.TXT"));
-  GameObject->ExpertComputerPlayer = ExpertComputer.get();
+  GameObject->Players.Computer(TComputerLevel::Expert) = ExpertComputer.get();
+  Person = std::make_unique<TWindowPerson>(*GameObject);
+  GameObject->Players.Person = Person.get();
   Panel2->SetGame(GameObject.get());
   lblOdds = new QLabel(panelStatus);
   // Beside the toggles at the right end, clear of the zone's name.
@@ -462,16 +465,16 @@ void TfrmMain::CreateWindows() {
   TGame& game = Game();
   frmUnitList = new TfrmUnitList(game, this);
   frmNewTurn = new TfrmNewTurn(game, this);
-  frmBuild = new TfrmBuild(game, this);
+  frmBuild = new TfrmBuild(game, *Person, this);
   frmNewGame = new TfrmNewGame(game, ProfileSettings(), this);
   frmSystem = new TfrmSystem(game, this);
   frmProduction = new TfrmProduction(game, this);
   frmScores = new TfrmScores(game, this);
-  frmGrant = new TfrmGrant(game, this);
+  frmGrant = new TfrmGrant(game, *Person, this);
   frmAbout = new TfrmAbout(game, this);
   frmComputer = new TfrmComputer(game, this);
   frmHiScore = new TfrmHiScore(game, this);
-  frmDeployment = new TfrmDeployment(game, this);
+  frmDeployment = new TfrmDeployment(game, *Person, this);
   ShareCommandKeys(*this, *frmUnitList);
   ShareCommandKeys(*this, *frmDeployment);
 }
@@ -643,29 +646,29 @@ void TfrmMain::ShowHelp(int context) { ShowHelpAt(this, context); }
 
 void TfrmMain::tileWesternUSAClick(int zone) {
   ShowStatusMessage({});
-  Game().Execute(cmd::ClickZone{zone});
+  Person->Execute(cmd::ClickZone{zone});
 }
 
 void TfrmMain::pbReservesClick() {
   const std::optional<TAssignReserves> assignment = Game().OpenAssignReserves();
   if (!assignment) return;
   TfrmReserves frmReserves(Game(), *assignment, this);
-  if (frmReserves.exec() == QDialog::Accepted) Game().Execute(frmReserves.Assignment().Command());
+  if (frmReserves.exec() == QDialog::Accepted) Person->Execute(frmReserves.Assignment().Command());
 }
 
-void TfrmMain::pbActivateAllClick() { Game().Execute(cmd::ActivateAll{}); }
-void TfrmMain::pbReserveAllClick() { Game().Execute(cmd::ReserveAll{}); }
-void TfrmMain::pbActiveLandClick() { Game().Execute(cmd::Activate{ucLand}); }
-void TfrmMain::pbReserveLandClick() { Game().Execute(cmd::Reserve{ucLand}); }
-void TfrmMain::pbActiveAirClick() { Game().Execute(cmd::Activate{ucAir}); }
-void TfrmMain::pbReserveAirClick() { Game().Execute(cmd::Reserve{ucAir}); }
-void TfrmMain::pbActiveSeaClick() { Game().Execute(cmd::Activate{ucSea}); }
-void TfrmMain::pbReserveSeaClick() { Game().Execute(cmd::Reserve{ucSea}); }
-void TfrmMain::pbSwapReservesClick() { Game().Execute(cmd::Swap{}); }
-void TfrmMain::pbAirStrikeClick() { Game().Execute(cmd::AirStrike{}); }
-void TfrmMain::pbBombClick() { Game().Execute(cmd::Bomb{}); }
-void TfrmMain::pbKamakaziClick() { Game().Execute(cmd::Kamikaze{}); }
-void TfrmMain::pbABombClick() { Game().Execute(cmd::AtomicBomb{}); }
+void TfrmMain::pbActivateAllClick() { Person->Execute(cmd::ActivateAll{}); }
+void TfrmMain::pbReserveAllClick() { Person->Execute(cmd::ReserveAll{}); }
+void TfrmMain::pbActiveLandClick() { Person->Execute(cmd::Activate{ucLand}); }
+void TfrmMain::pbReserveLandClick() { Person->Execute(cmd::Reserve{ucLand}); }
+void TfrmMain::pbActiveAirClick() { Person->Execute(cmd::Activate{ucAir}); }
+void TfrmMain::pbReserveAirClick() { Person->Execute(cmd::Reserve{ucAir}); }
+void TfrmMain::pbActiveSeaClick() { Person->Execute(cmd::Activate{ucSea}); }
+void TfrmMain::pbReserveSeaClick() { Person->Execute(cmd::Reserve{ucSea}); }
+void TfrmMain::pbSwapReservesClick() { Person->Execute(cmd::Swap{}); }
+void TfrmMain::pbAirStrikeClick() { Person->Execute(cmd::AirStrike{}); }
+void TfrmMain::pbBombClick() { Person->Execute(cmd::Bomb{}); }
+void TfrmMain::pbKamakaziClick() { Person->Execute(cmd::Kamikaze{}); }
+void TfrmMain::pbABombClick() { Person->Execute(cmd::AtomicBomb{}); }
 
 void TfrmMain::pbBuildUnitClick() {
   Game().CancelPendingMove();
@@ -673,10 +676,10 @@ void TfrmMain::pbBuildUnitClick() {
   frmBuild->exec();
 }
 
-void TfrmMain::pbBuildFactoryClick() { Game().Execute(cmd::BuildFactory{}); }
-void TfrmMain::pbBuildAAClick() { Game().Execute(cmd::BuildAA{}); }
-void TfrmMain::pbBuildAirfieldClick() { Game().Execute(cmd::BuildAirfield{}); }
-void TfrmMain::pbResearchClick() { Game().Execute(cmd::Research{}); }
+void TfrmMain::pbBuildFactoryClick() { Person->Execute(cmd::BuildFactory{}); }
+void TfrmMain::pbBuildAAClick() { Person->Execute(cmd::BuildAA{}); }
+void TfrmMain::pbBuildAirfieldClick() { Person->Execute(cmd::BuildAirfield{}); }
+void TfrmMain::pbResearchClick() { Person->Execute(cmd::Research{}); }
 
 void TfrmMain::pbGrantClick() {
   Game().CancelPendingMove();
@@ -715,14 +718,14 @@ void TfrmMain::pbDeploymentClick() {
 }
 
 void TfrmMain::pbSystemClick() { Game().OpenSystemFunctions(); }
-void TfrmMain::pbEndTurnClick() { Game().Execute(cmd::EndTurn{}); }
+void TfrmMain::pbEndTurnClick() { Person->Execute(cmd::EndTurn{}); }
 
 void TfrmMain::pbHelpClick() {
   Game().CancelPendingMove();
   ShowHelp(1);
 }
 
-void TfrmMain::pbUndoClick() { Game().Execute(cmd::Undo{}); }
+void TfrmMain::pbUndoClick() { Person->Execute(cmd::Undo{}); }
 
 void TfrmMain::SaveKey() {
   if (!Game().Quiet()) Game().SystemSaveGame();
@@ -768,7 +771,7 @@ void TfrmMain::imMusicClick() {
 }
 
 void TfrmMain::imAutoClick() {
-  Game().Execute(cmd::ToggleAutoReserve{});
+  Person->Execute(cmd::ToggleAutoReserve{});
   ShowToggles();
 }
 

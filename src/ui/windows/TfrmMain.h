@@ -32,6 +32,7 @@ class TResultsStrip;
 class TComputer;
 class TExpertComputer;
 class THardComputer;
+class TWindowPerson;
 class TFlag;
 class TGauge;
 class TMapBoard;
@@ -233,6 +234,7 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TAutosaveClaim> AutosaveClaim;  // this running game's autosave file
   std::unique_ptr<TQtView> View;
   std::unique_ptr<TGame> GameObject;
+  std::unique_ptr<TWindowPerson> Person;  // plays the people's nations through the window's events
   std::unique_ptr<TComputer> Computer;
   std::unique_ptr<THardComputer> HardComputer;      // plays the nations set to Hard
   std::unique_ptr<TExpertComputer> ExpertComputer;  // plays the nations set to Expert
