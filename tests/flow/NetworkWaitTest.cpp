@@ -463,7 +463,7 @@ TEST_F(NetworkWaitTest, ALinkPutInPlaceOfTheSharedFileDuringATurnIsNotWrittenThr
   std::ofstream(home) << "the player's own file";
   std::filesystem::remove(Path);
   std::filesystem::create_symlink(home, Path);
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   std::string text;
   ASSERT_TRUE(ReadWholeFile(home, text, TFileKind::Any));
   EXPECT_EQ(text, "the player's own file");

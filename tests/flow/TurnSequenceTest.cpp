@@ -98,7 +98,7 @@ TEST_F(TurnSequenceTest, TheGameEndsAfterTheLastGameTurnAFileCanHold) {
   Game.State.ValueHistory.resize(MaxGameTurn, Game.State.ValueHistory.back());
   Game.State.TurnStep = 7;
   Game.State.CurrentNation = nUSA;
-  Game.EndTurn();
+  Game.Execute(cmd::EndTurn{});
   View.Dialogs.clear();
   View.Messages.clear();
   Game.RunPendingTurnStart();
@@ -120,7 +120,7 @@ TEST_F(TurnSequenceTest, TheGameEndsAfterTheLastGameTurnAFileCanHold) {
   last.State.ValueHistory.resize(MaxGameTurn - 1, last.State.ValueHistory.back());
   last.State.TurnStep = 7;
   last.State.CurrentNation = nUSA;
-  last.EndTurn();
+  last.Execute(cmd::EndTurn{});
   last.RunPendingTurnStart();
   EXPECT_FALSE(last.State.GameOver);
   EXPECT_EQ(last.State.Turn, MaxGameTurn);

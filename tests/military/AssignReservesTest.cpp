@@ -54,7 +54,7 @@ TEST_F(AssignReserves, TwoOfFiveFightersIntoReserveTakeTheActiveMovesUsed) {
   EXPECT_EQ(dialog->ActiveItem(1), "2;3");
   EXPECT_EQ(dialog->ReserveItem(1), "2;2");
   const int notices = View.CommandNotices;
-  Game.Assign(*dialog);
+  Game.Execute(dialog->Command());
 
   EXPECT_EQ(z.ActiveUnits[utFighter], 3);
   EXPECT_EQ(z.ReserveUnits[utFighter], 2);
@@ -71,7 +71,7 @@ TEST_F(AssignReserves, ActivatingReservesMergesTheActiveMovesUsed) {
   auto dialog = Game.OpenAssignReserves();
   ASSERT_TRUE(dialog.has_value());
   EXPECT_TRUE(dialog->Scroll(0));  // every infantry active
-  Game.Assign(*dialog);
+  Game.Execute(dialog->Command());
   EXPECT_EQ(z.ActiveUnits[utInfantry], 3);
   EXPECT_EQ(z.ReserveUnits[utInfantry], 0);
   EXPECT_EQ(z.ActiveMovesUsed[utInfantry], 1);

@@ -192,13 +192,13 @@ TEST_F(PseudoLocaleTest, EveryWindowOfAGameShowsOnlyTranslatedText) {
 
   // The main window in its states: nothing selected, a zone selected, a move armed.
   CheckWindow(Frm.get());
-  Game().ClickZone(Game().World.IndexOf("GER"));
+  Frm->tileWesternUSAClick(Game().World.IndexOf("GER"));
   Pump();
   CheckWindow(Frm.get());
-  Game().ClickZone(Game().World.IndexOf("GER"));
+  Frm->tileWesternUSAClick(Game().World.IndexOf("GER"));
   Pump();
   CheckWindow(Frm.get());
-  Game().ClickZone(Game().World.IndexOf("GER"));
+  Frm->tileWesternUSAClick(Game().World.IndexOf("GER"));
   Pump();
 
   for (QWidget* window : std::initializer_list<QWidget*>{

@@ -155,7 +155,7 @@ TEST_F(TextFitTest, NoTextIsCutAtElevenPointsOnASmallScreenInAnyLanguage) {
     TfrmMain& frm = *Host->Frm;
     frm.resize(1366, 768 - 40);
     Host->StartNewGame();
-    Host->Game().ClickZone(Host->Game().World.IndexOf("GER"));
+    frm.tileWesternUSAClick(Host->Game().World.IndexOf("GER"));
     CheckWindow(&frm);
     for (QWidget* window : std::initializer_list<QWidget*>{
              frm.frmBuild, frm.frmNewGame, frm.frmSystem, frm.frmProduction, frm.frmScores, frm.frmGrant, frm.frmAbout,

@@ -83,7 +83,7 @@ TEST_F(TfrmReservesTest, TwoOfFiveFightersGoIntoReserveWithTheActiveStacksMoves)
   EXPECT_EQ(eng.ActiveUnits[utFighter], 5);
   QTest::mouseClick(frm.pbOK, Qt::LeftButton);
   EXPECT_EQ(frm.result(), QDialog::Accepted);
-  Game.Assign(frm.Assignment());
+  Game.Execute(frm.Assignment().Command());
   EXPECT_EQ(eng.ActiveUnits[utFighter], 3);
   EXPECT_EQ(eng.ReserveUnits[utFighter], 2);
   EXPECT_EQ(eng.ReserveMovesUsed[utFighter], 1);
@@ -102,7 +102,7 @@ TEST_F(TfrmReservesTest, ActivatedArmorBringsItsMovesUsed) {
   EXPECT_EQ(frm.lbActive->item(0)->text(), "1;2");
   EXPECT_EQ(frm.lbReserves->item(0)->text(), "1;0");
   QTest::mouseClick(frm.pbOK, Qt::LeftButton);
-  Game.Assign(frm.Assignment());
+  Game.Execute(frm.Assignment().Command());
   EXPECT_EQ(eng.ActiveUnits[utArmor], 2);
   EXPECT_EQ(eng.ReserveUnits[utArmor], 0);
   EXPECT_EQ(eng.ActiveMovesUsed[utArmor], 2);
