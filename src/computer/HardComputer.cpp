@@ -5,30 +5,12 @@
 // the position, so the game's own generator is never drawn from for a look ahead.
 #include "computer/HardComputer.h"
 
+#include "computer/SeedHash.h"
 #include "military/Movement.h"
 #include "model/TileQueries.h"
 #include "model/UnitTable.h"
 
 namespace vexor {
-
-namespace {
-
-// FNV-1a over whole numbers: the same position always gives the same seed.
-class THash {
- public:
-  void Add(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      Value ^= (v >> (8 * i)) & 0xFF;
-      Value *= 1099511628211ULL;
-    }
-  }
-  void Add(const TUnitArray& units) {
-    for (int16_t n : units) Add(static_cast<uint64_t>(static_cast<uint16_t>(n)));
-  }
-  uint64_t Value = 1469598103934665603ULL;
-};
-
-}  // namespace
 
 THardComputer::THardComputer(TGame& game, const std::string& rulesPath)
     : TComputer(game, rulesPath, false), Simulator(0) {}

@@ -2,27 +2,12 @@
 #include "computer/Rollout.h"
 
 #include "computer/HardComputer.h"
+#include "computer/SeedHash.h"
 #include "flow/Victory.h"
 #include "model/UnitTable.h"
 #include "model/VexorTile.h"
 
 namespace vexor {
-
-namespace {
-
-// FNV-1a, eight bytes at a time.
-class TFnv {
- public:
-  void Add(uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      Value ^= (v >> (8 * i)) & 0xFF;
-      Value *= 1099511628211ULL;
-    }
-  }
-  uint64_t Value = 1469598103934665603ULL;
-};
-
-}  // namespace
 
 // A game no person watches: no sound, no dialogs; a question gets the computer's answer.
 class TRollout::TScratchView : public TGameView {
@@ -78,15 +63,14 @@ double HeldShare(const TGame& game, TNation nation) {
 }
 
 uint64_t PositionHash(const TPosition& position) {
-  TFnv h;
+  THash h;
   h.Add(static_cast<uint64_t>(position.State.Turn));
   h.Add(static_cast<uint64_t>(position.State.CurrentNation));
   h.Add(position.State.Events);
   for (const TNationState& n : position.State.Nations) h.Add(static_cast<uint64_t>(n.Resources * 100.0));
   for (const TZoneState& z : position.Zones) {
     h.Add(static_cast<uint64_t>(z.Land.Nation));
-    for (const TUnitArray& row : z.Units.UnitCounts)
-      for (int16_t n : row) h.Add(static_cast<uint64_t>(static_cast<uint16_t>(n)));
+    for (const TUnitArray& row : z.Units.UnitCounts) h.Add(row);
   }
   return h.Value;
 }
